@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace drainage {
+
+// Every quantity of one capacity-length calculation, at the width it is held in.
+struct CapacitySteps {
+    float DC = 0;      // drainage coefficient, inch per day
+    float spacing = 0; // distance between lateral lines, foot
+    float n = 0;       // Manning's roughness
+    float a = 0;       // inside diameter, foot
+    float s = 0;       // slope, foot per foot
+    float b = 0;       // sediment depth, foot
+    float pi = 0;
+    float x = 0;     // cosine of Theta
+    float Theta = 0; // half-angle of the sediment chord, radian
+    float A = 0;     // flow area, square foot
+    double P = 0;    // wetted perimeter, foot
+    float R = 0;     // hydraulic radius, foot
+    double C = 0;    // capacity before the slope term, cubic foot per second
+    double Q = 0;    // capacity flowing full above the sediment, cubic foot per second
+    double D = 0;    // drainage water per foot of line, cubic foot per second per foot
+    float L = 0;     // capacity length before stepping, foot
+};
+
+// Works out the capacity length from the six input texts: drainage coefficient
+// (inch/day), spacing (feet), Manning's n, inside diameter (inches), slope (%)
+// and sediment (% of the diameter). Raises CalculationFailure on any fault, and
+// when the drainage coefficient, spacing or n is not a finite number above 0.
+CapacitySteps CapacityLengthSteps(std::string_view dcText, std::string_view spacingText,
+                                  std::string_view nText, std::string_view diameterText,
+                                  std::string_view slopeText, std::string_view sedimentText);
+
+// The capacity length L in feet (the last of the steps above).
+float CapacityLength(std::string_view dcText, std::string_view spacingText,
+                     std::string_view nText, std::string_view diameterText,
+                     std::string_view slopeText, std::string_view sedimentText);
+
+// L in 10-foot steps with a sign position: " 480", "-470".
+std::string CapacityLengthText(float L);
+
+// Total lateral length for the drained area (acres) at the given spacing, in
+// 10-foot steps with no sign position: "440". Raises CalculationFailure when the
+// area is negative or not finite, or the result leaves the 32-bit range.
+std::string RequiredLengthText(std::string_view areaText, float spacing);
+
+} // namespace drainage

@@ -1,0 +1,27 @@
+#pragma once
+
+// Geometry of a circular pipe whose bottom is filled with sediment up to a
+// horizontal chord. The section parameters are 32-bit:
+//   a      inside diameter, feet
+//   b      sediment depth above the lowest point of the wall, feet
+//   pi     the 32-bit float nearest pi
+//   Theta  half-angle at the centre between the downward vertical and the
+//          radius to an end of the sediment chord, radians
+// Every step runs at the width written, so the results are the same to the bit
+// on every build. Faults raise CalculationFailure.
+namespace drainage {
+
+// Inverse cosine as atan(-x / sqrt(1 - x*x)) + pi/2, with 1 - x*x formed in
+// 32-bit steps; 0 for exactly 1. Fails for -1 (division by a zero root) and for
+// values outside [-1, 1] (root of a negative number).
+double Arccos(const float& x);
+
+// Flow area above the sediment, square feet: the circle less the sediment
+// segment, (pi - Theta) a^2 / 4 + a (a - 2b) sin(Theta) / 4.
+float PipeArea(const float& a, const float& b, const float& pi, const float& Theta);
+
+// Wetted perimeter, feet: the wall arc above the chord plus the chord itself,
+// (pi - Theta) a + a sin(Theta). b plays no part.
+double WP(const float& a, const float& b, const float& pi, const float& Theta);
+
+} // namespace drainage

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/CalculationFailure.hpp"
+
+#include <cmath>
+#include <initializer_list>
+
+// Arithmetic whose floating-point faults raise CalculationFailure.
+//
+// A fault is what IEEE 754 would flag as division by zero, invalid operation or
+// overflow: a NaN made from operands that are numbers, or an infinity made from
+// finite operands. Infinity arithmetic that IEEE does not flag (an infinity times
+// a finite number, a finite number over an infinity) goes on quietly, and
+// underflow is not a fault. The checks look at operands and results only, so
+// they hold at every optimisation level, unlike reading the floating-point
+// status flags, which the compiler is free to move or fold away.
+namespace drainage::watched {
+
+inline double Checked(double result, std::initializer_list<double> operands) {
+    bool allFinite = true;
+    bool anyNaN = false;
+    for (double operand : operands) {
+        allFinite = allFinite && std::isfinite(operand);
+        anyNaN = anyNaN || std::isnan(operand);
+    }
+    if (std::isnan(result) && !anyNaN) {
+        throw CalculationFailure("invalid floating-point operation");
+    }
+    if (std::isinf(result) && allFinite) {
+        throw CalculationFailure("floating-point overflow or division by zero");
+    }
+    return result;
+}
+
+inline double Add(double x, double y) { return Checked(x + y, {x, y}); }
+inline double Sub(double x, double y) { return Checked(x - y, {x, y}); }
+inline double Mul(double x, double y) { return Checked(x * y, {x, y}); }
+inline double Div(double x, double y) { return Checked(x / y, {x, y}); }
+
+// Rounds to the nearest 32-bit float; a finite value beyond its range overflows.
+inline float Narrow(double x) {
+    const float narrowed = static_cast<float>(x);
+    Checked(narrowed, {x});
+    return narrowed;
+}
+
+inline double Sqrt(double x) {
+    if (x < 0) {
+        throw CalculationFailure("square root of a negative number");
+    }
+    return Checked(std::sqrt(x), {x});
+}
+
+// A negative base to a fractional power has no real value; that holds for a
+// negative infinity too, which IEEE pow would quietly turn into +infinity.
+inline double Power(double base, double exponent) {
+    if (base < 0 && std::trunc(exponent) != exponent) {
+        throw CalculationFailure("negative base to a fractional power");
+    }
+    return Checked(std::pow(base, exponent), {base, exponent});
+}
+
+inline double Sine(double x) { return Checked(std::sin(x), {x}); }
+
+inline double ArcTangent(double x) { return Checked(std::atan(x), {x}); }
+
+} // namespace drainage::watched

@@ -1,7 +1,7 @@
 # Sourced by ./run and ./test: installs what a fresh Debian or Ubuntu machine
 # lacks to build and run the program, and nothing when all of it is there.
 
-drainage_packages="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev fonts-dejavu-core"
+drainage_packages="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2"
 
 drainage_missing_packages() {
     local missing="" p

@@ -1,0 +1,470 @@
+#include "window/MainWindow.hpp"
+
+#include "hydraulics/LateralLength.hpp"
+#include "hydraulics/Roughness.hpp"
+#include "platform/CalculationFailure.hpp"
+#include "platform/NumericText.hpp"
+#include "platform/toolkit/CommandButton.hpp"
+#include "platform/toolkit/Dialogs.hpp"
+#include "platform/toolkit/ImageBox.hpp"
+#include "platform/toolkit/PictureCanvas.hpp"
+#include "platform/toolkit/SliderControl.hpp"
+#include "platform/toolkit/TextBoxHooks.hpp"
+#include "window/PipeDrawing.hpp"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace drainage::window {
+
+namespace {
+
+const char* const BackColourProperty = "backColour";
+
+int Pixels(int twips) { return static_cast<int>(std::lround(twips / double(TwipsPerPixel))); }
+
+QRect PixelRect(const ControlRow& row) {
+    return {Pixels(row.left), Pixels(row.top), Pixels(row.width), Pixels(row.height)};
+}
+
+QColor ToColour(Colour colour, const QPalette& system) {
+    switch (colour) {
+    case Colour::Blue:
+        return {0x00, 0x00, 0xFF};
+    case Colour::DarkBlue:
+        return {0x00, 0x00, 0xC0};
+    case Colour::Grey:
+        return {0x80, 0x80, 0x80};
+    case Colour::Brown:
+        return {0x80, 0x40, 0x00};
+    case Colour::ButtonFace:
+        return system.color(QPalette::Button);
+    case Colour::HighlightText:
+        return system.color(QPalette::HighlightedText);
+    case Colour::WindowBackground:
+        return system.color(QPalette::Base);
+    case Colour::Default:
+        break;
+    }
+    return {};
+}
+
+// A palette in which every role is set, so that nothing passes down from the
+// container: a control shows the colours its own row names and no others.
+QPalette OwnPalette(const QPalette& system) {
+    QPalette own;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            own.setBrush(g, r, system.brush(g, r));
+        }
+    }
+    return own;
+}
+
+// Likewise every font attribute set, so that a frame's font stays on the frame.
+// The layout's twip sizes were drawn for a narrow 8-point screen font; a
+// 10-pixel Arial-metric sans fits every caption in its box, where the desktop's
+// usual 9- or 10-point font would cut the longer ones off.
+QFont OwnFont(const FontSpec& spec) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setFamily(font.family());
+    font.setPointSizeF(spec.points > 0 ? spec.points : 7.5);
+    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+Qt::Alignment TextAlignment(Align align) {
+    return align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+
+} // namespace
+
+MainWindow::MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgram)
+    : dialogs_(dialogs), endProgram_(std::move(endProgram)) {
+    if (!endProgram_) {
+        endProgram_ = [] { QCoreApplication::exit(0); };
+    }
+    setObjectName(QStringLiteral("frmLateral"));
+    setWindowTitle(QString::fromLatin1(MainWindowSpec().caption));
+    QIcon icon(QStringLiteral(":/icon.svg"));
+    icon.addFile(QStringLiteral(":/icon-16.png"));
+    icon.addFile(QStringLiteral(":/icon-32.png"));
+    setWindowIcon(icon);
+    resize(Pixels(MainWindowSpec().clientWidth), Pixels(MainWindowSpec().clientHeight));
+
+    BuildControls();
+    BindEvents();
+    Form_Load();
+    // The window shows with the focus on its first tab stop.
+    firstTabStop_->setFocus(Qt::OtherFocusReason);
+}
+
+MainWindow::~MainWindow() {
+    // Tearing the window down moves the focus about; no handler may see that.
+    ended_ = true;
+    for (auto* hooks : hooks_) {
+        delete hooks;
+    }
+}
+
+void MainWindow::BuildControls() {
+    const auto rows = MainWindowControls();
+    std::map<std::string, QWidget*> built;
+    for (const auto& row : rows) {
+        QWidget* container = row.container ? built.at(row.container) : this;
+        built[row.name] = BuildControl(row, container);
+    }
+    // A row lies in front of the later rows it overlaps.
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        built.at(row->name)->raise();
+    }
+    // Inputs and results are announced by the label that describes them.
+    for (const auto& row : rows) {
+        if (!row.describedBy) {
+            continue;
+        }
+        QWidget* control = built.at(row.name);
+        if (row.describedBy[0] == '=') {
+            control->setAccessibleName(QString::fromUtf8(row.describedBy + 1));
+        } else {
+            auto* label = static_cast<QLabel*>(built.at(row.describedBy));
+            control->setAccessibleName(label->text());
+            if (row.kind == Kind::TextBox) {
+                label->setBuddy(control);
+            }
+        }
+    }
+    ApplyColours();
+    SetTabOrder();
+
+    txtDC = Control<QLineEdit>("txtDC");
+    txtSpacing = Control<QLineEdit>("txtSpacing");
+    txtDia = Control<QLineEdit>("txtDia");
+    txtSlope = Control<QLineEdit>("txtSlope");
+    txtArea = Control<QLineEdit>("txtArea");
+    txtSediment = Control<QLineEdit>("txtSediment");
+    txtManningN = Control<QLineEdit>("txtManningN");
+    txtMaxL = Control<QLineEdit>("txtMaxL");
+    txtRLength = Control<QLineEdit>("txtRLength");
+    Label3 = Control<QLabel>("Label3");
+    optPlastic = Control<QRadioButton>("optPlastic");
+    optClayCon = Control<QRadioButton>("optClayCon");
+    optSmoothW = Control<QRadioButton>("optSmoothW");
+    optOtherM = Control<QRadioButton>("optOtherM");
+    cmdCalculate = Control<toolkit::CommandButton>("cmdCalculate");
+    cmdExit = Control<toolkit::CommandButton>("cmdExit");
+    Slider1 = Control<toolkit::SliderControl>("Slider1");
+    picPipe = Control<toolkit::PictureCanvas>("picPipe");
+}
+
+QWidget* MainWindow::BuildControl(const ControlRow& row, QWidget* container) {
+    const QString text = QString::fromUtf8(row.text);
+    QWidget* control = nullptr;
+    switch (row.kind) {
+    case Kind::Frame:
+        control = new QGroupBox(text, container);
+        break;
+    case Kind::Label: {
+        auto* label = new QLabel(text, container);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(TextAlignment(row.align) | Qt::AlignTop);
+        control = label;
+        break;
+    }
+    case Kind::TextBox: {
+        auto* box = new QLineEdit(text, container);
+        box->setAlignment(TextAlignment(row.align) | Qt::AlignVCenter);
+        box->setReadOnly((row.state & ReadOnly) != 0);
+        control = box;
+        break;
+    }
+    case Kind::OptionButton: {
+        auto* option = new QRadioButton(text, container);
+        option->setChecked((row.state & Selected) != 0);
+        control = option;
+        break;
+    }
+    case Kind::CommandButton: {
+        auto* button = new toolkit::CommandButton(container);
+        button->setText(text);
+        control = button;
+        break;
+    }
+    case Kind::PictureBox: {
+        auto* box = new toolkit::ImageBox(container);
+        box->SetPicture(QPixmap(text));
+        control = box;
+        break;
+    }
+    case Kind::DrawingBox: {
+        auto* canvas = new toolkit::PictureCanvas(container);
+        // The design-time pen: every drawing sets its own before it is used.
+        canvas->SetDrawWidth(3);
+        canvas->SetFillColor(ToColour(Colour::Brown, QApplication::palette()));
+        control = canvas;
+        break;
+    }
+    case Kind::Slider: {
+        auto* slider = new toolkit::SliderControl(container);
+        slider->setRange(row.minimum, row.maximum);
+        slider->setValue(row.minimum);
+        slider->setSingleStep(1);
+        slider->setPageStep(10);
+        slider->setTickPosition(QSlider::TicksBelow);
+        slider->setTickInterval(10);
+        control = slider;
+        break;
+    }
+    }
+    control->setObjectName(QString::fromLatin1(row.name));
+    control->setGeometry(PixelRect(row));
+    control->setFont(OwnFont(row.font));
+    control->setProperty(BackColourProperty, static_cast<int>(row.backColour));
+    control->setProperty("foreColour", static_cast<int>(row.foreColour));
+    if ((row.state & Hidden) != 0) {
+        control->hide();
+    }
+    return control;
+}
+
+// System colours are looked up by role each time, so the window follows a
+// change of the desktop's colour scheme.
+void MainWindow::ApplyColours() {
+    const QPalette system = QApplication::palette();
+    for (const auto& row : MainWindowControls()) {
+        auto* control = Control<QWidget>(row.name);
+        const auto fore = static_cast<Colour>(control->property("foreColour").toInt());
+        const auto back = static_cast<Colour>(control->property(BackColourProperty).toInt());
+        if (auto* canvas = qobject_cast<toolkit::PictureCanvas*>(control)) {
+            canvas->SetForeColor(ToColour(fore, system));
+            canvas->SetBackColor(ToColour(back, system));
+        }
+        QPalette palette = OwnPalette(system);
+        const bool isBox = row.kind == Kind::TextBox;
+        if (fore != Colour::Default) {
+            const QColor colour = ToColour(fore, system);
+            palette.setColor(isBox ? QPalette::Text : QPalette::WindowText, colour);
+            if (!isBox) {
+                palette.setColor(QPalette::Text, colour); // group box titles
+            }
+        }
+        if (back != Colour::Default && isBox) {
+            palette.setColor(QPalette::Base, ToColour(back, system));
+        }
+        control->setPalette(palette);
+    }
+}
+
+void MainWindow::SetBackColour(QWidget* control, Colour colour) {
+    control->setProperty(BackColourProperty, static_cast<int>(colour));
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, ToColour(colour, QApplication::palette()));
+    control->setPalette(palette);
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        ApplyColours();
+    }
+    return QWidget::event(event);
+}
+
+// Tab follows TabIndex; Qt's focus chain skips what cannot take the focus
+// (frames, labels, hidden boxes) and stops once at an exclusive option group.
+void MainWindow::SetTabOrder() {
+    std::vector<const ControlRow*> order;
+    for (const auto& row : MainWindowControls()) {
+        if (row.kind != Kind::Frame && row.kind != Kind::Label) {
+            order.push_back(&row);
+        }
+    }
+    std::sort(order.begin(), order.end(),
+              [](const ControlRow* a, const ControlRow* b) { return a->tabIndex < b->tabIndex; });
+    firstTabStop_ = Control<QWidget>(order.front()->name);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(Control<QWidget>(order[i - 1]->name),
+                             Control<QWidget>(order[i]->name));
+    }
+}
+
+void MainWindow::BindEvents() {
+    connect(cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(optPlastic, &QRadioButton::clicked, this, [this] { optPlastic_Click(); });
+    connect(optClayCon, &QRadioButton::clicked, this, [this] { optClayCon_Click(); });
+    connect(optSmoothW, &QRadioButton::clicked, this, [this] { optSmoothW_Click(); });
+    connect(optOtherM, &QRadioButton::clicked, this, [this] { optOtherM_Click(); });
+    // textEdited comes from the user's edits only, never from setText.
+    connect(txtDia, &QLineEdit::textEdited, this, [this] { txtDia_Change(); });
+
+    for (QLineEdit* box : {txtDC, txtSpacing, txtDia, txtSlope, txtArea}) {
+        hooks_.push_back(new toolkit::TextBoxHooks(
+            box, [this](std::int16_t& KeyAscii) { NumericBox_KeyPress(KeyAscii); }));
+    }
+    hooks_.push_back(new toolkit::TextBoxHooks(
+        txtSediment, [this](std::int16_t& KeyAscii) { txtSediment_KeyPress(KeyAscii); },
+        [this] {
+            if (!ended_) {
+                txtSediment_LostFocus();
+            }
+        }));
+
+    Slider1->onMouseUp = [this] { Slider1_MouseUp(); };
+    // A keyboard or wheel move is committed like a release, so the box, the
+    // drawing and the next calculation never disagree with what the slider shows.
+    Slider1->onKeyboardOrWheelMove = [this] { Slider1_MouseUp(); };
+}
+
+void MainWindow::ShowCentred() {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+}
+
+// Load: the empty pipe, then the first Manning's n from the start diameter.
+void MainWindow::Form_Load() {
+    SetPipeScale(*picPipe);
+    DrawPipeOutline(*picPipe);
+    SetManningNFromDiameter();
+}
+
+void MainWindow::cmdCalculate_Click() {
+    try {
+        const CapacitySteps k = CapacityLengthSteps(Text(txtDC), Text(txtSpacing),
+                                                    Text(txtManningN), Text(txtDia),
+                                                    Text(txtSlope), Text(txtSediment));
+        SetBackColour(txtMaxL, Colour::WindowBackground);
+        txtMaxL->setText(Text(CapacityLengthText(k.L)));
+        for (QRadioButton* option : {optOtherM, optClayCon, optSmoothW, optPlastic}) {
+            if (option->isChecked()) {
+                Label3->setText(option->text());
+            }
+        }
+        SetBackColour(txtRLength, Colour::WindowBackground);
+        txtRLength->setText(Text(RequiredLengthText(Text(txtArea), k.spacing)));
+    } catch (const CalculationFailure&) {
+        dialogs_.MsgBox(QStringLiteral("Invalid input data. Please Check your input data."),
+                        toolkit::Dialogs::Critical, QStringLiteral("Warning"));
+    }
+}
+
+void MainWindow::cmdExit_Click() {
+    ended_ = true;
+    endProgram_();
+}
+
+// Enter (and Ctrl+M) does nothing in the numeric boxes.
+void MainWindow::NumericBox_KeyPress(std::int16_t& KeyAscii) {
+    if (KeyAscii == 13) {
+        KeyAscii = 0;
+    }
+}
+
+void MainWindow::SetManningNFromDiameter() {
+    txtManningN->setText(Text(RoughnessText(Text(txtDia))));
+}
+
+void MainWindow::optPlastic_Click() {
+    txtManningN->hide();
+    txtManningN->setReadOnly(true);
+    SetManningNFromDiameter();
+}
+
+void MainWindow::optClayCon_Click() {
+    txtManningN->hide();
+    txtManningN->setReadOnly(true);
+    txtManningN->setText(Text(PlainText(0.013)));
+}
+
+void MainWindow::optSmoothW_Click() {
+    txtManningN->hide();
+    txtManningN->setReadOnly(true);
+    txtManningN->setText(Text(PlainText(0.011)));
+}
+
+void MainWindow::optOtherM_Click() {
+    const QString answer =
+        dialogs_.InputBox(QStringLiteral("Please input Manning's Roughness of the Material."),
+                          QStringLiteral("Manning's Roughness"), QStringLiteral("0.011"));
+    txtManningN->setText(answer);
+    if (txtManningN->text().isEmpty()) {
+        txtManningN->setText(QStringLiteral("0.011"));
+    }
+    txtManningN->show();
+    txtManningN->setReadOnly(false);
+    txtManningN->setSelection(0, static_cast<int>(txtManningN->text().size()));
+}
+
+void MainWindow::txtDia_Change() {
+    if (optPlastic->isChecked()) {
+        SetManningNFromDiameter();
+    }
+}
+
+void MainWindow::Slider1_MouseUp() {
+    const auto v = static_cast<std::int16_t>(Slider1->value());
+    txtSediment->setText(Text(SignedText(v)));
+    std::int16_t dd = v;
+    DrawSediment(dd);
+}
+
+void MainWindow::txtSediment_KeyPress(std::int16_t& KeyAscii) {
+    if (KeyAscii != 13) {
+        return;
+    }
+    KeyAscii = 0;
+    CommitSediment();
+}
+
+void MainWindow::txtSediment_LostFocus() { CommitSediment(); }
+
+// Holds the box to 0 to 90 on its 64-bit number before rounding, then brings the
+// slider and the drawing to it.
+void MainWindow::CommitSediment() {
+    if (TextToNumber(Text(txtSediment)) > 90) {
+        txtSediment->setText(QStringLiteral("90"));
+    }
+    if (TextToNumber(Text(txtSediment)) < 0) {
+        txtSediment->setText(QStringLiteral("0"));
+    }
+    const std::int16_t v = RoundInteger(TextToNumber(Text(txtSediment)));
+    Slider1->setValue(v);
+    std::int16_t dd = v;
+    DrawSediment(dd);
+}
+
+void MainWindow::DrawSediment(std::int16_t& dd) {
+    picPipe->Cls();
+    DrawPipeOutline(*picPipe);
+    dd = RoundInteger(TextToNumber(Text(txtSediment)));
+    if (dd > 90) {
+        dd = 90;
+    }
+    txtSediment->setText(Text(SignedText(dd)));
+    DrawSedimentRows(*picPipe, dd);
+}
+
+} // namespace drainage::window

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+
+#include <cstdint>
+
+namespace drainage::toolkit {
+class PictureCanvas;
+}
+
+namespace drainage::window {
+
+// The pipe's cross-section in the drawing's own units: centre (0, 50), bore of
+// radius 50 from y = 0 to y = 100, so one unit of height is one percent of the
+// inside diameter; the wall shows as a second circle 3 units outside it.
+inline const QColor PipeOutlineGrey{128, 128, 128};
+inline const QColor BoreCyan{192, 255, 255};
+inline const QColor SedimentBrown{128, 64, 0};
+
+// Logical corners of the drawing area, set once at start-up.
+void SetPipeScale(toolkit::PictureCanvas& canvas);
+
+// Wall circle, then the bore filled light cyan, both with 2-pixel grey outlines.
+void DrawPipeOutline(toolkit::PictureCanvas& canvas);
+
+// One brown row at each whole height from 0 to percent, spanning the bore from
+// wall to wall; the rows join into a solid band up to that height.
+void DrawSedimentRows(toolkit::PictureCanvas& canvas, std::int16_t percent);
+
+// Half-width of the bore at height i (0 to 100): the circle meets y = i at
+// x = +-sqrt((100 - i) i), rounded to a whole unit.
+std::int16_t BoreHalfWidth(std::int16_t i);
+
+} // namespace drainage::window

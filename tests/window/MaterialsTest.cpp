@@ -1,0 +1,1 @@
+// Pipe materials and Manning's n, through the window's own widgets.

@@ -1,0 +1,1 @@
+// Sediment entry and the pipe drawing, through the window's own widgets.

@@ -9,6 +9,7 @@
 #include "platform/toolkit/ImageBox.hpp"
 #include "platform/toolkit/PictureCanvas.hpp"
 #include "platform/toolkit/SliderControl.hpp"
+#include "platform/toolkit/TabStops.hpp"
 #include "platform/toolkit/TextBoxHooks.hpp"
 #include "window/PipeDrawing.hpp"
 
@@ -288,6 +289,16 @@ bool MainWindow::event(QEvent* event) {
         ApplyColours();
     }
     return QWidget::event(event);
+}
+
+// Every Tab and Shift+Tab in the window comes here.
+bool MainWindow::focusNextPrevChild(bool next) {
+    QWidget* from = focusWidget() ? focusWidget() : firstTabStop_;
+    if (QWidget* to = toolkit::NextTabStop(from, next)) {
+        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 // Tab follows TabIndex; Qt's focus chain skips what cannot take the focus

@@ -129,6 +129,22 @@ TEST_F(StartState, TextColoursComeFromTheTable) {
     EXPECT_EQ(BaseOf(Box("txtDC")), SystemColour(QPalette::Base));
 }
 
+TEST_F(StartState, SystemColoursFollowTheDesktopScheme) {
+    const QPalette standard = QApplication::palette();
+    QPalette dark = standard;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Button, QColor(60, 60, 60));
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    EXPECT_EQ(BaseOf(Box("txtDC")), QColor(30, 30, 30));
+    EXPECT_EQ(BaseOf(Box("txtMaxL")), QColor(60, 60, 60)) << "still on the button face";
+    // Explicit colours stay as they are.
+    EXPECT_EQ(Box("txtDC")->palette().color(QPalette::Text), QColor(0x00, 0x00, 0xC0));
+    QApplication::setPalette(standard);
+    QApplication::processEvents();
+    EXPECT_EQ(BaseOf(Box("txtDC")), standard.color(QPalette::Base));
+}
+
 TEST_F(StartState, InputsAndResultsCarryTheirLabelsAsAccessibleNames) {
     struct Named {
         const char* box;

@@ -65,11 +65,10 @@ CapacitySteps CapacityLengthSteps(std::string_view dcText, std::string_view spac
     return k;
 }
 
-float CapacityLength(std::string_view dcText, std::string_view spacingText,
-                     std::string_view nText, std::string_view diameterText,
-                     std::string_view slopeText, std::string_view sedimentText) {
-    return CapacityLengthSteps(dcText, spacingText, nText, diameterText, slopeText, sedimentText)
-        .L;
+float CapacityLength(std::string_view dcText, std::string_view spacingText, std::string_view nText,
+                     std::string_view diameterText, std::string_view slopeText,
+                     std::string_view sedimentText) {
+    return CapacityLengthSteps(dcText, spacingText, nText, diameterText, slopeText, sedimentText).L;
 }
 
 // Both results step by 10 x RoundLong(v / 10 + 0.5), which gives the next multiple

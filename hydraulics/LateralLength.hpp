@@ -34,9 +34,9 @@ CapacitySteps CapacityLengthSteps(std::string_view dcText, std::string_view spac
                                   std::string_view slopeText, std::string_view sedimentText);
 
 // The capacity length L in feet (the last of the steps above).
-float CapacityLength(std::string_view dcText, std::string_view spacingText,
-                     std::string_view nText, std::string_view diameterText,
-                     std::string_view slopeText, std::string_view sedimentText);
+float CapacityLength(std::string_view dcText, std::string_view spacingText, std::string_view nText,
+                     std::string_view diameterText, std::string_view slopeText,
+                     std::string_view sedimentText);
 
 // L in 10-foot steps with a sign position: " 480", "-470".
 std::string CapacityLengthText(float L);

@@ -12,7 +12,9 @@ namespace drainage {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // strtod in the "C" locale: a desktop process may run with a locale whose
 // decimal separator is a comma, and the texts here always use ".".
@@ -94,11 +96,17 @@ double TextToNumber(std::string_view text) {
     return parseInCLocale(number);
 }
 
-std::string PlainText(float number) { return generalText(number, 7); }
+std::string PlainText(float number) {
+    return generalText(number, 7);
+}
 
-std::string PlainText(double number) { return generalText(number, 15); }
+std::string PlainText(double number) {
+    return generalText(number, 15);
+}
 
-std::string PlainText(std::int32_t number) { return std::to_string(number); }
+std::string PlainText(std::int32_t number) {
+    return std::to_string(number);
+}
 
 std::string SignedText(std::int32_t number) {
     return number < 0 ? std::to_string(number) : " " + std::to_string(number);
@@ -108,6 +116,8 @@ std::int32_t RoundLong(double x) {
     return roundChecked<std::int32_t>(x, -2147483648.0, 2147483647.0);
 }
 
-std::int16_t RoundInteger(double x) { return roundChecked<std::int16_t>(x, -32768.0, 32767.0); }
+std::int16_t RoundInteger(double x) {
+    return roundChecked<std::int16_t>(x, -32768.0, 32767.0);
+}
 
 } // namespace drainage

@@ -32,10 +32,18 @@ inline double Checked(double result, std::initializer_list<double> operands) {
     return result;
 }
 
-inline double Add(double x, double y) { return Checked(x + y, {x, y}); }
-inline double Sub(double x, double y) { return Checked(x - y, {x, y}); }
-inline double Mul(double x, double y) { return Checked(x * y, {x, y}); }
-inline double Div(double x, double y) { return Checked(x / y, {x, y}); }
+inline double Add(double x, double y) {
+    return Checked(x + y, {x, y});
+}
+inline double Sub(double x, double y) {
+    return Checked(x - y, {x, y});
+}
+inline double Mul(double x, double y) {
+    return Checked(x * y, {x, y});
+}
+inline double Div(double x, double y) {
+    return Checked(x / y, {x, y});
+}
 
 // Rounds to the nearest 32-bit float; a finite value beyond its range overflows.
 inline float Narrow(double x) {
@@ -60,8 +68,12 @@ inline double Power(double base, double exponent) {
     return Checked(std::pow(base, exponent), {base, exponent});
 }
 
-inline double Sine(double x) { return Checked(std::sin(x), {x}); }
+inline double Sine(double x) {
+    return Checked(std::sin(x), {x});
+}
 
-inline double ArcTangent(double x) { return Checked(std::atan(x), {x}); }
+inline double ArcTangent(double x) {
+    return Checked(std::atan(x), {x});
+}
 
 } // namespace drainage::watched

@@ -29,8 +29,7 @@ inline ::testing::AssertionResult WithinOneFloatUlp(float actual, double publish
 
 // A 64-bit result against a figure printed with `digits` significant digits:
 // it must round to that figure.
-inline ::testing::AssertionResult MatchesPrinted(double actual, double published,
-                                                 int digits = 9) {
+inline ::testing::AssertionResult MatchesPrinted(double actual, double published, int digits = 9) {
     if (published == 0 ? actual == 0
                        : std::fabs(actual - published) <=
                              0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(published))) -

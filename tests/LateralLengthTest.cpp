@@ -1,5 +1,5 @@
-#include "FloatCompare.hpp"
 #include "hydraulics/LateralLength.hpp"
+#include "FloatCompare.hpp"
 #include "platform/CalculationFailure.hpp"
 
 #include <gtest/gtest.h>
@@ -94,8 +94,10 @@ struct StepCase {
 // goes up when it is odd.
 TEST(CapacityLengthText, StepsUpTo10FeetWithTiesToEven) {
     const StepCase cases[] = {
-        {473.48f, " 480"}, {6.37f, " 10"},   {0.0f, " 0"},      {10.0f, " 20"},
-        {460.0f, " 460"},  {470.0f, " 480"}, {440.0f, " 440"},  {990.0f, " 1000"},
+        {473.48f, " 480"},  {6.37f, " 10"},
+        {0.0f, " 0"},       {10.0f, " 20"},
+        {460.0f, " 460"},   {470.0f, " 480"},
+        {440.0f, " 440"},   {990.0f, " 1000"},
         {-473.48f, "-470"}, {2147483520.0f, " 2147483520"},
     };
     for (const auto& c : cases) {
@@ -118,15 +120,11 @@ struct RequiredCase {
 
 TEST(RequiredLengthText, StepsTheAreaOverTheSpacing) {
     const RequiredCase cases[] = {
-        {"1", 100.0f, "440"},
-        {"1", 44.0f, "1000"}, // exactly 990, a tie that goes up
-        {"1", 99.0f, "440"},  // exactly 440, a tie that stays
-        {"1", 4356.0f, "20"}, // exactly 10 goes up
-        {"0", 100.0f, "0"},
-        {"-0", 100.0f, "0"},
-        {"not a number", 100.0f, "0"},
-        {"", 100.0f, "0"},
-        {"2.5 acres", 100.0f, "1090"},
+        {"1", 100.0f, "440"}, {"1", 44.0f, "1000"}, // exactly 990, a tie that goes up
+        {"1", 99.0f, "440"},                        // exactly 440, a tie that stays
+        {"1", 4356.0f, "20"},                       // exactly 10 goes up
+        {"0", 100.0f, "0"},   {"-0", 100.0f, "0"},           {"not a number", 100.0f, "0"},
+        {"", 100.0f, "0"},    {"2.5 acres", 100.0f, "1090"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RequiredLengthText(c.area, c.spacing), c.text)

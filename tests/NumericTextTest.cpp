@@ -1,5 +1,5 @@
-#include "platform/CalculationFailure.hpp"
 #include "platform/NumericText.hpp"
+#include "platform/CalculationFailure.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,11 @@ struct TextCase {
 
 TEST(TextToNumber, ReadsTheNumberATextBeginsWith) {
     const TextCase cases[] = {
-        {"0.375", 0.375},   {"", 0.0},         {"abc", 0.0},      {" 25", 25.0},
-        {"3 abc", 3.0},     {"12abc", 12.0},   {"1e39", 1e39},    {"-1e39", -1e39},
-        {"1E-9", 1e-9},     {"2.5e-3", 0.0025}, {".5", 0.5},      {"-.5", -0.5},
-        {"+7", 7.0},        {"1.2.3", 1.2},    {"1,5", 1.0},      {"-", 0.0},
-        {".", 0.0},         {"e5", 0.0},       {"3e", 3.0},       {"3e+", 3.0},
-        {"  \t-20", -20.0}, {"0x10", 0.0},     {"- 5", 0.0},      {"100", 100.0},
+        {"0.375", 0.375},   {"", 0.0},      {"abc", 0.0},     {" 25", 25.0},  {"3 abc", 3.0},
+        {"12abc", 12.0},    {"1e39", 1e39}, {"-1e39", -1e39}, {"1E-9", 1e-9}, {"2.5e-3", 0.0025},
+        {".5", 0.5},        {"-.5", -0.5},  {"+7", 7.0},      {"1.2.3", 1.2}, {"1,5", 1.0},
+        {"-", 0.0},         {".", 0.0},     {"e5", 0.0},      {"3e", 3.0},    {"3e+", 3.0},
+        {"  \t-20", -20.0}, {"0x10", 0.0},  {"- 5", 0.0},     {"100", 100.0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TextToNumber(c.text), c.number) << "text \"" << c.text << "\"";
@@ -79,9 +78,16 @@ struct RoundCase {
 
 TEST(RoundLong, SendsTiesToTheEvenNeighbour) {
     const RoundCase cases[] = {
-        {0.5, 0},           {1.5, 2},           {2.5, 2},         {-0.5, 0},
-        {-1.5, -2},         {47.8477722, 48},   {44.06, 44},      {99.5, 100},
-        {2147483647.0, 2147483647},             {-2147483648.5, -2147483647 - 1},
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {-0.5, 0},
+        {-1.5, -2},
+        {47.8477722, 48},
+        {44.06, 44},
+        {99.5, 100},
+        {2147483647.0, 2147483647},
+        {-2147483648.5, -2147483647 - 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RoundLong(c.x), c.rounded) << c.x;
@@ -89,7 +95,10 @@ TEST(RoundLong, SendsTiesToTheEvenNeighbour) {
 }
 
 TEST(RoundLong, RaisesOutsideThe32BitRange) {
-    const double outside[] = {2147483647.5, 2147483648.0, -2147483648.6, 1e300,
+    const double outside[] = {2147483647.5,
+                              2147483648.0,
+                              -2147483648.6,
+                              1e300,
                               std::numeric_limits<double>::infinity(),
                               std::numeric_limits<double>::quiet_NaN()};
     for (double x : outside) {

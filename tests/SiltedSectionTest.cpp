@@ -1,6 +1,6 @@
+#include "hydraulics/SiltedSection.hpp"
 #include "FloatCompare.hpp"
 #include "hydraulics/LateralLength.hpp"
-#include "hydraulics/SiltedSection.hpp"
 #include "platform/CalculationFailure.hpp"
 
 #include <gtest/gtest.h>

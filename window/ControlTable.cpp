@@ -50,8 +50,12 @@ constexpr WindowSpec Window{"Lateral Specifications", 4695, 7005};
 
 } // namespace
 
-const WindowSpec& MainWindowSpec() { return Window; }
+const WindowSpec& MainWindowSpec() {
+    return Window;
+}
 
-std::span<const ControlRow> MainWindowControls() { return Controls; }
+std::span<const ControlRow> MainWindowControls() {
+    return Controls;
+}
 
 } // namespace drainage::window

@@ -4,7 +4,16 @@
 
 namespace drainage::window {
 
-enum class Kind { Frame, Label, TextBox, OptionButton, CommandButton, PictureBox, DrawingBox, Slider };
+enum class Kind {
+    Frame,
+    Label,
+    TextBox,
+    OptionButton,
+    CommandButton,
+    PictureBox,
+    DrawingBox,
+    Slider
+};
 
 // Explicit colours, and system colours that follow the desktop's scheme.
 enum class Colour {

@@ -33,7 +33,9 @@ namespace {
 
 const char* const BackColourProperty = "backColour";
 
-int Pixels(int twips) { return static_cast<int>(std::lround(twips / double(TwipsPerPixel))); }
+int Pixels(int twips) {
+    return static_cast<int>(std::lround(twips / double(TwipsPerPixel)));
+}
 
 QRect PixelRect(const ControlRow& row) {
     return {Pixels(row.left), Pixels(row.top), Pixels(row.width), Pixels(row.height)};
@@ -95,9 +97,13 @@ Qt::Alignment TextAlignment(Align align) {
     return align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
-std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+std::string Text(const QLineEdit* box) {
+    return box->text().toStdString();
+}
 
 } // namespace
 
@@ -364,9 +370,9 @@ void MainWindow::Form_Load() {
 
 void MainWindow::cmdCalculate_Click() {
     try {
-        const CapacitySteps k = CapacityLengthSteps(Text(txtDC), Text(txtSpacing),
-                                                    Text(txtManningN), Text(txtDia),
-                                                    Text(txtSlope), Text(txtSediment));
+        const CapacitySteps k =
+            CapacityLengthSteps(Text(txtDC), Text(txtSpacing), Text(txtManningN), Text(txtDia),
+                                Text(txtSlope), Text(txtSediment));
         SetBackColour(txtMaxL, Colour::WindowBackground);
         txtMaxL->setText(Text(CapacityLengthText(k.L)));
         for (QRadioButton* option : {optOtherM, optClayCon, optSmoothW, optPlastic}) {
@@ -450,7 +456,9 @@ void MainWindow::txtSediment_KeyPress(std::int16_t& KeyAscii) {
     CommitSediment();
 }
 
-void MainWindow::txtSediment_LostFocus() { CommitSediment(); }
+void MainWindow::txtSediment_LostFocus() {
+    CommitSediment();
+}
 
 // Holds the box to 0 to 90 on its 64-bit number before rounding, then brings the
 // slider and the drawing to it.

@@ -9,7 +9,9 @@ namespace drainage::window {
 
 using toolkit::PictureCanvas;
 
-void SetPipeScale(PictureCanvas& canvas) { canvas.Scale(-60, 110, 60, -10); }
+void SetPipeScale(PictureCanvas& canvas) {
+    canvas.Scale(-60, 110, 60, -10);
+}
 
 void DrawPipeOutline(PictureCanvas& canvas) {
     canvas.SetFillStyle(PictureCanvas::FillStyle::Transparent);

@@ -19,8 +19,12 @@ using drainage::window::MainWindowControls;
 
 namespace {
 
-QColor BaseOf(const QLineEdit* box) { return box->palette().color(QPalette::Base); }
-QColor SystemColour(QPalette::ColorRole role) { return QApplication::palette().color(role); }
+QColor BaseOf(const QLineEdit* box) {
+    return box->palette().color(QPalette::Base);
+}
+QColor SystemColour(QPalette::ColorRole role) {
+    return QApplication::palette().color(role);
+}
 
 const char* const NumericBoxes[] = {"txtDC", "txtSpacing", "txtDia", "txtSlope", "txtArea"};
 
@@ -33,10 +37,10 @@ TEST_F(StartState, ShowsTheDesignInputsAndEmptyResults) {
         const char* box;
         const char* text;
     };
-    for (const auto& s : {Start{"txtDC", "0.375"}, Start{"txtSpacing", "100"},
-                          Start{"txtDia", "3"}, Start{"txtSlope", "0.05"}, Start{"txtArea", "1"},
-                          Start{"txtSediment", "0"}, Start{"txtMaxL", ""},
-                          Start{"txtRLength", ""}}) {
+    for (const auto& s :
+         {Start{"txtDC", "0.375"}, Start{"txtSpacing", "100"}, Start{"txtDia", "3"},
+          Start{"txtSlope", "0.05"}, Start{"txtArea", "1"}, Start{"txtSediment", "0"},
+          Start{"txtMaxL", ""}, Start{"txtRLength", ""}}) {
         EXPECT_EQ(Box(s.box)->text(), s.text) << s.box;
     }
     EXPECT_TRUE(Control<QRadioButton>("optPlastic")->isChecked());
@@ -65,8 +69,8 @@ TEST_F(StartState, EveryControlStandsWhereItsRowPutsIt) {
         EXPECT_EQ(control->objectName(), row.name);
         QWidget* container = row.container ? Control(row.container) : window.get();
         EXPECT_EQ(control->parentWidget(), container);
-        EXPECT_EQ(control->geometry(), QRect(row.left / 15, row.top / 15, row.width / 15,
-                                             row.height / 15));
+        EXPECT_EQ(control->geometry(),
+                  QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15));
     }
     // A few places worked out by hand from twips at 15 to a pixel.
     EXPECT_EQ(Control("txtDC")->geometry(), QRect(184, 24, 97, 19));
@@ -150,14 +154,12 @@ TEST_F(StartState, InputsAndResultsCarryTheirLabelsAsAccessibleNames) {
         const char* box;
         const char* name;
     };
-    for (const auto& n : {Named{"txtDC", "Drainage Coefficient (inch/day)"},
-                          Named{"txtSpacing", "Spacing (feet)"},
-                          Named{"txtDia", "Inside diameter (inches)"},
-                          Named{"txtSlope", "Slope (%)"}, Named{"txtArea", "Area (acre)"},
-                          Named{"txtSediment", "Percentage Sedimentation (%)"},
-                          Named{"txtManningN", "Manning's n"},
-                          Named{"txtMaxL", "Maximum length (feet)"},
-                          Named{"txtRLength", "Amount Required  (feet)"}}) {
+    for (const auto& n :
+         {Named{"txtDC", "Drainage Coefficient (inch/day)"}, Named{"txtSpacing", "Spacing (feet)"},
+          Named{"txtDia", "Inside diameter (inches)"}, Named{"txtSlope", "Slope (%)"},
+          Named{"txtArea", "Area (acre)"}, Named{"txtSediment", "Percentage Sedimentation (%)"},
+          Named{"txtManningN", "Manning's n"}, Named{"txtMaxL", "Maximum length (feet)"},
+          Named{"txtRLength", "Amount Required  (feet)"}}) {
         EXPECT_EQ(Control(n.box)->accessibleName(), n.name) << n.box;
     }
 }
@@ -184,17 +186,17 @@ protected:
 
 TEST_F(TabOrder, WalksTheWholeWindowAndComesBack) {
     const std::vector<std::string> forward = {
-        "txtDC",   "txtSpacing", "txtDia",   "txtSlope", "cmdCalculate",
-        "txtMaxL", "optPlastic", "txtArea",  "txtRLength", "Picture1",
-        "picPipe", "txtSediment", "Slider1", "cmdExit",  "txtDC"};
+        "txtDC",   "txtSpacing",  "txtDia",  "txtSlope",   "cmdCalculate",
+        "txtMaxL", "optPlastic",  "txtArea", "txtRLength", "Picture1",
+        "picPipe", "txtSediment", "Slider1", "cmdExit",    "txtDC"};
     EXPECT_EQ(Walk(Qt::NoModifier), forward);
 }
 
 TEST_F(TabOrder, ShiftTabWalksBack) {
     const std::vector<std::string> backward = {
-        "Slider1",    "txtSediment", "picPipe", "Picture1", "txtRLength",
-        "txtArea",    "optPlastic",  "txtMaxL", "cmdCalculate", "txtSlope",
-        "txtDia",     "txtSpacing",  "txtDC",   "cmdExit",  "Slider1"};
+        "Slider1", "txtSediment", "picPipe", "Picture1",     "txtRLength",
+        "txtArea", "optPlastic",  "txtMaxL", "cmdCalculate", "txtSlope",
+        "txtDia",  "txtSpacing",  "txtDC",   "cmdExit",      "Slider1"};
     EXPECT_EQ(Walk(Qt::ShiftModifier), backward);
 }
 
@@ -294,7 +296,7 @@ TEST_F(Calculate, DesignInputsGiveTheWorkedResults) {
 }
 
 TEST_F(Calculate, FailureBeforeAnyResultLeavesTheWindowUnchanged) {
-    const char* const failing[][2] = {{"txtDia", "0"},   {"txtDia", "-3"},   {"txtDC", "0"},
+    const char* const failing[][2] = {{"txtDia", "0"},    {"txtDia", "-3"},   {"txtDC", "0"},
                                       {"txtSlope", "-1"}, {"txtSpacing", ""}, {"txtDC", "-0.375"}};
     for (const auto& f : failing) {
         TypeInto(Box(f[0]), f[1]);
@@ -307,9 +309,9 @@ TEST_F(Calculate, FailureBeforeAnyResultLeavesTheWindowUnchanged) {
         ExpectWarning();
         dialogs.messages.clear();
         TypeInto(Box(f[0]), f[0] == std::string("txtDC")      ? "0.375"
-                             : f[0] == std::string("txtDia")   ? "3"
-                             : f[0] == std::string("txtSlope") ? "0.05"
-                                                               : "100");
+                            : f[0] == std::string("txtDia")   ? "3"
+                            : f[0] == std::string("txtSlope") ? "0.05"
+                                                              : "100");
     }
 }
 

@@ -81,12 +81,12 @@ QPalette OwnPalette(const QPalette& system) {
 // The layout's twip sizes were drawn for a narrow 8-point screen font; a
 // 10-pixel Arial-metric sans fits every caption in its box, where the desktop's
 // usual 9- or 10-point font would cut the longer ones off.
-QFont OwnFont(const FontSpec& spec) {
+QFont OwnFont(const FontSpec& style) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setFamily(font.family());
-    font.setPointSizeF(spec.points > 0 ? spec.points : 7.5);
-    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+    font.setPointSizeF(style.points > 0 ? style.points : 7.5);
+    font.setWeight(style.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);

@@ -17,7 +17,7 @@ std::vector<std::string> heldBack;
 
 void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg && starting) {
-        std::fputs("lateral-specifications: cannot open a window: no usable display "
+        std::fputs("drainage-laterals: cannot open a window: no usable display "
                    "(is DISPLAY or WAYLAND_DISPLAY set to a running desktop?)\n",
                    stderr);
         std::_Exit(1);
@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
     for (const auto& message : heldBack) {
         std::fprintf(stderr, "%s\n", message.c_str());
     }
-    QApplication::setApplicationName(QStringLiteral("Lateral Specifications"));
+    QApplication::setApplicationName(QStringLiteral("Drainage Laterals"));
     // The Qt resources live in a static library; make sure they are linked in.
     Q_INIT_RESOURCE(resources);
 

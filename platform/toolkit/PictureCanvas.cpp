@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <cmath>
+
 namespace drainage::toolkit {
 
 PictureCanvas::PictureCanvas(QWidget* parent) : QFrame(parent) {
@@ -17,9 +19,16 @@ void PictureCanvas::Scale(double left, double top, double right, double bottom) 
     bottom_ = bottom;
 }
 
+// In the widget's own (device-independent) pixels: a painter on the image
+// scales these, and the pen widths with them, to the image's pixels.
+QPointF PictureCanvas::Map(double x, double y) const {
+    const QSizeF size = image_.deviceIndependentSize();
+    return {(x - left_) / (right_ - left_) * size.width(),
+            (y - top_) / (bottom_ - top_) * size.height()};
+}
+
 QPointF PictureCanvas::ToPixels(double x, double y) const {
-    return {(x - left_) / (right_ - left_) * image_.width(),
-            (y - top_) / (bottom_ - top_) * image_.height()};
+    return Map(x, y) * image_.devicePixelRatio();
 }
 
 void PictureCanvas::Cls() {
@@ -35,8 +44,8 @@ void PictureCanvas::Circle(double x, double y, double radius) {
     pen.setWidth(drawWidth_);
     painter.setPen(pen);
     painter.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(fillColor_) : QBrush(Qt::NoBrush));
-    const double r = radius / (right_ - left_) * image_.width();
-    painter.drawEllipse(ToPixels(x, y), std::abs(r), std::abs(r));
+    const double r = std::abs(radius / (right_ - left_) * image_.deviceIndependentSize().width());
+    painter.drawEllipse(Map(x, y), r, r);
     update();
 }
 
@@ -46,7 +55,7 @@ void PictureCanvas::Line(double x1, double y1, double x2, double y2, const QColo
     QPen pen(colour);
     pen.setWidth(drawWidth_);
     painter.setPen(pen);
-    painter.drawLine(ToPixels(x1, y1), ToPixels(x2, y2));
+    painter.drawLine(Map(x1, y1), Map(x2, y2));
     update();
 }
 
@@ -63,14 +72,19 @@ void PictureCanvas::resizeEvent(QResizeEvent* event) {
 
 // A box that is not shown yet gets no resize event, so every drawing first makes
 // sure the image matches the inner area it has now.
+// On a high-density screen the image has the screen's own pixels, so the drawing
+// stays sharp; pen widths scale with it.
 void PictureCanvas::FitImage() {
-    const QSize size = contentsRect().size();
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = contentsRect().size() * ratio;
     if (size != image_.size()) {
         QImage resized(size, QImage::Format_RGB32);
         resized.fill(backColor_);
         QPainter(&resized).drawImage(0, 0, image_);
         image_ = resized;
     }
+    image_.setDevicePixelRatio(ratio);
 }
+
 
 } // namespace drainage::toolkit

@@ -38,7 +38,8 @@ public:
     void Line(double x1, double y1, double x2, double y2, const QColor& colour);
 
     const QImage& Image() const { return image_; }
-    // Where a logical point falls in the image, in image pixels.
+    // Where a logical point falls in the image, in image pixels (the screen's
+    // own pixels on a high-density screen).
     QPointF ToPixels(double x, double y) const;
 
 protected:
@@ -47,6 +48,7 @@ protected:
 
 private:
     void FitImage();
+    QPointF Map(double x, double y) const;
 
     QImage image_;
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;

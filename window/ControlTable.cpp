@@ -4,9 +4,9 @@ namespace drainage::window {
 
 namespace {
 
-constexpr FontSpec DefaultFont{};
-constexpr FontSpec ResultFont{8.25, true};
-constexpr FontSpec InputFrameFont{9.75, false};
+constexpr FontStyle DefaultFont{};
+constexpr FontStyle ResultFont{8.25, true};
+constexpr FontStyle InputFrameFont{9.75, false};
 
 constexpr Colour None = Colour::Default;
 
@@ -46,11 +46,11 @@ constexpr ControlRow Controls[] = {
 };
 // clang-format on
 
-constexpr WindowSpec Window{"Lateral Specifications", 4695, 7005};
+constexpr WindowFrame Window{"Lateral Specifications", 4695, 7005};
 
 } // namespace
 
-const WindowSpec& MainWindowSpec() {
+const WindowFrame& MainWindowFrame() {
     return Window;
 }
 

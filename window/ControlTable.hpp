@@ -31,7 +31,7 @@ enum class Align { Left, Centre };
 
 // Size in points and weight, in the toolkit's sans font; 0 points is the
 // toolkit's default font.
-struct FontSpec {
+struct FontStyle {
     double points = 0;
     bool bold = false;
 };
@@ -56,7 +56,7 @@ struct ControlRow {
     Align align;
     Colour foreColour;
     Colour backColour;
-    FontSpec font;
+    FontStyle font;
     unsigned state;
     // The accessible name of an input or result: the name of the label that
     // describes it, or a text of its own when it starts with '=' .
@@ -66,12 +66,12 @@ struct ControlRow {
 
 constexpr int TwipsPerPixel = 15;
 
-struct WindowSpec {
+struct WindowFrame {
     const char* caption;
     int clientWidth, clientHeight; // twips
 };
 
-const WindowSpec& MainWindowSpec();
+const WindowFrame& MainWindowFrame();
 
 // Every control of the main window. Rows are grouped by container, a container
 // before what it holds; a row lies in front of the rows after it that it overlaps.

@@ -81,7 +81,7 @@ QPalette OwnPalette(const QPalette& system) {
 // The layout's twip sizes were drawn for a narrow 8-point screen font; a
 // 10-pixel Arial-metric sans fits every caption in its box, where the desktop's
 // usual 9- or 10-point font would cut the longer ones off.
-QFont OwnFont(const FontSpec& style) {
+QFont OwnFont(const FontStyle& style) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setFamily(font.family());
@@ -113,12 +113,12 @@ MainWindow::MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgr
         endProgram_ = [] { QCoreApplication::exit(0); };
     }
     setObjectName(QStringLiteral("frmLateral"));
-    setWindowTitle(QString::fromLatin1(MainWindowSpec().caption));
+    setWindowTitle(QString::fromLatin1(MainWindowFrame().caption));
     QIcon icon(QStringLiteral(":/icon.svg"));
     icon.addFile(QStringLiteral(":/icon-16.png"));
     icon.addFile(QStringLiteral(":/icon-32.png"));
     setWindowIcon(icon);
-    resize(Pixels(MainWindowSpec().clientWidth), Pixels(MainWindowSpec().clientHeight));
+    resize(Pixels(MainWindowFrame().clientWidth), Pixels(MainWindowFrame().clientHeight));
 
     BuildControls();
     BindEvents();
@@ -248,7 +248,6 @@ QWidget* MainWindow::BuildControl(const ControlRow& row, QWidget* container) {
     control->setGeometry(PixelRect(row));
     control->setFont(OwnFont(row.font));
     control->setProperty(BackColourProperty, static_cast<int>(row.backColour));
-    control->setProperty("foreColour", static_cast<int>(row.foreColour));
     if ((row.state & Hidden) != 0) {
         control->hide();
     }
@@ -261,7 +260,7 @@ void MainWindow::ApplyColours() {
     const QPalette system = QApplication::palette();
     for (const auto& row : MainWindowControls()) {
         auto* control = Control<QWidget>(row.name);
-        const auto fore = static_cast<Colour>(control->property("foreColour").toInt());
+        const Colour fore = row.foreColour;
         const auto back = static_cast<Colour>(control->property(BackColourProperty).toInt());
         if (auto* canvas = qobject_cast<toolkit::PictureCanvas*>(control)) {
             canvas->SetForeColor(ToColour(fore, system));

@@ -8,9 +8,8 @@ namespace drainage::toolkit {
 // answer them without any real modal dialog.
 class Dialogs {
 public:
-    // Message box styles.
-    static constexpr int OkOnly = 0;
-    static constexpr int Critical = 16; // one OK button and the stop icon
+    // Message box style: one OK button and the stop icon.
+    static constexpr int Critical = 16;
 
     virtual ~Dialogs() = default;
 

@@ -14,7 +14,6 @@ public:
     explicit ImageBox(QWidget* parent = nullptr);
 
     void SetPicture(const QPixmap& picture);
-    const QPixmap& Picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -299,6 +299,7 @@ TEST_F(Calculate, FailureBeforeAnyResultLeavesTheWindowUnchanged) {
     const char* const failing[][2] = {{"txtDia", "0"},    {"txtDia", "-3"},   {"txtDC", "0"},
                                       {"txtSlope", "-1"}, {"txtSpacing", ""}, {"txtDC", "-0.375"}};
     for (const auto& f : failing) {
+        const QString start = Box(f[0])->text();
         TypeInto(Box(f[0]), f[1]);
         Click();
         EXPECT_EQ(Box("txtMaxL")->text(), "") << f[0] << " " << f[1];
@@ -308,10 +309,7 @@ TEST_F(Calculate, FailureBeforeAnyResultLeavesTheWindowUnchanged) {
         EXPECT_EQ(BaseOf(Box("txtRLength")), SystemColour(QPalette::Button));
         ExpectWarning();
         dialogs.messages.clear();
-        TypeInto(Box(f[0]), f[0] == std::string("txtDC")      ? "0.375"
-                            : f[0] == std::string("txtDia")   ? "3"
-                            : f[0] == std::string("txtSlope") ? "0.05"
-                                                              : "100");
+        TypeInto(Box(f[0]), start);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "hydraulics/LateralLength.hpp"
+#include "core/LateralLength.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
-#include "hydraulics/LateralLength.hpp"
+#include "core/LateralLength.hpp"
 
-#include "hydraulics/SiltedSection.hpp"
-#include "platform/NumericText.hpp"
-#include "platform/WatchedArithmetic.hpp"
+#include "core/SiltedSection.hpp"
+#include "core/NumericText.hpp"
+#include "core/WatchedArithmetic.hpp"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "platform/NumericText.hpp"
+#include "core/NumericText.hpp"
 
-#include "platform/CalculationFailure.hpp"
+#include "core/CalculationFailure.hpp"
 
 #include <array>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "hydraulics/SiltedSection.hpp"
+#include "core/SiltedSection.hpp"
 
-#include "platform/WatchedArithmetic.hpp"
+#include "core/WatchedArithmetic.hpp"
 
 #include <cmath>
 

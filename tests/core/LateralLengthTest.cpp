@@ -1,6 +1,6 @@
-#include "hydraulics/LateralLength.hpp"
+#include "core/LateralLength.hpp"
 #include "FloatCompare.hpp"
-#include "platform/CalculationFailure.hpp"
+#include "core/CalculationFailure.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/NumericText.hpp"
-#include "platform/CalculationFailure.hpp"
+#include "core/NumericText.hpp"
+#include "core/CalculationFailure.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "hydraulics/SiltedSection.hpp"
+#include "core/SiltedSection.hpp"
 #include "FloatCompare.hpp"
-#include "hydraulics/LateralLength.hpp"
-#include "platform/CalculationFailure.hpp"
+#include "core/LateralLength.hpp"
+#include "core/CalculationFailure.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/WatchedArithmetic.hpp"
+#include "core/WatchedArithmetic.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The thin layer over Qt: key codes, text box hooks, command buttons and the
 // retained picture.
-#include "platform/toolkit/CommandButton.hpp"
-#include "platform/toolkit/KeyCode.hpp"
-#include "platform/toolkit/PictureCanvas.hpp"
-#include "platform/toolkit/TextBoxHooks.hpp"
+#include "toolkit/CommandButton.hpp"
+#include "toolkit/KeyCode.hpp"
+#include "toolkit/PictureCanvas.hpp"
+#include "toolkit/TextBoxHooks.hpp"
 
 #include <QApplication>
 #include <QKeyEvent>

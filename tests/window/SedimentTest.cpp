@@ -1,8 +1,8 @@
 // Sediment entry and the pipe drawing, through the window's own widgets.
 #include "WindowFixture.hpp"
 
-#include "platform/toolkit/PictureCanvas.hpp"
-#include "platform/toolkit/SliderControl.hpp"
+#include "toolkit/PictureCanvas.hpp"
+#include "toolkit/SliderControl.hpp"
 
 #include <QDir>
 #include <QSignalSpy>

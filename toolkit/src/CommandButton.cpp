@@ -1,4 +1,4 @@
-#include "platform/toolkit/CommandButton.hpp"
+#include "toolkit/CommandButton.hpp"
 
 #include <QKeyEvent>
 

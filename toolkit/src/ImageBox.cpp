@@ -1,4 +1,4 @@
-#include "platform/toolkit/ImageBox.hpp"
+#include "toolkit/ImageBox.hpp"
 
 #include <QPainter>
 

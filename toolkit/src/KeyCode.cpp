@@ -1,4 +1,4 @@
-#include "platform/toolkit/KeyCode.hpp"
+#include "toolkit/KeyCode.hpp"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "platform/toolkit/ModalDialogs.hpp"
+#include "toolkit/ModalDialogs.hpp"
 
 #include <QInputDialog>
 #include <QMessageBox>

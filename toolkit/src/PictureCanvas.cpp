@@ -1,4 +1,4 @@
-#include "platform/toolkit/PictureCanvas.hpp"
+#include "toolkit/PictureCanvas.hpp"
 
 #include <QPainter>
 #include <QPen>

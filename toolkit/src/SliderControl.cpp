@@ -1,4 +1,4 @@
-#include "platform/toolkit/SliderControl.hpp"
+#include "toolkit/SliderControl.hpp"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

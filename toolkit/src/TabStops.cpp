@@ -1,4 +1,4 @@
-#include "platform/toolkit/TabStops.hpp"
+#include "toolkit/TabStops.hpp"
 
 #include <QAbstractButton>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "platform/toolkit/TextBoxHooks.hpp"
+#include "toolkit/TextBoxHooks.hpp"
 
-#include "platform/toolkit/KeyCode.hpp"
+#include "toolkit/KeyCode.hpp"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,16 +1,17 @@
 #include "window/MainWindow.hpp"
 
-#include "hydraulics/LateralLength.hpp"
-#include "hydraulics/Roughness.hpp"
-#include "platform/CalculationFailure.hpp"
-#include "platform/NumericText.hpp"
-#include "platform/toolkit/CommandButton.hpp"
-#include "platform/toolkit/Dialogs.hpp"
-#include "platform/toolkit/ImageBox.hpp"
-#include "platform/toolkit/PictureCanvas.hpp"
-#include "platform/toolkit/SliderControl.hpp"
-#include "platform/toolkit/TabStops.hpp"
-#include "platform/toolkit/TextBoxHooks.hpp"
+#include "core/LateralLength.hpp"
+#include "core/Roughness.hpp"
+#include "core/Sediment.hpp"
+#include "core/CalculationFailure.hpp"
+#include "core/NumericText.hpp"
+#include "toolkit/CommandButton.hpp"
+#include "toolkit/Dialogs.hpp"
+#include "toolkit/ImageBox.hpp"
+#include "toolkit/PictureCanvas.hpp"
+#include "toolkit/SliderControl.hpp"
+#include "toolkit/TabStops.hpp"
+#include "toolkit/TextBoxHooks.hpp"
 #include "window/PipeDrawing.hpp"
 
 #include <QApplication>
@@ -97,8 +98,8 @@ Qt::Alignment TextAlignment(Align align) {
     return align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::string Text(const QLineEdit* box) {
@@ -412,23 +413,20 @@ void MainWindow::optPlastic_Click() {
 void MainWindow::optClayCon_Click() {
     txtManningN->hide();
     txtManningN->setReadOnly(true);
-    txtManningN->setText(Text(PlainText(0.013)));
+    txtManningN->setText(Text(RoughnessText(Material::ClayConcreteTile, {})));
 }
 
 void MainWindow::optSmoothW_Click() {
     txtManningN->hide();
     txtManningN->setReadOnly(true);
-    txtManningN->setText(Text(PlainText(0.011)));
+    txtManningN->setText(Text(RoughnessText(Material::SmoothWall, {})));
 }
 
 void MainWindow::optOtherM_Click() {
-    const QString answer =
-        dialogs_.InputBox(QStringLiteral("Please input Manning's Roughness of the Material."),
-                          QStringLiteral("Manning's Roughness"), QStringLiteral("0.011"));
-    txtManningN->setText(answer);
-    if (txtManningN->text().isEmpty()) {
-        txtManningN->setText(QStringLiteral("0.011"));
-    }
+    const QString answer = dialogs_.InputBox(
+        QStringLiteral("Please input Manning's Roughness of the Material."),
+        QStringLiteral("Manning's Roughness"), Text(OtherRoughnessDefault));
+    txtManningN->setText(answer.isEmpty() ? Text(RoughnessText(Material::Other, {}, {})) : answer);
     txtManningN->show();
     txtManningN->setReadOnly(false);
     txtManningN->setSelection(0, static_cast<int>(txtManningN->text().size()));
@@ -462,13 +460,8 @@ void MainWindow::txtSediment_LostFocus() {
 // Holds the box to 0 to 90 on its 64-bit number before rounding, then brings the
 // slider and the drawing to it.
 void MainWindow::CommitSediment() {
-    if (TextToNumber(Text(txtSediment)) > 90) {
-        txtSediment->setText(QStringLiteral("90"));
-    }
-    if (TextToNumber(Text(txtSediment)) < 0) {
-        txtSediment->setText(QStringLiteral("0"));
-    }
-    const std::int16_t v = RoundInteger(TextToNumber(Text(txtSediment)));
+    const std::int16_t v = HeldSediment(Text(txtSediment));
+    txtSediment->setText(Text(SignedText(v)));
     Slider1->setValue(v);
     std::int16_t dd = v;
     DrawSediment(dd);
@@ -477,10 +470,7 @@ void MainWindow::CommitSediment() {
 void MainWindow::DrawSediment(std::int16_t& dd) {
     picPipe->Cls();
     DrawPipeOutline(*picPipe);
-    dd = RoundInteger(TextToNumber(Text(txtSediment)));
-    if (dd > 90) {
-        dd = 90;
-    }
+    dd = DrawnSediment(Text(txtSediment));
     txtSediment->setText(Text(SignedText(dd)));
     DrawSedimentRows(*picPipe, dd);
 }

@@ -1,9 +1,7 @@
 #include "window/PipeDrawing.hpp"
 
-#include "platform/NumericText.hpp"
-#include "platform/toolkit/PictureCanvas.hpp"
-
-#include <cmath>
+#include "core/Sediment.hpp"
+#include "toolkit/PictureCanvas.hpp"
 
 namespace drainage::window {
 
@@ -20,13 +18,6 @@ void DrawPipeOutline(PictureCanvas& canvas) {
     canvas.SetFillStyle(PictureCanvas::FillStyle::Solid);
     canvas.SetFillColor(BoreCyan);
     canvas.Circle(0, 50, 50);
-}
-
-std::int16_t BoreHalfWidth(std::int16_t i) {
-    // 16-bit arithmetic: (100 - i) i is at most 2500.
-    const auto fromTop = static_cast<std::int16_t>(100 - i);
-    const auto product = static_cast<std::int16_t>(fromTop * i);
-    return RoundInteger(std::sqrt(static_cast<double>(product)));
 }
 
 void DrawSedimentRows(PictureCanvas& canvas, std::int16_t percent) {

@@ -1,4 +1,4 @@
-#include "platform/toolkit/ModalDialogs.hpp"
+#include "toolkit/ModalDialogs.hpp"
 #include "window/MainWindow.hpp"
 
 #include <QApplication>

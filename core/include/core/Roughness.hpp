@@ -5,6 +5,9 @@
 
 namespace drainage {
 
+// The pipe materials a lateral can be made of.
+enum class Material { CorrugatedPlastic, ClayConcreteTile, SmoothWall, Other };
+
 // Manning's n of corrugated plastic tubing by inside diameter in inches:
 // 0.02 above 12, 0.017 above 8 up to 12, 0.015 for 8 and below (zero, negative
 // and negative infinite diameters included). Both tests are strict.
@@ -14,5 +17,15 @@ float Roughness(const float& a);
 // (so a diameter within half a float step of 8 or 12 counts as 8 or 12), through
 // Roughness, written with the 7-digit rule: "0.015", "0.017" or "0.02".
 std::string RoughnessText(std::string_view diameterText);
+
+// What the roughness prompt offers, and what an empty answer stands for.
+inline constexpr std::string_view OtherRoughnessDefault = "0.011";
+
+// The n text of a material: plastic tubing by the diameter text as above; clay
+// and concrete tile "0.013" and smooth wall "0.011" (64-bit values written with
+// the 15-digit rule); any other material the answer as the user typed it, with
+// no test of its form, the empty answer standing for the prompt's default.
+std::string RoughnessText(Material material, std::string_view diameterText,
+                          std::string_view otherAnswer = {});
 
 } // namespace drainage

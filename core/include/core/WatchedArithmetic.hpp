@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CalculationFailure.hpp"
+#include "core/CalculationFailure.hpp"
 
 #include <cmath>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/toolkit/Dialogs.hpp"
+#include "toolkit/Dialogs.hpp"
 
 class QWidget;
 

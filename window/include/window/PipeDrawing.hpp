@@ -27,8 +27,4 @@ void DrawPipeOutline(toolkit::PictureCanvas& canvas);
 // wall to wall; the rows join into a solid band up to that height.
 void DrawSedimentRows(toolkit::PictureCanvas& canvas, std::int16_t percent);
 
-// Half-width of the bore at height i (0 to 100): the circle meets y = i at
-// x = +-sqrt((100 - i) i), rounded to a whole unit.
-std::int16_t BoreHalfWidth(std::int16_t i);
-
 } // namespace drainage::window

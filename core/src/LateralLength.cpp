@@ -1,10 +1,9 @@
 #include "core/LateralLength.hpp"
 
-#include "core/SiltedSection.hpp"
 #include "core/NumericText.hpp"
+#include "core/SiltedSection.hpp"
 #include "core/WatchedArithmetic.hpp"
 
-#include <cmath>
 #include <cstdint>
 
 namespace drainage {
@@ -13,20 +12,11 @@ using namespace watched;
 
 namespace {
 
-// A drainage coefficient, spacing or roughness of zero, below zero or beyond
-// the 32-bit range would give a negative length or a zero one that looks like
-// an answer.
-void RequirePositiveFinite(float value) {
-    if (!(std::isfinite(value) && value > 0)) {
-        throw CalculationFailure("input must be a finite number above zero");
-    }
-}
-
 // Ten-foot steps back to feet, in 32-bit integer arithmetic.
 std::int32_t TimesTen(std::int32_t steps) {
     const std::int64_t feet = std::int64_t{10} * steps;
     if (feet < INT32_MIN || feet > INT32_MAX) {
-        throw CalculationFailure("length out of range");
+        throw CalculationFailure(FailureCause::OutOfRange, "length out of range");
     }
     return static_cast<std::int32_t>(feet);
 }
@@ -37,13 +27,11 @@ CapacitySteps CapacityLengthSteps(std::string_view dcText, std::string_view spac
                                   std::string_view nText, std::string_view diameterText,
                                   std::string_view slopeText, std::string_view sedimentText) {
     CapacitySteps k;
-    // Plain narrowing: a number beyond the 32-bit range becomes an infinity.
+    // Plain narrowing, not watched: a number beyond the 32-bit range becomes an
+    // infinity of its sign, and an infinite rate makes the length 0.
     k.DC = static_cast<float>(TextToNumber(dcText));
     k.spacing = static_cast<float>(TextToNumber(spacingText));
     k.n = static_cast<float>(TextToNumber(nText));
-    RequirePositiveFinite(k.DC);
-    RequirePositiveFinite(k.spacing);
-    RequirePositiveFinite(k.n);
 
     k.a = Narrow(Div(TextToNumber(diameterText), 12.0));
     k.s = Narrow(Div(TextToNumber(slopeText), 100.0));
@@ -80,9 +68,6 @@ std::string CapacityLengthText(float L) {
 
 std::string RequiredLengthText(std::string_view areaText, float spacing) {
     const double area = TextToNumber(areaText);
-    if (!(std::isfinite(area) && area >= 0)) {
-        throw CalculationFailure("area must be a finite number not below zero");
-    }
     const std::int32_t j = RoundLong(Div(Add(Div(Mul(area, 43560.0), spacing), 5.0), 10.0));
     return PlainText(TimesTen(j));
 }

@@ -48,7 +48,7 @@ template <typename Integer> Integer roundChecked(double x, double lowest, double
     // from round-to-nearest-even; it raises no exception of its own.
     const double rounded = std::nearbyint(x);
     if (!(rounded >= lowest && rounded <= highest)) {
-        throw CalculationFailure("rounding out of range");
+        throw CalculationFailure(FailureCause::OutOfRange, "rounding out of range");
     }
     return static_cast<Integer>(rounded);
 }

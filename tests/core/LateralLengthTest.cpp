@@ -1,9 +1,11 @@
 #include "core/LateralLength.hpp"
 #include "FloatCompare.hpp"
-#include "core/CalculationFailure.hpp"
+#include "RaisedCause.hpp"
+#include "core/NumericText.hpp"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 using namespace drainage;
@@ -22,8 +24,9 @@ struct Inputs {
 
     float L() const { return CapacityLength(DC, spacing, n, diameter, slope, sediment); }
     std::string maxText() const { return CapacityLengthText(L()); }
+    // With the spacing as the capacity length narrows it.
     std::string requiredText() const {
-        return RequiredLengthText(area, static_cast<float>(std::stod(spacing)));
+        return RequiredLengthText(area, static_cast<float>(TextToNumber(spacing)));
     }
 };
 
@@ -63,25 +66,36 @@ struct MaxCase {
     std::string Inputs::*field;
     const char* text;
     const char* maxL;
+    const char* required;
 };
 
 TEST(CapacityLength, ResultTextsForChangedInputs) {
     const MaxCase cases[] = {
-        {"clay and concrete tile n", &Inputs::n, "0.013", " 550"},
-        {"smooth wall n", &Inputs::n, "0.011", " 650"},
-        {"sediment 20", &Inputs::sediment, "20", " 380"},
-        {"sediment 90", &Inputs::sediment, "90", " 10"},
+        {"clay and concrete tile n", &Inputs::n, "0.013", " 550", "440"},
+        {"smooth wall n", &Inputs::n, "0.011", " 650", "440"},
+        {"sediment 20", &Inputs::sediment, "20", " 380", "440"},
+        {"sediment 90", &Inputs::sediment, "90", " 10", "440"},
         // x narrows to 1: the full pipe.
-        {"sediment 1e-9", &Inputs::sediment, "1e-9", " 480"},
+        {"sediment 1e-9", &Inputs::sediment, "1e-9", " 480", "440"},
         // L is 0 and 0.5 ties to 0.
-        {"slope 0", &Inputs::slope, "0", " 0"},
-        {"diameter 6", &Inputs::diameter, "6", " 3010"},
-        {"text after the number", &Inputs::diameter, "3 inches", " 480"},
+        {"slope 0", &Inputs::slope, "0", " 0", "440"},
+        {"diameter 6", &Inputs::diameter, "6", " 3010", "440"},
+        {"text after the number", &Inputs::diameter, "3 inches", " 480", "440"},
+        // The three rates are narrowed unwatched. A negative one negates L
+        // exactly, -473.48 steps up to -470; one beyond the 32-bit range is an
+        // infinity that makes L, and for the spacing the required length, 0.
+        {"negative DC", &Inputs::DC, "-0.375", "-470", "440"},
+        {"negative n", &Inputs::n, "-0.015", "-470", "440"},
+        {"negative spacing", &Inputs::spacing, "-100", "-470", "-430"},
+        {"DC 1e39", &Inputs::DC, "1e39", " 0", "440"},
+        {"n 1e39", &Inputs::n, "1e39", " 0", "440"},
+        {"spacing 1e39", &Inputs::spacing, "1e39", " 0", "0"},
     };
     for (const auto& c : cases) {
         Inputs in;
         in.*c.field = c.text;
         EXPECT_EQ(in.maxText(), c.maxL) << c.what;
+        EXPECT_EQ(in.requiredText(), c.required) << c.what;
     }
 }
 
@@ -105,11 +119,22 @@ TEST(CapacityLengthText, StepsUpTo10FeetWithTiesToEven) {
     }
 }
 
+struct StepFailureCase {
+    const char* what;
+    float L;
+};
+
 TEST(CapacityLengthText, RaisesWhenTheStepLeavesThe32BitRange) {
-    // 2^31 / 10 + 0.5 rounds to 214748365, and ten of those overflow.
-    EXPECT_THROW(CapacityLengthText(2147483648.0f), CalculationFailure);
-    EXPECT_THROW(CapacityLengthText(1e11f), CalculationFailure);
-    EXPECT_THROW(CapacityLengthText(-1e11f), CalculationFailure);
+    const StepFailureCase cases[] = {
+        // 2^31 / 10 + 0.5 rounds to 214748365, and ten of those overflow.
+        {"ten times the count", 2147483648.0f},
+        {"the count itself", 1e11f},
+        {"a negative count", -1e11f},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RaisedCause([&] { CapacityLengthText(c.L); }), FailureCause::OutOfRange)
+            << c.what;
+    }
 }
 
 struct RequiredCase {
@@ -120,11 +145,17 @@ struct RequiredCase {
 
 TEST(RequiredLengthText, StepsTheAreaOverTheSpacing) {
     const RequiredCase cases[] = {
-        {"1", 100.0f, "440"}, {"1", 44.0f, "1000"}, // exactly 990, a tie that goes up
-        {"1", 99.0f, "440"},                        // exactly 440, a tie that stays
-        {"1", 4356.0f, "20"},                       // exactly 10 goes up
-        {"0", 100.0f, "0"},   {"-0", 100.0f, "0"},           {"not a number", 100.0f, "0"},
-        {"", 100.0f, "0"},    {"2.5 acres", 100.0f, "1090"},
+        {"1", 100.0f, "440"},
+        {"1", 44.0f, "1000"}, // exactly 990, a tie that goes up
+        {"1", 99.0f, "440"},  // exactly 440, a tie that stays
+        {"1", 4356.0f, "20"}, // exactly 10 goes up
+        {"0", 100.0f, "0"},
+        {"-0", 100.0f, "0"},
+        {"not a number", 100.0f, "0"},
+        {"", 100.0f, "0"},
+        {"2.5 acres", 100.0f, "1090"},
+        {"-1", 100.0f, "-430"}, // -435.6 steps up to -430
+        {"-1e-9", 100.0f, "0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RequiredLengthText(c.area, c.spacing), c.text)
@@ -132,51 +163,65 @@ TEST(RequiredLengthText, StepsTheAreaOverTheSpacing) {
     }
 }
 
-TEST(RequiredLengthText, RaisesForNegativeInfiniteOrOutOfRangeLengths) {
-    EXPECT_THROW(RequiredLengthText("-1", 100.0f), CalculationFailure);
-    EXPECT_THROW(RequiredLengthText("-1e-9", 100.0f), CalculationFailure);
-    EXPECT_THROW(RequiredLengthText("1e400", 100.0f), CalculationFailure);
-    // About 2.18e9 feet: beyond the 32-bit range.
-    EXPECT_THROW(RequiredLengthText("5e6", 100.0f), CalculationFailure);
+struct RequiredFailureCase {
+    const char* what;
+    const char* area;
+    float spacing;
+    FailureCause cause;
+};
+
+TEST(RequiredLengthText, RaisesForAZeroSpacingOrAnOutOfRangeLength) {
+    const RequiredFailureCase cases[] = {
+        {"area over a zero spacing", "1", 0.0f, FailureCause::DivisionByZero},
+        {"no area over a zero spacing", "0", 0.0f, FailureCause::InvalidOperation},
+        // The infinities go on quietly up to the rounding.
+        {"infinite area", "1e400", 100.0f, FailureCause::OutOfRange},
+        {"negative infinite area", "-1e400", 100.0f, FailureCause::OutOfRange},
+        // About 2.18e9 feet: the count of steps fits, ten times it does not.
+        {"area 5e6", "5e6", 100.0f, FailureCause::OutOfRange},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RaisedCause([&] { RequiredLengthText(c.area, c.spacing); }), c.cause) << c.what;
+    }
 }
 
 struct FailureCase {
     const char* what;
     std::string Inputs::*field;
     const char* text;
+    FailureCause cause;
 };
 
 TEST(CapacityLength, RaisesForEveryInputItCannotWorkWith) {
     const FailureCase cases[] = {
-        {"diameter 0", &Inputs::diameter, "0"},
-        {"diameter empty", &Inputs::diameter, ""},
-        {"diameter not a number", &Inputs::diameter, "abc"},
-        {"negative diameter", &Inputs::diameter, "-3"},
-        {"n 0", &Inputs::n, "0"},
-        {"n empty", &Inputs::n, ""},
-        {"n not a number", &Inputs::n, "n"},
-        {"DC 0", &Inputs::DC, "0"},
-        {"DC empty", &Inputs::DC, ""},
-        {"spacing 0", &Inputs::spacing, "0"},
-        {"spacing not a number", &Inputs::spacing, "wide"},
-        {"negative slope", &Inputs::slope, "-1"},
-        {"negative infinite slope", &Inputs::slope, "-1e400"},
-        {"negative sediment", &Inputs::sediment, "-5"},
-        {"sediment 100", &Inputs::sediment, "100"},
-        {"sediment 150", &Inputs::sediment, "150"},
-        // Negative or out-of-range rates would give a negative length, or a
-        // zero one that looks like an answer.
-        {"negative DC", &Inputs::DC, "-0.375"},
-        {"negative spacing", &Inputs::spacing, "-100"},
-        {"negative n", &Inputs::n, "-0.015"},
-        {"DC 1e39", &Inputs::DC, "1e39"},
-        {"spacing 1e39", &Inputs::spacing, "1e39"},
-        {"n 1e39", &Inputs::n, "1e39"},
+        // x = (0 - 2 x 0) / 0 at step 8.
+        {"diameter 0", &Inputs::diameter, "0", FailureCause::InvalidOperation},
+        {"diameter empty", &Inputs::diameter, "", FailureCause::InvalidOperation},
+        {"diameter not a number", &Inputs::diameter, "abc", FailureCause::InvalidOperation},
+        // The full circle's perimeter is negative, so is R, and R^(2/3) at step 13.
+        {"negative diameter", &Inputs::diameter, "-3", FailureCause::NegativeRoot},
+        // 1.486 / 0 at step 13.
+        {"n 0", &Inputs::n, "0", FailureCause::DivisionByZero},
+        {"n empty", &Inputs::n, "", FailureCause::DivisionByZero},
+        {"n not a number", &Inputs::n, "n", FailureCause::DivisionByZero},
+        // Q / 0 at step 16.
+        {"DC 0", &Inputs::DC, "0", FailureCause::DivisionByZero},
+        {"DC empty", &Inputs::DC, "", FailureCause::DivisionByZero},
+        {"spacing 0", &Inputs::spacing, "0", FailureCause::DivisionByZero},
+        {"spacing not a number", &Inputs::spacing, "wide", FailureCause::DivisionByZero},
+        // s^0.5 at step 14.
+        {"negative slope", &Inputs::slope, "-1", FailureCause::NegativeRoot},
+        {"negative infinite slope", &Inputs::slope, "-1e400", FailureCause::NegativeRoot},
+        // Inside the inverse cosine at step 9: 1 - x x below 0 for x outside
+        // [-1, 1], and exactly 0 for x = -1, which then divides by its root.
+        {"negative sediment", &Inputs::sediment, "-5", FailureCause::NegativeRoot},
+        {"sediment 100", &Inputs::sediment, "100", FailureCause::DivisionByZero},
+        {"sediment 150", &Inputs::sediment, "150", FailureCause::NegativeRoot},
     };
     for (const auto& c : cases) {
         Inputs in;
         in.*c.field = c.text;
-        EXPECT_THROW(in.L(), CalculationFailure) << c.what;
+        EXPECT_EQ(RaisedCause([&] { in.L(); }), c.cause) << c.what;
     }
 }
 
@@ -186,7 +231,7 @@ TEST(CapacityLength, TinyDrainageCoefficientFailsOnlyWhenStepped) {
     float L = 0;
     ASSERT_NO_THROW(L = in.L());
     EXPECT_GT(L, 1e11f);
-    EXPECT_THROW(CapacityLengthText(L), CalculationFailure);
+    EXPECT_EQ(RaisedCause([&] { CapacityLengthText(L); }), FailureCause::OutOfRange);
 }
 
 } // namespace

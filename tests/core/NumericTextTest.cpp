@@ -1,5 +1,5 @@
 #include "core/NumericText.hpp"
-#include "core/CalculationFailure.hpp"
+#include "RaisedCause.hpp"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ TEST(RoundLong, RaisesOutsideThe32BitRange) {
                               std::numeric_limits<double>::infinity(),
                               std::numeric_limits<double>::quiet_NaN()};
     for (double x : outside) {
-        EXPECT_THROW(RoundLong(x), CalculationFailure) << x;
+        EXPECT_EQ(RaisedCause([x] { RoundLong(x); }), FailureCause::OutOfRange) << x;
     }
 }
 
@@ -111,9 +111,9 @@ TEST(RoundInteger, RoundsTo16BitsAndRaisesOutside) {
     EXPECT_EQ(RoundInteger(88.5), 88);
     EXPECT_EQ(RoundInteger(-32768.5), -32768);
     EXPECT_EQ(RoundInteger(32766.5), 32766);
-    EXPECT_THROW(RoundInteger(40000), CalculationFailure);
-    EXPECT_THROW(RoundInteger(32767.5), CalculationFailure);
-    EXPECT_THROW(RoundInteger(-32769), CalculationFailure);
+    for (double x : {40000.0, 32767.5, -32769.0}) {
+        EXPECT_EQ(RaisedCause([x] { RoundInteger(x); }), FailureCause::OutOfRange) << x;
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "core/SiltedSection.hpp"
 #include "FloatCompare.hpp"
+#include "RaisedCause.hpp"
 #include "core/LateralLength.hpp"
-#include "core/CalculationFailure.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,22 @@ TEST(Arccos, Keeps32BitStepsInsideTheRoot) {
     EXPECT_FALSE(MatchesPrinted(Arccos(0.6f), std::acos(static_cast<double>(0.6f))));
 }
 
+struct ArccosFailure {
+    const char* what;
+    float x;
+    FailureCause cause;
+};
+
 TEST(Arccos, RaisesAtMinusOneAndOutsideTheRange) {
-    for (float x : {-1.0f, 1.2f, -1.2f, 1.0000001f}) {
-        EXPECT_THROW(Arccos(x), CalculationFailure) << x;
+    const ArccosFailure cases[] = {
+        // 1 - x x is exactly 0, and -x is divided by its root.
+        {"minus one", -1.0f, FailureCause::DivisionByZero},
+        {"above one", 1.2f, FailureCause::NegativeRoot},
+        {"below minus one", -1.2f, FailureCause::NegativeRoot},
+        {"the float after one", 1.0000001f, FailureCause::NegativeRoot},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RaisedCause([&] { Arccos(c.x); }), c.cause) << c.what;
     }
 }
 
@@ -89,7 +102,7 @@ TEST(SiltedSection, WettedPerimeterDoesNotDependOnTheSedimentDepth) {
 
 TEST(SiltedSection, AreaOverflowingItsWidthRaises) {
     // A diameter of some 3e19 feet: the area no longer fits 32 bits.
-    EXPECT_THROW(PipeArea(3e19f, 0.0f, pi32, 0.0f), CalculationFailure);
+    EXPECT_EQ(RaisedCause([] { PipeArea(3e19f, 0.0f, pi32, 0.0f); }), FailureCause::Overflow);
 }
 
 } // namespace

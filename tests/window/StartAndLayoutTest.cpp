@@ -296,8 +296,8 @@ TEST_F(Calculate, DesignInputsGiveTheWorkedResults) {
 }
 
 TEST_F(Calculate, FailureBeforeAnyResultLeavesTheWindowUnchanged) {
-    const char* const failing[][2] = {{"txtDia", "0"},    {"txtDia", "-3"},   {"txtDC", "0"},
-                                      {"txtSlope", "-1"}, {"txtSpacing", ""}, {"txtDC", "-0.375"}};
+    const char* const failing[][2] = {
+        {"txtDia", "0"}, {"txtDia", "-3"}, {"txtDC", "0"}, {"txtSlope", "-1"}, {"txtSpacing", ""}};
     for (const auto& f : failing) {
         const QString start = Box(f[0])->text();
         TypeInto(Box(f[0]), f[1]);

@@ -11,12 +11,18 @@
 // overflow: a NaN made from operands that are numbers, or an infinity made from
 // finite operands. Infinity arithmetic that IEEE does not flag (an infinity times
 // a finite number, a finite number over an infinity) goes on quietly, and
-// underflow is not a fault. The checks look at operands and results only, so
-// they hold at every optimisation level, unlike reading the floating-point
-// status flags, which the compiler is free to move or fold away.
+// underflow is not a fault. The square root of a negative number and a negative
+// base to a fractional power, which IEEE counts as invalid, are caught before
+// the operation and reported as a root of a negative number. The checks look at
+// operands and results only, so they hold at every optimisation level, unlike
+// reading the floating-point status flags, which the compiler is free to move
+// or fold away.
 namespace drainage::watched {
 
-inline double Checked(double result, std::initializer_list<double> operands) {
+// An infinity made from finite operands is an overflow unless the caller names
+// the pole it comes from.
+inline double Checked(double result, std::initializer_list<double> operands,
+                      FailureCause infinityCause = FailureCause::Overflow) {
     bool allFinite = true;
     bool anyNaN = false;
     for (double operand : operands) {
@@ -24,10 +30,13 @@ inline double Checked(double result, std::initializer_list<double> operands) {
         anyNaN = anyNaN || std::isnan(operand);
     }
     if (std::isnan(result) && !anyNaN) {
-        throw CalculationFailure("invalid floating-point operation");
+        throw CalculationFailure(FailureCause::InvalidOperation,
+                                 "invalid floating-point operation");
     }
     if (std::isinf(result) && allFinite) {
-        throw CalculationFailure("floating-point overflow or division by zero");
+        throw CalculationFailure(infinityCause, infinityCause == FailureCause::DivisionByZero
+                                                    ? "floating-point division by zero"
+                                                    : "floating-point overflow");
     }
     return result;
 }
@@ -42,7 +51,7 @@ inline double Mul(double x, double y) {
     return Checked(x * y, {x, y});
 }
 inline double Div(double x, double y) {
-    return Checked(x / y, {x, y});
+    return Checked(x / y, {x, y}, y == 0 ? FailureCause::DivisionByZero : FailureCause::Overflow);
 }
 
 // Rounds to the nearest 32-bit float; a finite value beyond its range overflows.
@@ -54,7 +63,7 @@ inline float Narrow(double x) {
 
 inline double Sqrt(double x) {
     if (x < 0) {
-        throw CalculationFailure("square root of a negative number");
+        throw CalculationFailure(FailureCause::NegativeRoot, "square root of a negative number");
     }
     return Checked(std::sqrt(x), {x});
 }
@@ -63,9 +72,12 @@ inline double Sqrt(double x) {
 // negative infinity too, which IEEE pow would quietly turn into +infinity.
 inline double Power(double base, double exponent) {
     if (base < 0 && std::trunc(exponent) != exponent) {
-        throw CalculationFailure("negative base to a fractional power");
+        throw CalculationFailure(FailureCause::NegativeRoot, "negative base to a fractional power");
     }
-    return Checked(std::pow(base, exponent), {base, exponent});
+    // Zero to a negative power is a pole, like a division by zero.
+    return Checked(std::pow(base, exponent), {base, exponent},
+                   base == 0 && exponent < 0 ? FailureCause::DivisionByZero
+                                             : FailureCause::Overflow);
 }
 
 inline double Sine(double x) {

@@ -1,8 +1,8 @@
 // The thin layer over Qt: key codes, text box hooks, command buttons and the
-// retained picture.
+// drawing canvas.
 #include "toolkit/CommandButton.hpp"
+#include "toolkit/DrawingCanvas.hpp"
 #include "toolkit/KeyCode.hpp"
-#include "toolkit/PictureCanvas.hpp"
 #include "toolkit/TextBoxHooks.hpp"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ struct KeyCase {
     int code;
 };
 
-TEST(CharacterCode, GivesWhatTheKeyTypes) {
+TEST(CharacterCodeTest, GivesWhatTheKeyTypes) {
     const KeyCase cases[] = {
         {"Enter", Qt::Key_Return, Qt::NoModifier, "\r", 13},
         {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, "\r", 13},
@@ -47,7 +47,7 @@ TEST(CharacterCode, GivesWhatTheKeyTypes) {
     };
     for (const auto& c : cases) {
         const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.text);
-        EXPECT_EQ(CharacterCode(event), c.code) << c.what;
+        EXPECT_EQ(characterCode(event), c.code) << c.what;
     }
 }
 
@@ -135,20 +135,20 @@ TEST(CommandButtonTest, ClicksOnEnterAndSpaceAndIsNeverDefault) {
     EXPECT_FALSE(button->autoDefault());
 }
 
-TEST(PictureCanvasTest, KeepsWhatWasDrawnBeforeItWasShown) {
+TEST(DrawingCanvasTest, KeepsWhatWasDrawnBeforeItWasShown) {
     QWidget window;
-    auto* canvas = new PictureCanvas(&window);
+    auto* canvas = new DrawingCanvas(&window);
     canvas->setGeometry(0, 0, 44, 44); // 40 x 40 inside a 2-pixel border
-    canvas->SetBackColor(Qt::white);
-    canvas->SetForeColor(Qt::black);
-    canvas->Scale(0, 10, 10, 0); // y grows upward
-    canvas->Cls();
-    canvas->SetFillStyle(PictureCanvas::FillStyle::Solid);
-    canvas->SetFillColor(Qt::red);
-    canvas->Circle(5, 5, 2.5);
-    canvas->SetDrawWidth(1);
-    canvas->Line(0, 9, 10, 9, Qt::blue);
-    ASSERT_EQ(canvas->Image().size(), QSize(40, 40));
+    canvas->setBackgroundColour(Qt::white);
+    canvas->setPenColour(Qt::black);
+    canvas->setLogicalCorners(0, 10, 10, 0); // y grows upward
+    canvas->clear();
+    canvas->setFillStyle(DrawingCanvas::FillStyle::Solid);
+    canvas->setFillColour(Qt::red);
+    canvas->drawCircle(5, 5, 2.5);
+    canvas->setPenWidth(1);
+    canvas->drawLine(0, 9, 10, 9, Qt::blue);
+    ASSERT_EQ(canvas->image().size(), QSize(40, 40));
 
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -158,7 +158,7 @@ TEST(PictureCanvasTest, KeepsWhatWasDrawnBeforeItWasShown) {
     EXPECT_EQ(shown.pixelColor(inner + QPoint(20, 20)), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(inner + QPoint(20, 4)), QColor(Qt::blue));
     EXPECT_EQ(shown.pixelColor(inner + QPoint(2, 37)), QColor(Qt::white));
-    EXPECT_EQ(canvas->ToPixels(10, 0), QPointF(40, 40));
+    EXPECT_EQ(canvas->mapToImage(10, 0), QPointF(40, 40));
 }
 
 } // namespace

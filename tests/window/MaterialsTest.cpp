@@ -213,9 +213,9 @@ TEST_F(MaterialOther, AsksForTheRoughnessAndLeavesTheFocusOnTheOption) {
     dialogs.AnswerOk(QStringLiteral("0.03"));
     Choose("optOtherM");
     ASSERT_EQ(dialogs.questions.size(), 1u);
-    EXPECT_EQ(dialogs.questions[0].prompt, "Please input Manning's Roughness of the Material.");
+    EXPECT_EQ(dialogs.questions[0].label, "Please input Manning's Roughness of the Material.");
     EXPECT_EQ(dialogs.questions[0].title, "Manning's Roughness");
-    EXPECT_EQ(dialogs.questions[0].defaultText, "0.011");
+    EXPECT_EQ(dialogs.questions[0].offered, "0.011");
     EXPECT_TRUE(Option("optOtherM")->isChecked());
     ExpectOpen("0.03");
     EXPECT_EQ(QApplication::focusWidget(), Option("optOtherM"));
@@ -252,7 +252,7 @@ TEST_F(MaterialOther, KeepsTheAnswerAsTypedAndMakesAnEmptyOneTheDefault) {
         }
         Choose("optOtherM");
         ASSERT_EQ(dialogs.questions.size(), 1u);
-        EXPECT_EQ(dialogs.questions[0].defaultText, "0.011");
+        EXPECT_EQ(dialogs.questions[0].offered, "0.011");
         ExpectOpen(QString::fromLatin1(c.n));
         EXPECT_EQ(QApplication::focusWidget(), Option("optOtherM"));
     }
@@ -281,7 +281,7 @@ TEST_F(MaterialOther, AsksAgainOnEveryClickOfferingTheDefaultNotTheLastAnswer) {
 
     ASSERT_EQ(dialogs.questions.size(), 5u);
     for (const auto& question : dialogs.questions) {
-        EXPECT_EQ(question.defaultText, "0.011");
+        EXPECT_EQ(question.offered, "0.011");
         EXPECT_EQ(question.title, "Manning's Roughness");
     }
 }

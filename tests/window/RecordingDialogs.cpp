@@ -1,16 +1,20 @@
 #include "RecordingDialogs.hpp"
 
-void RecordingDialogs::MsgBox(const QString& prompt, int style, const QString& title) {
-    messages.push_back({prompt, style, title});
+void RecordingDialogs::showMessage(QMessageBox::Icon icon, const QString& title,
+                                   const QString& text) {
+    messages.push_back({icon, title, text});
 }
 
-QString RecordingDialogs::InputBox(const QString& prompt, const QString& title,
-                                   const QString& defaultText) {
-    questions.push_back({prompt, title, defaultText});
+std::optional<QString> RecordingDialogs::getText(const QString& title, const QString& label,
+                                                 const QString& text) {
+    questions.push_back({title, label, text});
     if (answers.empty()) {
-        return defaultText;
+        return text;
     }
     const Answer answer = answers.front();
     answers.pop_front();
-    return answer.ok ? answer.text : QString();
+    if (!answer.ok) {
+        return std::nullopt;
+    }
+    return answer.text;
 }

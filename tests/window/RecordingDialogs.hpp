@@ -3,29 +3,28 @@
 #include "toolkit/Dialogs.hpp"
 
 #include <QString>
-#include <QStringList>
 
 #include <deque>
 
 // Answers the window's dialogs without showing anything, and keeps what was
 // asked. An input box takes the next queued answer (OK with a text, or Cancel);
-// with nothing queued it is answered with OK on its default text.
+// with nothing queued it is answered with OK on the text it offered.
 class RecordingDialogs : public drainage::toolkit::Dialogs {
 public:
     struct Message {
-        QString prompt;
-        int style;
+        QMessageBox::Icon icon;
         QString title;
+        QString text;
     };
     struct Question {
-        QString prompt;
         QString title;
-        QString defaultText;
+        QString label;
+        QString offered;
     };
 
-    void MsgBox(const QString& prompt, int style, const QString& title) override;
-    QString InputBox(const QString& prompt, const QString& title,
-                     const QString& defaultText) override;
+    void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text) override;
+    std::optional<QString> getText(const QString& title, const QString& label,
+                                   const QString& text) override;
 
     struct Answer {
         bool ok;

@@ -1,7 +1,7 @@
 // Sediment entry and the pipe drawing, through the window's own widgets.
 #include "WindowFixture.hpp"
 
-#include "toolkit/PictureCanvas.hpp"
+#include "toolkit/DrawingCanvas.hpp"
 #include "toolkit/SliderControl.hpp"
 
 #include <QDir>
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-using drainage::toolkit::PictureCanvas;
+using drainage::toolkit::DrawingCanvas;
 using drainage::toolkit::SliderControl;
 
 namespace {
@@ -46,11 +46,11 @@ protected:
         WindowFixture::SetUp();
         box = Box("txtSediment");
         slider = Control<SliderControl>("Slider1");
-        picture = Control<PictureCanvas>("picPipe");
+        picture = Control<DrawingCanvas>("picPipe");
         ASSERT_NE(box, nullptr);
         ASSERT_NE(slider, nullptr);
         ASSERT_NE(picture, nullptr);
-        ASSERT_FALSE(picture->Image().isNull());
+        ASSERT_FALSE(picture->image().isNull());
     }
 
     void Enter() { QTest::keyClick(box, Qt::Key_Return); }
@@ -62,13 +62,13 @@ protected:
 
     void Leave() { FocusOn(Control("cmdCalculate")); }
 
-    const QImage& Image() const { return picture->Image(); }
+    const QImage& Image() const { return picture->image(); }
 
     // Logical units per image pixel (120 units over the inner area).
     double UnitsPerPixel() const { return 120.0 / Image().width(); }
 
     QPoint PixelAt(double x, double y) const {
-        const QPointF p = picture->ToPixels(x, y);
+        const QPointF p = picture->mapToImage(x, y);
         return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
     }
 
@@ -131,7 +131,7 @@ protected:
 
     QLineEdit* box = nullptr;
     SliderControl* slider = nullptr;
-    PictureCanvas* picture = nullptr;
+    DrawingCanvas* picture = nullptr;
 };
 
 // ---------------------------------------------------------------------------

@@ -275,10 +275,11 @@ protected:
 
     void ExpectWarning() {
         ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages.front().prompt,
+        EXPECT_EQ(dialogs.messages.front().text,
                   "Invalid input data. Please Check your input data.");
         EXPECT_EQ(dialogs.messages.front().title, "Warning");
-        EXPECT_EQ(dialogs.messages.front().style, 16);
+        // The stop icon; the box always has the one OK button.
+        EXPECT_EQ(dialogs.messages.front().icon, QMessageBox::Critical);
     }
 };
 

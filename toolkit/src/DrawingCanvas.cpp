@@ -1,4 +1,4 @@
-#include "toolkit/PictureCanvas.hpp"
+#include "toolkit/DrawingCanvas.hpp"
 
 #include <QPainter>
 #include <QPen>
@@ -7,12 +7,12 @@
 
 namespace drainage::toolkit {
 
-PictureCanvas::PictureCanvas(QWidget* parent) : QFrame(parent) {
+DrawingCanvas::DrawingCanvas(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureCanvas::Scale(double left, double top, double right, double bottom) {
+void DrawingCanvas::setLogicalCorners(double left, double top, double right, double bottom) {
     left_ = left;
     top_ = top;
     right_ = right;
@@ -21,70 +21,69 @@ void PictureCanvas::Scale(double left, double top, double right, double bottom) 
 
 // In the widget's own (device-independent) pixels: a painter on the image
 // scales these, and the pen widths with them, to the image's pixels.
-QPointF PictureCanvas::Map(double x, double y) const {
+QPointF DrawingCanvas::mapToInnerArea(double x, double y) const {
     const QSizeF size = image_.deviceIndependentSize();
     return {(x - left_) / (right_ - left_) * size.width(),
             (y - top_) / (bottom_ - top_) * size.height()};
 }
 
-QPointF PictureCanvas::ToPixels(double x, double y) const {
-    return Map(x, y) * image_.devicePixelRatio();
+QPointF DrawingCanvas::mapToImage(double x, double y) const {
+    return mapToInnerArea(x, y) * image_.devicePixelRatio();
 }
 
-void PictureCanvas::Cls() {
-    FitImage();
-    image_.fill(backColor_);
+void DrawingCanvas::clear() {
+    fitImage();
+    image_.fill(backgroundColour_);
     update();
 }
 
-void PictureCanvas::Circle(double x, double y, double radius) {
-    FitImage();
+void DrawingCanvas::drawCircle(double x, double y, double radius) {
+    fitImage();
     QPainter painter(&image_);
-    QPen pen(foreColor_);
-    pen.setWidth(drawWidth_);
+    QPen pen(penColour_);
+    pen.setWidth(penWidth_);
     painter.setPen(pen);
-    painter.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(fillColor_) : QBrush(Qt::NoBrush));
+    painter.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(fillColour_) : QBrush(Qt::NoBrush));
     const double r = std::abs(radius / (right_ - left_) * image_.deviceIndependentSize().width());
-    painter.drawEllipse(Map(x, y), r, r);
+    painter.drawEllipse(mapToInnerArea(x, y), r, r);
     update();
 }
 
-void PictureCanvas::Line(double x1, double y1, double x2, double y2, const QColor& colour) {
-    FitImage();
+void DrawingCanvas::drawLine(double x1, double y1, double x2, double y2, const QColor& colour) {
+    fitImage();
     QPainter painter(&image_);
     QPen pen(colour);
-    pen.setWidth(drawWidth_);
+    pen.setWidth(penWidth_);
     painter.setPen(pen);
-    painter.drawLine(Map(x1, y1), Map(x2, y2));
+    painter.drawLine(mapToInnerArea(x1, y1), mapToInnerArea(x2, y2));
     update();
 }
 
-void PictureCanvas::paintEvent(QPaintEvent* event) {
+void DrawingCanvas::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), image_);
 }
 
-void PictureCanvas::resizeEvent(QResizeEvent* event) {
+void DrawingCanvas::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
-    FitImage();
+    fitImage();
 }
 
 // A box that is not shown yet gets no resize event, so every drawing first makes
 // sure the image matches the inner area it has now.
 // On a high-density screen the image has the screen's own pixels, so the drawing
 // stays sharp; pen widths scale with it.
-void PictureCanvas::FitImage() {
+void DrawingCanvas::fitImage() {
     const qreal ratio = devicePixelRatioF();
     const QSize size = contentsRect().size() * ratio;
     if (size != image_.size()) {
         QImage resized(size, QImage::Format_RGB32);
-        resized.fill(backColor_);
+        resized.fill(backgroundColour_);
         QPainter(&resized).drawImage(0, 0, image_);
         image_ = resized;
     }
     image_.setDevicePixelRatio(ratio);
 }
-
 
 } // namespace drainage::toolkit

@@ -9,8 +9,8 @@ ImageBox::ImageBox(QWidget* parent) : QFrame(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void ImageBox::SetPicture(const QPixmap& picture) {
-    picture_ = picture;
+void ImageBox::setPixmap(const QPixmap& pixmap) {
+    pixmap_ = pixmap;
     update();
 }
 
@@ -18,7 +18,7 @@ void ImageBox::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setClipRect(contentsRect());
-    painter.drawPixmap(contentsRect().topLeft(), picture_);
+    painter.drawPixmap(contentsRect().topLeft(), pixmap_);
 }
 
 } // namespace drainage::toolkit

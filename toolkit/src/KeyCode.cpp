@@ -4,7 +4,7 @@
 
 namespace drainage::toolkit {
 
-int CharacterCode(const QKeyEvent& event) {
+int characterCode(const QKeyEvent& event) {
     const auto modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const bool controlOnly =
         (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==

@@ -1,29 +1,28 @@
 #include "toolkit/ModalDialogs.hpp"
 
 #include <QInputDialog>
-#include <QMessageBox>
 
 namespace drainage::toolkit {
 
-void ModalDialogs::MsgBox(const QString& prompt, int style, const QString& title) {
+void ModalDialogs::showMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
     QMessageBox box(owner_);
     box.setWindowTitle(title);
-    box.setText(prompt);
-    box.setIcon((style & Critical) == Critical ? QMessageBox::Critical : QMessageBox::NoIcon);
+    box.setText(text);
+    box.setIcon(icon);
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
 }
 
-QString ModalDialogs::InputBox(const QString& prompt, const QString& title,
-                               const QString& defaultText) {
+std::optional<QString> ModalDialogs::getText(const QString& title, const QString& label,
+                                             const QString& text) {
     QInputDialog box(owner_);
     box.setWindowTitle(title);
-    box.setLabelText(prompt);
+    box.setLabelText(label);
     box.setInputMode(QInputDialog::TextInput);
-    box.setTextValue(defaultText);
+    box.setTextValue(text);
     if (box.exec() != QDialog::Accepted) {
-        return QString();
+        return std::nullopt;
     }
     return box.textValue();
 }

@@ -10,24 +10,22 @@ SliderControl::SliderControl(QWidget* parent) : QSlider(Qt::Horizontal, parent) 
 
 void SliderControl::mouseReleaseEvent(QMouseEvent* event) {
     QSlider::mouseReleaseEvent(event);
-    if (onMouseUp) {
-        onMouseUp();
-    }
+    emit mouseReleased();
 }
 
 void SliderControl::keyPressEvent(QKeyEvent* event) {
     const int before = value();
     QSlider::keyPressEvent(event);
-    if (value() != before && onKeyboardOrWheelMove) {
-        onKeyboardOrWheelMove();
+    if (value() != before) {
+        emit movedByKeyboardOrWheel();
     }
 }
 
 void SliderControl::wheelEvent(QWheelEvent* event) {
     const int before = value();
     QSlider::wheelEvent(event);
-    if (value() != before && onKeyboardOrWheelMove) {
-        onKeyboardOrWheelMove();
+    if (value() != before) {
+        emit movedByKeyboardOrWheel();
     }
 }
 

@@ -7,7 +7,7 @@ namespace drainage::toolkit {
 
 namespace {
 
-bool IsUnselectedGroupOption(QWidget* widget) {
+bool isUnselectedGroupOption(QWidget* widget) {
     auto* option = qobject_cast<QAbstractButton*>(widget);
     if (!option || !option->autoExclusive() || !option->isCheckable() || option->isChecked()) {
         return false;
@@ -22,20 +22,20 @@ bool IsUnselectedGroupOption(QWidget* widget) {
     return false;
 }
 
-bool IsTabStop(QWidget* candidate, QWidget* window) {
+bool isTabStop(QWidget* candidate, QWidget* window) {
     return (candidate->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
            candidate->isVisibleTo(window) && candidate->isEnabled() &&
-           window->isAncestorOf(candidate) && !IsUnselectedGroupOption(candidate);
+           window->isAncestorOf(candidate) && !isUnselectedGroupOption(candidate);
 }
 
 } // namespace
 
-QWidget* NextTabStop(QWidget* from, bool forward) {
+QWidget* nextTabStop(QWidget* from, bool forward) {
     QWidget* window = from->window();
     QWidget* candidate = from;
     do {
         candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-        if (IsTabStop(candidate, window)) {
+        if (isTabStop(candidate, window)) {
             return candidate;
         }
     } while (candidate != from);

@@ -1,14 +1,14 @@
 #include "window/MainWindow.hpp"
 
+#include "core/CalculationFailure.hpp"
 #include "core/LateralLength.hpp"
+#include "core/NumericText.hpp"
 #include "core/Roughness.hpp"
 #include "core/Sediment.hpp"
-#include "core/CalculationFailure.hpp"
-#include "core/NumericText.hpp"
 #include "toolkit/CommandButton.hpp"
 #include "toolkit/Dialogs.hpp"
+#include "toolkit/DrawingCanvas.hpp"
 #include "toolkit/ImageBox.hpp"
-#include "toolkit/PictureCanvas.hpp"
 #include "toolkit/SliderControl.hpp"
 #include "toolkit/TabStops.hpp"
 #include "toolkit/TextBoxHooks.hpp"
@@ -183,7 +183,7 @@ void MainWindow::BuildControls() {
     cmdCalculate = Control<toolkit::CommandButton>("cmdCalculate");
     cmdExit = Control<toolkit::CommandButton>("cmdExit");
     Slider1 = Control<toolkit::SliderControl>("Slider1");
-    picPipe = Control<toolkit::PictureCanvas>("picPipe");
+    picPipe = Control<toolkit::DrawingCanvas>("picPipe");
 }
 
 QWidget* MainWindow::BuildControl(const ControlRow& row, QWidget* container) {
@@ -219,17 +219,17 @@ QWidget* MainWindow::BuildControl(const ControlRow& row, QWidget* container) {
         control = button;
         break;
     }
-    case Kind::PictureBox: {
+    case Kind::ImageBox: {
         auto* box = new toolkit::ImageBox(container);
-        box->SetPicture(QPixmap(text));
+        box->setPixmap(QPixmap(text));
         control = box;
         break;
     }
-    case Kind::DrawingBox: {
-        auto* canvas = new toolkit::PictureCanvas(container);
+    case Kind::DrawingCanvas: {
+        auto* canvas = new toolkit::DrawingCanvas(container);
         // The design-time pen: every drawing sets its own before it is used.
-        canvas->SetDrawWidth(3);
-        canvas->SetFillColor(ToColour(Colour::Brown, QApplication::palette()));
+        canvas->setPenWidth(3);
+        canvas->setFillColour(ToColour(Colour::Brown, QApplication::palette()));
         control = canvas;
         break;
     }
@@ -263,9 +263,9 @@ void MainWindow::ApplyColours() {
         auto* control = Control<QWidget>(row.name);
         const Colour fore = row.foreColour;
         const auto back = static_cast<Colour>(control->property(BackColourProperty).toInt());
-        if (auto* canvas = qobject_cast<toolkit::PictureCanvas*>(control)) {
-            canvas->SetForeColor(ToColour(fore, system));
-            canvas->SetBackColor(ToColour(back, system));
+        if (auto* canvas = qobject_cast<toolkit::DrawingCanvas*>(control)) {
+            canvas->setPenColour(ToColour(fore, system));
+            canvas->setBackgroundColour(ToColour(back, system));
         }
         QPalette palette = OwnPalette(system);
         const bool isBox = row.kind == Kind::TextBox;
@@ -300,7 +300,7 @@ bool MainWindow::event(QEvent* event) {
 // Every Tab and Shift+Tab in the window comes here.
 bool MainWindow::focusNextPrevChild(bool next) {
     QWidget* from = focusWidget() ? focusWidget() : firstTabStop_;
-    if (QWidget* to = toolkit::NextTabStop(from, next)) {
+    if (QWidget* to = toolkit::nextTabStop(from, next)) {
         to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
@@ -337,20 +337,21 @@ void MainWindow::BindEvents() {
 
     for (QLineEdit* box : {txtDC, txtSpacing, txtDia, txtSlope, txtArea}) {
         hooks_.push_back(new toolkit::TextBoxHooks(
-            box, [this](std::int16_t& KeyAscii) { NumericBox_KeyPress(KeyAscii); }));
+            box, [this](std::int16_t& code) { NumericBox_KeyPress(code); }));
     }
     hooks_.push_back(new toolkit::TextBoxHooks(
-        txtSediment, [this](std::int16_t& KeyAscii) { txtSediment_KeyPress(KeyAscii); },
+        txtSediment, [this](std::int16_t& code) { txtSediment_KeyPress(code); },
         [this] {
             if (!ended_) {
                 txtSediment_LostFocus();
             }
         }));
 
-    Slider1->onMouseUp = [this] { Slider1_MouseUp(); };
+    connect(Slider1, &toolkit::SliderControl::mouseReleased, this, [this] { Slider1_MouseUp(); });
     // A keyboard or wheel move is committed like a release, so the box, the
     // drawing and the next calculation never disagree with what the slider shows.
-    Slider1->onKeyboardOrWheelMove = [this] { Slider1_MouseUp(); };
+    connect(Slider1, &toolkit::SliderControl::movedByKeyboardOrWheel, this,
+            [this] { Slider1_MouseUp(); });
 }
 
 void MainWindow::ShowCentred() {
@@ -370,21 +371,21 @@ void MainWindow::Form_Load() {
 
 void MainWindow::cmdCalculate_Click() {
     try {
-        const CapacitySteps k =
+        const CapacitySteps steps =
             CapacityLengthSteps(Text(txtDC), Text(txtSpacing), Text(txtManningN), Text(txtDia),
                                 Text(txtSlope), Text(txtSediment));
         SetBackColour(txtMaxL, Colour::WindowBackground);
-        txtMaxL->setText(Text(CapacityLengthText(k.L)));
+        txtMaxL->setText(Text(CapacityLengthText(steps.L)));
         for (QRadioButton* option : {optOtherM, optClayCon, optSmoothW, optPlastic}) {
             if (option->isChecked()) {
                 Label3->setText(option->text());
             }
         }
         SetBackColour(txtRLength, Colour::WindowBackground);
-        txtRLength->setText(Text(RequiredLengthText(Text(txtArea), k.spacing)));
+        txtRLength->setText(Text(RequiredLengthText(Text(txtArea), steps.spacing)));
     } catch (const CalculationFailure&) {
-        dialogs_.MsgBox(QStringLiteral("Invalid input data. Please Check your input data."),
-                        toolkit::Dialogs::Critical, QStringLiteral("Warning"));
+        dialogs_.showMessage(QMessageBox::Critical, QStringLiteral("Warning"),
+                             QStringLiteral("Invalid input data. Please Check your input data."));
     }
 }
 
@@ -394,9 +395,9 @@ void MainWindow::cmdExit_Click() {
 }
 
 // Enter (and Ctrl+M) does nothing in the numeric boxes.
-void MainWindow::NumericBox_KeyPress(std::int16_t& KeyAscii) {
-    if (KeyAscii == 13) {
-        KeyAscii = 0;
+void MainWindow::NumericBox_KeyPress(std::int16_t& code) {
+    if (code == 13) {
+        code = 0;
     }
 }
 
@@ -423,9 +424,13 @@ void MainWindow::optSmoothW_Click() {
 }
 
 void MainWindow::optOtherM_Click() {
-    const QString answer = dialogs_.InputBox(
-        QStringLiteral("Please input Manning's Roughness of the Material."),
-        QStringLiteral("Manning's Roughness"), Text(OtherRoughnessDefault));
+    // Cancel and an emptied answer alike leave the default n.
+    const QString answer =
+        dialogs_
+            .getText(QStringLiteral("Manning's Roughness"),
+                     QStringLiteral("Please input Manning's Roughness of the Material."),
+                     Text(OtherRoughnessDefault))
+            .value_or(QString());
     txtManningN->setText(answer.isEmpty() ? Text(RoughnessText(Material::Other, {}, {})) : answer);
     txtManningN->show();
     txtManningN->setReadOnly(false);
@@ -445,11 +450,11 @@ void MainWindow::Slider1_MouseUp() {
     DrawSediment(dd);
 }
 
-void MainWindow::txtSediment_KeyPress(std::int16_t& KeyAscii) {
-    if (KeyAscii != 13) {
+void MainWindow::txtSediment_KeyPress(std::int16_t& code) {
+    if (code != 13) {
         return;
     }
-    KeyAscii = 0;
+    code = 0;
     CommitSediment();
 }
 
@@ -468,7 +473,7 @@ void MainWindow::CommitSediment() {
 }
 
 void MainWindow::DrawSediment(std::int16_t& dd) {
-    picPipe->Cls();
+    picPipe->clear();
     DrawPipeOutline(*picPipe);
     dd = DrawnSediment(Text(txtSediment));
     txtSediment->setText(Text(SignedText(dd)));

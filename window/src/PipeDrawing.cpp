@@ -1,30 +1,30 @@
 #include "window/PipeDrawing.hpp"
 
 #include "core/Sediment.hpp"
-#include "toolkit/PictureCanvas.hpp"
+#include "toolkit/DrawingCanvas.hpp"
 
 namespace drainage::window {
 
-using toolkit::PictureCanvas;
+using toolkit::DrawingCanvas;
 
-void SetPipeScale(PictureCanvas& canvas) {
-    canvas.Scale(-60, 110, 60, -10);
+void SetPipeScale(DrawingCanvas& canvas) {
+    canvas.setLogicalCorners(-60, 110, 60, -10);
 }
 
-void DrawPipeOutline(PictureCanvas& canvas) {
-    canvas.SetFillStyle(PictureCanvas::FillStyle::Transparent);
-    canvas.SetDrawWidth(2);
-    canvas.Circle(0, 50, 53);
-    canvas.SetFillStyle(PictureCanvas::FillStyle::Solid);
-    canvas.SetFillColor(BoreCyan);
-    canvas.Circle(0, 50, 50);
+void DrawPipeOutline(DrawingCanvas& canvas) {
+    canvas.setFillStyle(DrawingCanvas::FillStyle::Transparent);
+    canvas.setPenWidth(2);
+    canvas.drawCircle(0, 50, 53);
+    canvas.setFillStyle(DrawingCanvas::FillStyle::Solid);
+    canvas.setFillColour(BoreCyan);
+    canvas.drawCircle(0, 50, 50);
 }
 
-void DrawSedimentRows(PictureCanvas& canvas, std::int16_t percent) {
-    canvas.SetDrawWidth(1);
+void DrawSedimentRows(DrawingCanvas& canvas, std::int16_t percent) {
+    canvas.setPenWidth(1);
     for (std::int16_t i = 0; i <= percent; ++i) {
         const std::int16_t w = BoreHalfWidth(i);
-        canvas.Line(-w, i, w, i, SedimentBrown);
+        canvas.drawLine(-w, i, w, i, SedimentBrown);
     }
 }
 

@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
 
     drainage::toolkit::ModalDialogs dialogs;
     drainage::window::MainWindow window(dialogs);
-    dialogs.SetOwner(&window);
+    dialogs.setOwner(&window);
     window.ShowCentred();
     return QApplication::exec();
 }

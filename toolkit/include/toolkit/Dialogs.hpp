@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
+
+#include <optional>
 
 namespace drainage::toolkit {
 
@@ -8,17 +11,15 @@ namespace drainage::toolkit {
 // answer them without any real modal dialog.
 class Dialogs {
 public:
-    // Message box style: one OK button and the stop icon.
-    static constexpr int Critical = 16;
-
     virtual ~Dialogs() = default;
 
-    // Modal message box; returns when the user has answered it.
-    virtual void MsgBox(const QString& prompt, int style, const QString& title) = 0;
+    // Modal message box with one OK button; returns when the user has closed it.
+    virtual void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text) = 0;
 
-    // Modal input box: the text as left on OK, the empty text on Cancel.
-    virtual QString InputBox(const QString& prompt, const QString& title,
-                             const QString& defaultText) = 0;
+    // Modal one-line text input offering `text`: the text as the user left it on
+    // OK, nothing on Cancel.
+    virtual std::optional<QString> getText(const QString& title, const QString& label,
+                                           const QString& text) = 0;
 };
 
 } // namespace drainage::toolkit

@@ -5,7 +5,7 @@
 
 namespace drainage::toolkit {
 
-// A picture box showing an image at its own size from the top-left corner of
+// A sunken box showing an image at its own size from the top-left corner of
 // its inner area, cut off at the edges and never stretched.
 class ImageBox : public QFrame {
     Q_OBJECT
@@ -13,13 +13,13 @@ class ImageBox : public QFrame {
 public:
     explicit ImageBox(QWidget* parent = nullptr);
 
-    void SetPicture(const QPixmap& picture);
+    void setPixmap(const QPixmap& pixmap);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    QPixmap pixmap_;
 };
 
 } // namespace drainage::toolkit

@@ -11,11 +11,11 @@ class ModalDialogs : public Dialogs {
 public:
     explicit ModalDialogs(QWidget* owner = nullptr) : owner_(owner) {}
 
-    void SetOwner(QWidget* owner) { owner_ = owner; }
+    void setOwner(QWidget* owner) { owner_ = owner; }
 
-    void MsgBox(const QString& prompt, int style, const QString& title) override;
-    QString InputBox(const QString& prompt, const QString& title,
-                     const QString& defaultText) override;
+    void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text) override;
+    std::optional<QString> getText(const QString& title, const QString& label,
+                                   const QString& text) override;
 
 private:
     QWidget* owner_;

@@ -2,8 +2,6 @@
 
 #include <QSlider>
 
-#include <functional>
-
 namespace drainage::toolkit {
 
 // A horizontal slider that reports a mouse release (whatever the button), and
@@ -15,8 +13,9 @@ class SliderControl : public QSlider {
 public:
     explicit SliderControl(QWidget* parent = nullptr);
 
-    std::function<void()> onMouseUp;
-    std::function<void()> onKeyboardOrWheelMove;
+signals:
+    void mouseReleased();
+    void movedByKeyboardOrWheel();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

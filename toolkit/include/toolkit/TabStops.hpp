@@ -8,6 +8,6 @@ namespace drainage::toolkit {
 // Qt's focus chain within from's window: it skips what takes no Tab focus,
 // hidden and disabled controls, and every option button of an exclusive group
 // but the selected one, so that the group is one stop. nullptr if none.
-QWidget* NextTabStop(QWidget* from, bool forward);
+QWidget* nextTabStop(QWidget* from, bool forward);
 
 } // namespace drainage::toolkit

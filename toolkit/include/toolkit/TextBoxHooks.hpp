@@ -9,27 +9,28 @@ class QLineEdit;
 
 namespace drainage::toolkit {
 
-// KeyPress and LostFocus for a text box.
+// A key-press and a focus-out hook on a line edit.
 //
-// KeyPress runs before the box acts on a key that produces a character; the
-// handler may set the code to 0, and the box then never sees the key.
-// LostFocus runs when the focus moves from the box to another control of the
-// same window, not when the whole window loses activation or a popup opens.
+// The key-press hook runs before the box acts on a key that produces a
+// character (see characterCode()); the hook may set the code to 0, and the box
+// then never sees the key. The focus-out hook runs when the focus moves from the
+// box to another control of the same window, not when the whole window loses
+// activation or a popup opens.
 class TextBoxHooks : public QObject {
     Q_OBJECT
 
 public:
-    using KeyPressHandler = std::function<void(std::int16_t& keyAscii)>;
-    using LostFocusHandler = std::function<void()>;
+    using KeyPressHook = std::function<void(std::int16_t& code)>;
+    using FocusOutHook = std::function<void()>;
 
-    TextBoxHooks(QLineEdit* box, KeyPressHandler keyPress, LostFocusHandler lostFocus = {});
+    TextBoxHooks(QLineEdit* box, KeyPressHook keyPress, FocusOutHook focusOut = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    KeyPressHandler keyPress_;
-    LostFocusHandler lostFocus_;
+    KeyPressHook keyPress_;
+    FocusOutHook focusOut_;
 };
 
 } // namespace drainage::toolkit

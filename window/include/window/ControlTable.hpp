@@ -10,8 +10,8 @@ enum class Kind {
     TextBox,
     OptionButton,
     CommandButton,
-    PictureBox,
-    DrawingBox,
+    ImageBox,
+    DrawingCanvas,
     Slider
 };
 

@@ -15,7 +15,7 @@ class QRadioButton;
 namespace drainage::toolkit {
 class CommandButton;
 class Dialogs;
-class PictureCanvas;
+class DrawingCanvas;
 class SliderControl;
 class TextBoxHooks;
 } // namespace drainage::toolkit
@@ -51,8 +51,8 @@ public:
     void optSmoothW_Click();
     void optOtherM_Click();
     void txtDia_Change();
-    void NumericBox_KeyPress(std::int16_t& KeyAscii);
-    void txtSediment_KeyPress(std::int16_t& KeyAscii);
+    void NumericBox_KeyPress(std::int16_t& code);
+    void txtSediment_KeyPress(std::int16_t& code);
     void txtSediment_LostFocus();
     void Slider1_MouseUp();
     void DrawSediment(std::int16_t& dd);
@@ -94,7 +94,7 @@ private:
     toolkit::CommandButton* cmdCalculate = nullptr;
     toolkit::CommandButton* cmdExit = nullptr;
     toolkit::SliderControl* Slider1 = nullptr;
-    toolkit::PictureCanvas* picPipe = nullptr;
+    toolkit::DrawingCanvas* picPipe = nullptr;
 };
 
 } // namespace drainage::window

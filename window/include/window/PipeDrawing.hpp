@@ -5,7 +5,7 @@
 #include <cstdint>
 
 namespace drainage::toolkit {
-class PictureCanvas;
+class DrawingCanvas;
 }
 
 namespace drainage::window {
@@ -18,13 +18,13 @@ inline const QColor BoreCyan{192, 255, 255};
 inline const QColor SedimentBrown{128, 64, 0};
 
 // Logical corners of the drawing area, set once at start-up.
-void SetPipeScale(toolkit::PictureCanvas& canvas);
+void SetPipeScale(toolkit::DrawingCanvas& canvas);
 
 // Wall circle, then the bore filled light cyan, both with 2-pixel grey outlines.
-void DrawPipeOutline(toolkit::PictureCanvas& canvas);
+void DrawPipeOutline(toolkit::DrawingCanvas& canvas);
 
 // One brown row at each whole height from 0 to percent, spanning the bore from
 // wall to wall; the rows join into a solid band up to that height.
-void DrawSedimentRows(toolkit::PictureCanvas& canvas, std::int16_t percent);
+void DrawSedimentRows(toolkit::DrawingCanvas& canvas, std::int16_t percent);
 
 } // namespace drainage::window

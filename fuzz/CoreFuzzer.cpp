@@ -208,14 +208,17 @@ void CheckSignedTextReadsBack(std::int32_t i) {
 }
 
 template <typename Integer> void CheckRounding(double x, Integer (*round)(double)) {
-    const auto rounded = ReturnsOrFails("rounding", [&] { return round(x); });
-    if (rounded) {
-        Require(std::fabs(static_cast<double>(*rounded) - x) <= 0.5,
+    try {
+        const Integer rounded = round(x);
+        Require(std::fabs(static_cast<double>(rounded) - x) <= 0.5,
                 "rounding lands on a nearest integer");
-    } else {
+    } catch (const CalculationFailure& failure) {
+        Require(failure.cause() == FailureCause::OutOfRange, "rounding fails as out of range");
         Require(std::isnan(x) || std::nearbyint(x) < std::numeric_limits<Integer>::min() ||
                     std::nearbyint(x) > std::numeric_limits<Integer>::max(),
                 "rounding fails only out of range");
+    } catch (const std::exception& e) {
+        Violated("rounding", e.what());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/SiltedSection.hpp"
 #include "core/WatchedArithmetic.hpp"
 
+#include <cmath>
 #include <cstdint>
 
 namespace drainage {
@@ -21,17 +22,30 @@ std::int32_t TimesTen(std::int32_t steps) {
     return static_cast<std::int32_t>(feet);
 }
 
+// A drainage coefficient, spacing or roughness below zero or beyond the 32-bit
+// range would give a negative length, or a zero one that looks like an answer;
+// the designer is told instead. Zero itself fails where it is divided by.
+void RequireNotNegativeOrInfinite(float value) {
+    if (value < 0 || std::isinf(value)) {
+        throw CalculationFailure(FailureCause::NotAboveZero,
+                                 "input must be a finite number above zero");
+    }
+}
+
 } // namespace
 
 CapacitySteps CapacityLengthSteps(std::string_view dcText, std::string_view spacingText,
                                   std::string_view nText, std::string_view diameterText,
                                   std::string_view slopeText, std::string_view sedimentText) {
     CapacitySteps k;
-    // Plain narrowing, not watched: a number beyond the 32-bit range becomes an
-    // infinity of its sign, and an infinite rate makes the length 0.
+    // Plain narrowing: a number beyond the 32-bit range becomes an infinity of
+    // its sign, which the check below then refuses.
     k.DC = static_cast<float>(TextToNumber(dcText));
     k.spacing = static_cast<float>(TextToNumber(spacingText));
     k.n = static_cast<float>(TextToNumber(nText));
+    RequireNotNegativeOrInfinite(k.DC);
+    RequireNotNegativeOrInfinite(k.spacing);
+    RequireNotNegativeOrInfinite(k.n);
 
     k.a = Narrow(Div(TextToNumber(diameterText), 12.0));
     k.s = Narrow(Div(TextToNumber(slopeText), 100.0));
@@ -68,6 +82,11 @@ std::string CapacityLengthText(float L) {
 
 std::string RequiredLengthText(std::string_view areaText, float spacing) {
     const double area = TextToNumber(areaText);
+    // A negative area would give a negative length of line.
+    if (!(std::isfinite(area) && area >= 0)) {
+        throw CalculationFailure(FailureCause::NotAboveZero,
+                                 "area must be a finite number not below zero");
+    }
     const std::int32_t j = RoundLong(Div(Add(Div(Mul(area, 43560.0), spacing), 5.0), 10.0));
     return PlainText(TimesTen(j));
 }

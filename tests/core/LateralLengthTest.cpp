@@ -81,15 +81,6 @@ TEST(CapacityLength, ResultTextsForChangedInputs) {
         {"slope 0", &Inputs::slope, "0", " 0", "440"},
         {"diameter 6", &Inputs::diameter, "6", " 3010", "440"},
         {"text after the number", &Inputs::diameter, "3 inches", " 480", "440"},
-        // The three rates are narrowed unwatched. A negative one negates L
-        // exactly, -473.48 steps up to -470; one beyond the 32-bit range is an
-        // infinity that makes L, and for the spacing the required length, 0.
-        {"negative DC", &Inputs::DC, "-0.375", "-470", "440"},
-        {"negative n", &Inputs::n, "-0.015", "-470", "440"},
-        {"negative spacing", &Inputs::spacing, "-100", "-470", "-430"},
-        {"DC 1e39", &Inputs::DC, "1e39", " 0", "440"},
-        {"n 1e39", &Inputs::n, "1e39", " 0", "440"},
-        {"spacing 1e39", &Inputs::spacing, "1e39", " 0", "0"},
     };
     for (const auto& c : cases) {
         Inputs in;
@@ -145,17 +136,11 @@ struct RequiredCase {
 
 TEST(RequiredLengthText, StepsTheAreaOverTheSpacing) {
     const RequiredCase cases[] = {
-        {"1", 100.0f, "440"},
-        {"1", 44.0f, "1000"}, // exactly 990, a tie that goes up
-        {"1", 99.0f, "440"},  // exactly 440, a tie that stays
-        {"1", 4356.0f, "20"}, // exactly 10 goes up
-        {"0", 100.0f, "0"},
-        {"-0", 100.0f, "0"},
-        {"not a number", 100.0f, "0"},
-        {"", 100.0f, "0"},
-        {"2.5 acres", 100.0f, "1090"},
-        {"-1", 100.0f, "-430"}, // -435.6 steps up to -430
-        {"-1e-9", 100.0f, "0"},
+        {"1", 100.0f, "440"}, {"1", 44.0f, "1000"}, // exactly 990, a tie that goes up
+        {"1", 99.0f, "440"},                        // exactly 440, a tie that stays
+        {"1", 4356.0f, "20"},                       // exactly 10 goes up
+        {"0", 100.0f, "0"},   {"-0", 100.0f, "0"},           {"not a number", 100.0f, "0"},
+        {"", 100.0f, "0"},    {"2.5 acres", 100.0f, "1090"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RequiredLengthText(c.area, c.spacing), c.text)
@@ -174,9 +159,11 @@ TEST(RequiredLengthText, RaisesForAZeroSpacingOrAnOutOfRangeLength) {
     const RequiredFailureCase cases[] = {
         {"area over a zero spacing", "1", 0.0f, FailureCause::DivisionByZero},
         {"no area over a zero spacing", "0", 0.0f, FailureCause::InvalidOperation},
-        // The infinities go on quietly up to the rounding.
-        {"infinite area", "1e400", 100.0f, FailureCause::OutOfRange},
-        {"negative infinite area", "-1e400", 100.0f, FailureCause::OutOfRange},
+        // A negative area would be a negative length of line.
+        {"negative area", "-1", 100.0f, FailureCause::NotAboveZero},
+        {"slightly negative area", "-1e-9", 100.0f, FailureCause::NotAboveZero},
+        {"infinite area", "1e400", 100.0f, FailureCause::NotAboveZero},
+        {"negative infinite area", "-1e400", 100.0f, FailureCause::NotAboveZero},
         // About 2.18e9 feet: the count of steps fits, ten times it does not.
         {"area 5e6", "5e6", 100.0f, FailureCause::OutOfRange},
     };
@@ -217,6 +204,14 @@ TEST(CapacityLength, RaisesForEveryInputItCannotWorkWith) {
         {"negative sediment", &Inputs::sediment, "-5", FailureCause::NegativeRoot},
         {"sediment 100", &Inputs::sediment, "100", FailureCause::DivisionByZero},
         {"sediment 150", &Inputs::sediment, "150", FailureCause::NegativeRoot},
+        // Negative or out-of-range rates would give a negative length, or a
+        // zero one that looks like an answer.
+        {"negative DC", &Inputs::DC, "-0.375", FailureCause::NotAboveZero},
+        {"negative spacing", &Inputs::spacing, "-100", FailureCause::NotAboveZero},
+        {"negative n", &Inputs::n, "-0.015", FailureCause::NotAboveZero},
+        {"DC 1e39", &Inputs::DC, "1e39", FailureCause::NotAboveZero},
+        {"spacing 1e39", &Inputs::spacing, "1e39", FailureCause::NotAboveZero},
+        {"n 1e39", &Inputs::n, "1e39", FailureCause::NotAboveZero},
     };
     for (const auto& c : cases) {
         Inputs in;

@@ -25,6 +25,9 @@ inline void PrintTo(FailureCause cause, std::ostream* out) {
     case FailureCause::OutOfRange:
         *out << "out of range";
         return;
+    case FailureCause::NotAboveZero:
+        *out << "input not above zero";
+        return;
     }
     *out << "cause " << static_cast<int>(cause);
 }

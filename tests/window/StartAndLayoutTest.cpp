@@ -298,7 +298,8 @@ TEST_F(Calculate, DesignInputsGiveTheWorkedResults) {
 
 TEST_F(Calculate, FailureBeforeAnyResultLeavesTheWindowUnchanged) {
     const char* const failing[][2] = {
-        {"txtDia", "0"}, {"txtDia", "-3"}, {"txtDC", "0"}, {"txtSlope", "-1"}, {"txtSpacing", ""}};
+        {"txtDia", "0"},    {"txtDia", "-3"},    {"txtDC", "0"},    {"txtSlope", "-1"},
+        {"txtSpacing", ""}, {"txtDC", "-0.375"}, {"txtDC", "1e39"}, {"txtSpacing", "-100"}};
     for (const auto& f : failing) {
         const QString start = Box(f[0])->text();
         TypeInto(Box(f[0]), f[1]);
@@ -328,14 +329,19 @@ TEST_F(Calculate, FailureWhileSteppingTheCapacityLengthKeepsItsOldText) {
 }
 
 TEST_F(Calculate, FailureInTheRequiredLengthComesAfterTheCapacityLength) {
-    // About 2.18e9 feet of lateral: beyond the 32-bit range.
-    TypeInto(Box("txtArea"), "5e6");
-    Click();
-    ExpectWarning();
-    EXPECT_EQ(Box("txtMaxL")->text(), " 480");
-    EXPECT_EQ(Control<QLabel>("Label3")->text(), "Corrugated plastic tubing");
-    EXPECT_EQ(Box("txtRLength")->text(), "");
-    EXPECT_EQ(BaseOf(Box("txtRLength")), SystemColour(QPalette::Base));
+    // About 2.18e9 feet of lateral is beyond the 32-bit range; a negative area
+    // would be a negative length of line.
+    for (const char* area : {"5e6", "-1"}) {
+        Box("txtMaxL")->clear();
+        TypeInto(Box("txtArea"), area);
+        Click();
+        ExpectWarning();
+        EXPECT_EQ(Box("txtMaxL")->text(), " 480") << area;
+        EXPECT_EQ(Control<QLabel>("Label3")->text(), "Corrugated plastic tubing") << area;
+        EXPECT_EQ(Box("txtRLength")->text(), "") << area;
+        EXPECT_EQ(BaseOf(Box("txtRLength")), SystemColour(QPalette::Base)) << area;
+        dialogs.messages.clear();
+    }
 }
 
 TEST_F(Calculate, EnterAndSpaceOnTheButtonCalculate) {

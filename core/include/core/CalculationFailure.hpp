@@ -21,6 +21,12 @@ enum class FailureCause {
     // A number that does not fit the integer it is converted to: a rounding to
     // 16 or 32 bits, or a count of 10-foot steps turned back into feet.
     OutOfRange,
+    // An input that only makes sense above zero was not: a drainage coefficient,
+    // spacing or roughness that is negative or beyond the 32-bit range (zero
+    // fails where it is divided by), or a drained area below zero or infinite. Worked through, they
+    // would give a negative
+    // length, or a zero one that looks like an answer.
+    NotAboveZero,
 };
 
 // Raised by any arithmetic or conversion fault of a calculation. Only the

@@ -28,11 +28,9 @@ struct CapacitySteps {
 // Works out the capacity length from the six input texts: drainage coefficient
 // (inch/day), spacing (feet), Manning's n, inside diameter (inches), slope (%)
 // and sediment (% of the diameter). Raises CalculationFailure on a fault of the
-// watched steps: a zero or missing diameter, n, drainage coefficient or spacing,
-// a negative diameter or slope, sediment below 0 % or from 100 % up. The first
-// three texts are narrowed unwatched: a negative drainage coefficient, spacing
-// or n gives a negative length, and one beyond the 32-bit range gives 0 where no
-// other input fails.
+// watched steps (a zero or missing diameter, a negative diameter or slope,
+// sediment below 0 % or from 100 % up), and when the drainage coefficient,
+// spacing or n is negative or beyond the 32-bit range.
 CapacitySteps CapacityLengthSteps(std::string_view dcText, std::string_view spacingText,
                                   std::string_view nText, std::string_view diameterText,
                                   std::string_view slopeText, std::string_view sedimentText);
@@ -46,9 +44,9 @@ float CapacityLength(std::string_view dcText, std::string_view spacingText, std:
 std::string CapacityLengthText(float L);
 
 // Total lateral length for the drained area (acres) at the given spacing, in
-// 10-foot steps with no sign position: "440", and "-430" for a negative area.
-// Raises CalculationFailure for a zero spacing, or when the result leaves the
-// 32-bit range.
+// 10-foot steps with no sign position: "440". Raises CalculationFailure when the
+// area is negative or not finite, for a zero spacing, or when the result leaves
+// the 32-bit range.
 std::string RequiredLengthText(std::string_view areaText, float spacing);
 
 } // namespace drainage

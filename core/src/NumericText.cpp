@@ -2,11 +2,13 @@
 
 #include "core/CalculationFailure.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <locale.h>
-#include <stdlib.h>
+#include <cstdint>
+#include <limits>
+#include <system_error>
 
 namespace drainage {
 
@@ -16,11 +18,39 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// strtod in the "C" locale: a desktop process may run with a locale whose
-// decimal separator is a comma, and the texts here always use ".".
-double parseInCLocale(const std::string& number) {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return strtod_l(number.c_str(), nullptr, cLocale);
+const char* skipDigits(const char* p, const char* end) {
+    while (p != end && isDigit(*p)) {
+        ++p;
+    }
+    return p;
+}
+
+// Whether a number too far from 1 for a 64-bit float is too large rather than
+// too small. whole and fraction are its digits before and after the point, with
+// one of them not 0 (a zero is never out of range); exponent is the exponent's
+// optional sign and digits, empty when there is none.
+bool aboveOne(std::string_view whole, std::string_view fraction, std::string_view exponent) {
+    const auto notZero = [](char c) { return c != '0'; };
+    // The mantissa lies in [10^(order - 1), 10^order).
+    std::int64_t order = 0;
+    if (const auto first = std::find_if(whole.begin(), whole.end(), notZero);
+        first != whole.end()) {
+        order = whole.end() - first;
+    } else {
+        order = fraction.begin() - std::find_if(fraction.begin(), fraction.end(), notZero);
+    }
+    const bool negativeExponent = !exponent.empty() && exponent.front() == '-';
+    if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-')) {
+        exponent.remove_prefix(1);
+    }
+    // No text in memory has anywhere near 10^15 digits, so an exponent held there
+    // decides the comparison with 1 as the whole exponent would.
+    constexpr std::int64_t enough = 1'000'000'000'000'000;
+    std::int64_t magnitude = 0;
+    for (std::size_t i = 0; i < exponent.size() && magnitude < enough; ++i) {
+        magnitude = magnitude * 10 + (exponent[i] - '0');
+    }
+    return order + (negativeExponent ? -magnitude : magnitude) > 0;
 }
 
 template <typename Float> std::string generalText(Float number, int significantDigits) {
@@ -56,44 +86,51 @@ template <typename Integer> Integer roundChecked(double x, double lowest, double
 } // namespace
 
 double TextToNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
-        ++i;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && (*p == ' ' || *p == '\t')) {
+        ++p;
     }
-    std::string number;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        number += text[i++];
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
     }
-    bool anyDigit = false;
-    while (i < text.size() && isDigit(text[i])) {
-        number += text[i++];
-        anyDigit = true;
+    const char* const number = p;
+    p = skipDigits(p, end);
+    const std::string_view whole(number, p - number);
+    std::string_view fraction;
+    if (p != end && *p == '.') {
+        const char* const first = p + 1;
+        p = skipDigits(first, end);
+        fraction = std::string_view(first, p - first);
     }
-    if (i < text.size() && text[i] == '.') {
-        number += text[i++];
-        while (i < text.size() && isDigit(text[i])) {
-            number += text[i++];
-            anyDigit = true;
-        }
-    }
-    if (!anyDigit) {
+    if (whole.empty() && fraction.empty()) {
         return 0.0;
     }
     // An exponent counts only when it is complete: "3e" is 3, "3e+" is 3.
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        std::string exponent = "e";
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-            exponent += text[j++];
+    std::string_view exponent;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        const char* const first = p + 1;
+        const char* q = first;
+        if (q != end && (*q == '+' || *q == '-')) {
+            ++q;
         }
-        if (j < text.size() && isDigit(text[j])) {
-            while (j < text.size() && isDigit(text[j])) {
-                exponent += text[j++];
-            }
-            number += exponent;
+        if (q != end && isDigit(*q)) {
+            p = skipDigits(q, end);
+            exponent = std::string_view(first, p - first);
         }
     }
-    return parseInCLocale(number);
+    // Only digits, one point and a complete exponent reach from_chars, so its own
+    // forms (infinity, NaN, hexadecimal) never come into play. Like strtod in the
+    // "C" locale it rounds to nearest, and it does not depend on the process locale.
+    double magnitude = 0.0;
+    if (std::from_chars(number, p, magnitude).ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone here; strtod gives an infinity or a zero.
+        magnitude =
+            aboveOne(whole, fraction, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -magnitude : magnitude;
 }
 
 std::string PlainText(float number) {

@@ -3,8 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace drainage;
 
@@ -32,6 +41,248 @@ TEST(TextToNumber, BeyondTheDoubleRangeGivesAnInfinityOfItsSign) {
     EXPECT_EQ(TextToNumber("1e400"), std::numeric_limits<double>::infinity());
     EXPECT_EQ(TextToNumber("-1e400"), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(TextToNumber("1e-400"), 0.0);
+}
+
+// Same 64-bit value, sign of zero included.
+::testing::AssertionResult SameBits(double actual, double expected) {
+    if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected)) {
+        return ::testing::AssertionSuccess();
+    }
+    std::ostringstream out;
+    out << std::hexfloat << actual << " is not " << expected;
+    return ::testing::AssertionFailure() << out.str();
+}
+
+std::string Repeated(char c, std::size_t count) {
+    return std::string(count, c);
+}
+
+struct AwkwardCase {
+    const char* what;
+    std::string text;
+    double number;
+};
+
+TEST(TextToNumber, ReadsTheAwkwardFormsToTheBit) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    constexpr double tiniest = 0x0.0000000000001p-1022;
+    // 1 + 2^-53, exactly halfway between 1 and the next 64-bit float.
+    const std::string halfwayAboveOne = "1.00000000000000011102230246251565404236316680908203125";
+    const AwkwardCase cases[] = {
+        {"exponent mark alone", "1e", 1.0},
+        {"exponent sign alone", "1e+", 1.0},
+        {"exponent minus alone", "1E-", 1.0},
+        {"exponent then letters", "1E+2x", 100.0},
+        {"point alone", ".", 0.0},
+        {"minus and point alone", "-.", 0.0},
+        {"minus alone", "-", 0.0},
+        {"two signs", "+-7", 0.0},
+        {"point then exponent", "5.e2", 500.0},
+        {"fraction only then exponent", ".5e1", 5.0},
+        {"second point ends it", "5.5.5", 5.5},
+        {"exponent with a point ends it", "1e5.5", 1e5},
+        {"minus zero", "-0", -0.0},
+        {"minus zero with a fraction", "-0.000e-5", -0.0},
+        {"plus zero", "+0", 0.0},
+        {"zero with a huge exponent", "0e99999999999999999999", 0.0},
+        {"beyond the range", "1e400", infinity},
+        {"beyond the range, negative", "-1e400", -infinity},
+        {"below the range", "1e-400", 0.0},
+        {"below the range, negative", "-1e-400", -0.0},
+        {"exponent beyond 64 bits", "1e99999999999999999999", infinity},
+        {"negative exponent beyond 64 bits", "-1e-99999999999999999999", -0.0},
+        {"large mantissa, small exponent, below", "10000e-330", 0.0},
+        {"small mantissa, large exponent, beyond", "0.001e312", infinity},
+        {"small mantissa, large exponent, inside", "0.00001e313", 1e308},
+        {"largest float", "1.7976931348623158e308", 0x1.fffffffffffffp+1023},
+        {"past the largest float's half step", "1.7976931348623159e308", infinity},
+        {"largest subnormal", "2.2250738585072011e-308", 0x0.fffffffffffffp-1022},
+        {"smallest subnormal", "4.9406564584124654e-324", tiniest},
+        {"twice the smallest subnormal", "0.1e-322", 2 * tiniest},
+        {"just above half the smallest subnormal", "2.4703282292062328e-324", tiniest},
+        {"just below half the smallest subnormal", "-2.4703282292062327e-324", -0.0},
+        {"halfway goes to the even neighbour", halfwayAboveOne, 1.0},
+        {"halfway in a thousand digits", halfwayAboveOne + Repeated('0', 945), 1.0},
+        {"past halfway at the thousandth digit", halfwayAboveOne + Repeated('0', 944) + "1",
+         0x1.0000000000001p+0},
+        {"thousand-digit integer", "1" + Repeated('0', 999), infinity},
+        {"thousand-digit integer scaled back", "1" + Repeated('0', 999) + "e-999", 1.0},
+        {"thousand-digit fraction", "0." + Repeated('0', 999) + "1", 0.0},
+        {"thousand-digit fraction scaled back", "-0." + Repeated('0', 999) + "1e1000", -1.0},
+        {"thousand-digit fraction scaled part way", "0." + Repeated('0', 999) + "1e650", 0.0},
+        {"thousand-digit integer scaled part way", "-1" + Repeated('0', 999) + "e-650", -infinity},
+        {"infinity is not a number here", "inf", 0.0},
+        {"nor is NaN", "-nan", 0.0},
+        {"nor a hexadecimal form", "0x1p3", 0.0},
+        {"newline is not a blank", "\n5", 0.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(SameBits(TextToNumber(c.text), c.number)) << c.what << ": \"" << c.text << "\"";
+    }
+}
+
+TEST(TextToNumber, ReadsOnlyTheTextItIsGiven) {
+    const std::string_view buffer = "123e45";
+    EXPECT_EQ(TextToNumber(buffer.substr(0, 2)), 12.0);
+    EXPECT_EQ(TextToNumber(buffer.substr(0, 4)), 123.0);
+    EXPECT_EQ(TextToNumber(buffer.substr(0, 5)), 123e4);
+    EXPECT_EQ(TextToNumber(buffer.substr(0, 0)), 0.0);
+}
+
+// The exact decimal digits of number times base^power, worked in limbs of nine
+// decimal digits, least significant first.
+std::string DigitsTimesPower(std::uint64_t number, std::uint64_t base, int power) {
+    constexpr std::uint64_t limbSize = 1'000'000'000;
+    std::vector<std::uint64_t> limbs;
+    for (; number != 0; number /= limbSize) {
+        limbs.push_back(number % limbSize);
+    }
+    while (power > 0) {
+        // As many factors at once as keep a limb's product within 64 bits.
+        std::uint64_t factor = 1;
+        for (; power > 0 && factor * base <= 2 * limbSize; --power) {
+            factor *= base;
+        }
+        std::uint64_t carry = 0;
+        for (auto& limb : limbs) {
+            const std::uint64_t product = limb * factor + carry;
+            limb = product % limbSize;
+            carry = product / limbSize;
+        }
+        for (; carry != 0; carry /= limbSize) {
+            limbs.push_back(carry % limbSize);
+        }
+    }
+    std::string digits = std::to_string(limbs.back());
+    for (std::size_t i = limbs.size() - 1; i-- > 0;) {
+        const std::string limb = std::to_string(limbs[i]);
+        digits += Repeated('0', 9 - limb.size()) + limb;
+    }
+    return digits;
+}
+
+struct DecimalText {
+    std::string digits;    // no point
+    std::int64_t exponent; // of ten
+};
+
+// The point halfway between a positive finite 64-bit float and the next one up,
+// exactly, as digits times a power of ten: the inputs on which a reader that is
+// not correctly rounded goes wrong.
+DecimalText HalfwayAbove(double x) {
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto biased = static_cast<int>(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t mantissa = biased == 0 ? fraction : fraction | std::uint64_t{1} << 52;
+    const int binaryExponent = (biased == 0 ? 1 : biased) - 1075;
+    // (2 mantissa + 1) 2^power, and 2^-k = 5^k 10^-k.
+    const std::uint64_t odd = 2 * mantissa + 1;
+    const int power = binaryExponent - 1;
+    if (power >= 0) {
+        return {DigitsTimesPower(odd, 2, power), 0};
+    }
+    return {DigitsTimesPower(odd, 5, -power), power};
+}
+
+// The texts on which both readers must agree: the forms TextToNumber reads, with
+// blanks, signs and trailing parts that strtod treats the same way (no "inf",
+// "nan" or "0x", and only blanks and tabs in front).
+class RandomNumberText {
+public:
+    explicit RandomNumberText(std::uint64_t seed) : random_(seed) {}
+
+    std::string operator()() {
+        std::string text = pick({"", "", "", " ", "\t", "  \t"});
+        text += pick({"", "", "-", "+", "--", "-+"});
+        if (below(8) == 0) {
+            text += nearHalfway();
+        } else {
+            text += digits();
+            if (below(2) == 0) {
+                text += "." + digits();
+            }
+            if (below(3) != 0) {
+                text += pick({"e", "E"});
+                text += pick({"", "+", "-"});
+                text += std::to_string(below(below(4) == 0 ? 100'000 : 400));
+            } else if (below(4) == 0) {
+                text += pick({"e", "E+", "e-"});
+            }
+        }
+        text += pick({"", "", "", "x", " 5", ".5", "e", "e+", "abc", ",5", "-"});
+        return text;
+    }
+
+private:
+    std::uint64_t below(std::uint64_t n) {
+        return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(random_);
+    }
+
+    const char* pick(std::initializer_list<const char*> choices) {
+        return choices.begin()[below(choices.size())];
+    }
+
+    std::string digits() {
+        const std::size_t lengths[] = {0, 1, 2, 3, 5, 8, 12, 17, 19, 20, 25, 40, 100, 800};
+        std::string text;
+        const std::size_t length = lengths[below(std::size(lengths))];
+        for (std::size_t i = 0; i < length; ++i) {
+            text += static_cast<char>('0' + (below(3) == 0 ? 0 : below(10)));
+        }
+        return text;
+    }
+
+    // A halfway point itself, or a step below or above it, with the point moved
+    // about.
+    std::string nearHalfway() {
+        double x = 0;
+        do {
+            x = std::bit_cast<double>(random_() >> 1);
+        } while (!std::isfinite(x) || x == std::numeric_limits<double>::max());
+        auto [digits, exponent] = HalfwayAbove(x);
+        switch (below(3)) {
+        case 0: // below: cut short
+            if (digits.size() > 1) {
+                const std::size_t cut = 1 + below(digits.size() - 1);
+                exponent += static_cast<std::int64_t>(digits.size() - cut);
+                digits.erase(cut);
+            }
+            break;
+        case 1: { // above, by a one far down the digits
+            const std::string tail = Repeated('0', below(50)) + "1";
+            digits += tail;
+            exponent -= static_cast<std::int64_t>(tail.size());
+            break;
+        }
+        default: // the tie itself
+            break;
+        }
+        if (below(2) == 0 && digits.size() > 1) {
+            exponent += static_cast<std::int64_t>(digits.size() - 1);
+            digits.insert(1, ".");
+        }
+        return digits + "e" + std::to_string(exponent);
+    }
+
+    std::mt19937_64 random_;
+};
+
+TEST(TextToNumber, AgreesWithTheCLibraryInTheCLocaleToTheBit) {
+    // The test program never sets a locale, so strtod reads "." as the point.
+    ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    RandomNumberText randomText(20240917);
+    int disagreements = 0;
+    for (int i = 0; i < 300'000 && disagreements < 10; ++i) {
+        const std::string text = randomText();
+        char* stop = nullptr;
+        const double read = std::strtod(text.c_str(), &stop);
+        // Where strtod finds no number, C libraries differ on the sign of the
+        // zero they give; TextToNumber gives +0.
+        const double expected = stop == text.c_str() ? 0.0 : read;
+        const auto same = SameBits(TextToNumber(text), expected);
+        EXPECT_TRUE(same) << "\"" << text << "\"";
+        disagreements += same ? 0 : 1;
+    }
 }
 
 TEST(TextToNumber, ReadsBackWhatSignedTextWrites) {

@@ -1,4 +1,6 @@
+#include "drainage/ProgramInfo.hpp"
 #include "toolkit/ModalDialogs.hpp"
+#include "window/CommandLine.hpp"
 #include "window/MainWindow.hpp"
 
 #include <QApplication>
@@ -6,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -32,16 +35,37 @@ void StartupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
     }
 }
 
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What the window manager, the task bar and Wayland are told, so that they
+// show the name and the icon of the installed desktop entry.
+void SetProgramIdentity() {
+    QCoreApplication::setApplicationName(Text(drainage::ProgramName));
+    QCoreApplication::setApplicationVersion(Text(drainage::ProgramVersion));
+    QCoreApplication::setOrganizationDomain(Text(drainage::OrganisationDomain));
+    QGuiApplication::setDesktopFileName(Text(drainage::ApplicationId));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    SetProgramIdentity();
+    drainage::window::CommandLine commandLine;
+    if (commandLine.AsksForText(argc, argv)) {
+        // Help and the version are text alone: no display is needed for them.
+        QCoreApplication app(argc, argv);
+        commandLine.Process(app);
+    }
+
     qInstallMessageHandler(StartupMessages);
     QApplication app(argc, argv);
     starting = false;
     for (const auto& message : heldBack) {
         std::fprintf(stderr, "%s\n", message.c_str());
     }
-    QApplication::setApplicationName(QStringLiteral("Drainage Laterals"));
+    commandLine.Process(app);
     // The Qt resources live in a static library; make sure they are linked in.
     Q_INIT_RESOURCE(resources);
 

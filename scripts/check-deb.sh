@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the default build (./test first), installs it
+# as a user would, with apt-get, so that every dependency the package names
+# must resolve, starts the installed program with no display to show its
+# version, and purges the package again. Needs root, as CI runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build/default
+package=drainage-laterals
+# Wait for another apt or dpkg to finish rather than fail at once.
+apt=(apt-get -y -qq -o DPkg::Lock::Timeout=600)
+
+echo "Packaging: cpack -G DEB in $build"
+rm -f "$build"/"$package"_*.deb
+if ! (cd "$build" && cpack -G DEB >cpack.log 2>&1); then
+    cat "$build/cpack.log" >&2
+    exit 1
+fi
+debs=("$build"/"$package"_*.deb)
+deb=${debs[0]}
+[ -f "$deb" ] || { echo "no .deb was made in $build" >&2; exit 1; }
+version=$(dpkg-deb -f "$deb" Version)
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Built $deb: version $version, depends on $depends"
+case $depends in
+*libqt6widgets6*) ;;
+*) echo "the package does not name the Qt widgets library it links" >&2; exit 1 ;;
+esac
+
+if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    DEBIAN_FRONTEND=noninteractive "${apt[@]}" purge "$package" >/dev/null
+fi
+purge() { DEBIAN_FRONTEND=noninteractive "${apt[@]}" purge "$package" >/dev/null; }
+trap purge EXIT
+DEBIAN_FRONTEND=noninteractive "${apt[@]}" install "./$deb" >/dev/null
+
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen timeout 20 \
+    "/usr/bin/$package" --version)
+if [ "$answer" != "Drainage Laterals $version" ]; then
+    echo "the installed program says '$answer', not 'Drainage Laterals $version'" >&2
+    exit 1
+fi
+for file in "/usr/share/applications/org.drainagelaterals.DrainageLaterals.desktop" \
+    "/usr/share/icons/hicolor/48x48/apps/org.drainagelaterals.DrainageLaterals.png" \
+    "/usr/share/doc/$package/copyright"; do
+    dpkg -S "$file" >/dev/null 2>&1 || { echo "the package does not hold $file" >&2; exit 1; }
+done
+
+trap - EXIT
+purge
+if [ -e "/usr/bin/$package" ]; then
+    echo "/usr/bin/$package is still there after the purge" >&2
+    exit 1
+fi
+echo "ok: the package installs, the installed program shows $answer, and it purges clean"

@@ -379,6 +379,19 @@ TEST_F(Exit, NoButtonIsADefaultOrCancelButton) {
     EXPECT_EQ(exits, 0);
 }
 
+// Tearing the window down takes the focus from the box that holds it. Were that
+// a focus move within the window, the sediment box would commit what it holds
+// on a window half destroyed.
+TEST_F(Exit, TearingTheWindowDownRunsNoHandler) {
+    auto* slider = Control<QSlider>("Slider1");
+    TypeInto(Box("txtSediment"), "150");
+    ASSERT_EQ(QApplication::focusWidget(), Box("txtSediment"));
+    int moves = 0;
+    QObject::connect(slider, &QSlider::valueChanged, [&moves] { ++moves; });
+    window.reset();
+    EXPECT_EQ(moves, 0) << "the sediment box committed while the window was torn down";
+}
+
 TEST_F(Exit, ClosingTheWindowAsksNothing) {
     TypeInto(Box("txtDC"), "unsaved");
     EXPECT_TRUE(window->close());

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace drainage::window {
 
@@ -126,14 +127,6 @@ MainWindow::MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgr
     Form_Load();
     // The window shows with the focus on its first tab stop.
     firstTabStop_->setFocus(Qt::OtherFocusReason);
-}
-
-MainWindow::~MainWindow() {
-    // Tearing the window down moves the focus about; no handler may see that.
-    ended_ = true;
-    for (auto* hooks : hooks_) {
-        delete hooks;
-    }
 }
 
 void MainWindow::BuildControls() {
@@ -335,17 +328,13 @@ void MainWindow::BindEvents() {
     // textEdited comes from the user's edits only, never from setText.
     connect(txtDia, &QLineEdit::textEdited, this, [this] { txtDia_Change(); });
 
+    // Each box owns its hooks.
     for (QLineEdit* box : {txtDC, txtSpacing, txtDia, txtSlope, txtArea}) {
-        hooks_.push_back(new toolkit::TextBoxHooks(
-            box, [this](std::int16_t& code) { NumericBox_KeyPress(code); }));
+        new toolkit::TextBoxHooks(box, [this](std::int16_t& code) { NumericBox_KeyPress(code); });
     }
-    hooks_.push_back(new toolkit::TextBoxHooks(
+    new toolkit::TextBoxHooks(
         txtSediment, [this](std::int16_t& code) { txtSediment_KeyPress(code); },
-        [this] {
-            if (!ended_) {
-                txtSediment_LostFocus();
-            }
-        }));
+        [this] { txtSediment_LostFocus(); });
 
     connect(Slider1, &toolkit::SliderControl::mouseReleased, this, [this] { Slider1_MouseUp(); });
     // A keyboard or wheel move is committed like a release, so the box, the
@@ -390,7 +379,6 @@ void MainWindow::cmdCalculate_Click() {
 }
 
 void MainWindow::cmdExit_Click() {
-    ended_ = true;
     endProgram_();
 }
 

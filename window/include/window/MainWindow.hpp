@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +16,6 @@ class CommandButton;
 class Dialogs;
 class DrawingCanvas;
 class SliderControl;
-class TextBoxHooks;
 } // namespace drainage::toolkit
 
 namespace drainage::window {
@@ -32,7 +30,6 @@ class MainWindow : public QWidget {
 public:
     // endProgram is called by Exit; by default it leaves the event loop.
     explicit MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgram = {});
-    ~MainWindow() override;
 
     // Centred on the screen, focus on the first tab stop.
     void ShowCentred();
@@ -73,9 +70,7 @@ private:
 
     toolkit::Dialogs& dialogs_;
     std::function<void()> endProgram_;
-    bool ended_ = false;
     QWidget* firstTabStop_ = nullptr;
-    std::vector<toolkit::TextBoxHooks*> hooks_;
 
     QLineEdit* txtDC = nullptr;
     QLineEdit* txtSpacing = nullptr;

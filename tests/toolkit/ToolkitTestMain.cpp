@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
-// One QApplication for every toolkit test, without a display.
+// One QApplication for every toolkit test: headless on the offscreen platform,
+// unless QT_QPA_PLATFORM names another (QT_QPA_PLATFORM=xcb shows the window).
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

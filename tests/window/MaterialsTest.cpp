@@ -249,6 +249,8 @@ TEST_F(MaterialOther, KeepsTheAnswerAsTypedAndMakesAnEmptyOneTheDefault) {
             dialogs.AnswerOk(QString::fromLatin1(c.answer));
         } else if (c.reply == Reply::Cancel) {
             dialogs.AnswerCancel();
+        } else {
+            dialogs.AnswerOkWithOffered();
         }
         Choose("optOtherM");
         ASSERT_EQ(dialogs.questions.size(), 1u);
@@ -276,6 +278,7 @@ TEST_F(MaterialOther, AsksAgainOnEveryClickOfferingTheDefaultNotTheLastAnswer) {
     Choose("optOtherM");
     Choose("optClayCon");
     ExpectLocked("0.013");
+    dialogs.AnswerOkWithOffered();
     Choose("optOtherM");
     ExpectOpen("0.011");
 
@@ -313,6 +316,7 @@ TEST_F(MaterialOther, TheShownBoxTakesTheUsersOwnNAndIgnoresTheDiameter) {
 
 TEST_F(MaterialOther, TheShownBoxIsATabStopRightAfterOther) {
     const auto focusName = [] { return QApplication::focusWidget()->objectName(); };
+    dialogs.AnswerOkWithOffered();
     Choose("optOtherM");
     ASSERT_EQ(focusName(), "optOtherM");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -400,6 +404,8 @@ TEST_F(MaterialCalculate, ResultsNameAndUseTheMaterialOnlyOnTheNextCalculate) {
         SCOPED_TRACE(std::string(s.option) + " " + s.answer);
         if (s.reply == Reply::Ok) {
             dialogs.AnswerOk(QString::fromLatin1(s.answer));
+        } else if (s.reply == Reply::Default) {
+            dialogs.AnswerOkWithOffered();
         }
         Choose(s.option);
         ASSERT_TRUE(Option(s.option)->isChecked());

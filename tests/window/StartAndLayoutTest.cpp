@@ -303,6 +303,7 @@ TEST_F(Calculate, FailureBeforeAnyResultLeavesTheWindowUnchanged) {
     for (const auto& f : failing) {
         const QString start = Box(f[0])->text();
         TypeInto(Box(f[0]), f[1]);
+        dialogs.ExpectMessage();
         Click();
         EXPECT_EQ(Box("txtMaxL")->text(), "") << f[0] << " " << f[1];
         EXPECT_EQ(Box("txtRLength")->text(), "");
@@ -320,6 +321,7 @@ TEST_F(Calculate, FailureWhileSteppingTheCapacityLengthKeepsItsOldText) {
     // About 1.8e11 feet: beyond the 32-bit steps.
     TypeInto(Box("txtDC"), "1e-9");
     QTest::mouseClick(Control("optClayCon"), Qt::LeftButton);
+    dialogs.ExpectMessage();
     Click();
     ExpectWarning();
     EXPECT_EQ(Box("txtMaxL")->text(), " 480");
@@ -334,6 +336,7 @@ TEST_F(Calculate, FailureInTheRequiredLengthComesAfterTheCapacityLength) {
     for (const char* area : {"5e6", "-1"}) {
         Box("txtMaxL")->clear();
         TypeInto(Box("txtArea"), area);
+        dialogs.ExpectMessage();
         Click();
         ExpectWarning();
         EXPECT_EQ(Box("txtMaxL")->text(), " 480") << area;

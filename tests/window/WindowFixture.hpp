@@ -11,9 +11,10 @@
 
 #include <memory>
 
-// The real main window, shown and active on the offscreen platform, with its
-// dialogs answered by RecordingDialogs and Exit recorded instead of ending the
-// test process.
+// The real main window, shown and active (on the offscreen platform unless
+// QT_QPA_PLATFORM names another), with its dialogs answered by RecordingDialogs
+// and Exit recorded instead of ending the test process. A test fails if it
+// raised a dialog it had not said how to answer, or left a reply unused.
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,7 +24,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    void TearDown() override { window.reset(); }
+    void TearDown() override {
+        window.reset();
+        dialogs.ExpectEveryReplyUsed();
+    }
 
     template <typename Widget = QWidget> Widget* Control(const char* name) const {
         auto* control = window->Control<Widget>(name);

@@ -18,18 +18,24 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-const char* skipDigits(const char* p, const char* end) {
-    while (p != end && isDigit(*p)) {
-        ++p;
+// Moves p past the digits it is at, taking each into value (modulo 2^64: only a
+// value of at most nineteen digits is used).
+const char* readDigits(const char* p, const char* end, std::uint64_t& value) {
+    for (; p != end && isDigit(*p); ++p) {
+        value = value * 10 + static_cast<unsigned>(*p - '0');
     }
     return p;
 }
 
+// No text in memory has anywhere near 10^15 digits, so an exponent held up to
+// there places the value against 1 and against the 64-bit range as the whole
+// exponent would.
+constexpr std::int64_t exponentEnough = 1'000'000'000'000'000;
+
 // Whether a number too far from 1 for a 64-bit float is too large rather than
 // too small. whole and fraction are its digits before and after the point, with
-// one of them not 0 (a zero is never out of range); exponent is the exponent's
-// optional sign and digits, empty when there is none.
-bool aboveOne(std::string_view whole, std::string_view fraction, std::string_view exponent) {
+// one of them not 0 (a zero is never out of range).
+bool aboveOne(std::string_view whole, std::string_view fraction, std::int64_t exponent) {
     const auto notZero = [](char c) { return c != '0'; };
     // The mantissa lies in [10^(order - 1), 10^order).
     std::int64_t order = 0;
@@ -39,18 +45,27 @@ bool aboveOne(std::string_view whole, std::string_view fraction, std::string_vie
     } else {
         order = fraction.begin() - std::find_if(fraction.begin(), fraction.end(), notZero);
     }
-    const bool negativeExponent = !exponent.empty() && exponent.front() == '-';
-    if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-')) {
-        exponent.remove_prefix(1);
+    return order + exponent > 0;
+}
+
+// Most texts typed into a form have a few digits and no large exponent: their
+// value is a whole number of at most 53 bits times or over a power of ten up to
+// 10^22. Both are 64-bit floats exactly, so the one multiplication or division
+// rounds the exact value to nearest, as strtod would. Any other value gives false.
+bool readShort(std::uint64_t digits, std::size_t digitCount, std::int64_t power,
+               double& magnitude) {
+    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::int64_t largestPower = 22;
+    // Nineteen digits always fit 64 bits, so digits is their value.
+    if (digitCount > 19 || digits > std::uint64_t{1} << 53 || power < -largestPower ||
+        power > largestPower) {
+        return false;
     }
-    // No text in memory has anywhere near 10^15 digits, so an exponent held there
-    // decides the comparison with 1 as the whole exponent would.
-    constexpr std::int64_t enough = 1'000'000'000'000'000;
-    std::int64_t magnitude = 0;
-    for (std::size_t i = 0; i < exponent.size() && magnitude < enough; ++i) {
-        magnitude = magnitude * 10 + (exponent[i] - '0');
-    }
-    return order + (negativeExponent ? -magnitude : magnitude) > 0;
+    const auto exact = static_cast<double>(digits);
+    magnitude = power < 0 ? exact / powersOfTen[-power] : exact * powersOfTen[power];
+    return true;
 }
 
 template <typename Float> std::string generalText(Float number, int significantDigits) {
@@ -97,38 +112,47 @@ double TextToNumber(std::string_view text) {
         ++p;
     }
     const char* const number = p;
-    p = skipDigits(p, end);
+    std::uint64_t digits = 0;
+    p = readDigits(p, end, digits);
     const std::string_view whole(number, p - number);
     std::string_view fraction;
     if (p != end && *p == '.') {
         const char* const first = p + 1;
-        p = skipDigits(first, end);
+        p = readDigits(first, end, digits);
         fraction = std::string_view(first, p - first);
     }
     if (whole.empty() && fraction.empty()) {
         return 0.0;
     }
     // An exponent counts only when it is complete: "3e" is 3, "3e+" is 3.
-    std::string_view exponent;
+    std::int64_t exponent = 0;
     if (p != end && (*p == 'e' || *p == 'E')) {
-        const char* const first = p + 1;
-        const char* q = first;
+        const char* q = p + 1;
+        const bool negativeExponent = q != end && *q == '-';
         if (q != end && (*q == '+' || *q == '-')) {
             ++q;
         }
         if (q != end && isDigit(*q)) {
-            p = skipDigits(q, end);
-            exponent = std::string_view(first, p - first);
+            for (p = q; p != end && isDigit(*p); ++p) {
+                if (exponent < exponentEnough) {
+                    exponent = exponent * 10 + (*p - '0');
+                }
+            }
+            exponent = negativeExponent ? -exponent : exponent;
         }
     }
-    // Only digits, one point and a complete exponent reach from_chars, so its own
-    // forms (infinity, NaN, hexadecimal) never come into play. Like strtod in the
-    // "C" locale it rounds to nearest, and it does not depend on the process locale.
     double magnitude = 0.0;
-    if (std::from_chars(number, p, magnitude).ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone here; strtod gives an infinity or a zero.
-        magnitude =
-            aboveOne(whole, fraction, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
+    if (!readShort(digits, whole.size() + fraction.size(),
+                   exponent - static_cast<std::int64_t>(fraction.size()), magnitude)) {
+        // Only digits, one point and a complete exponent reach from_chars, so its
+        // own forms (infinity, NaN, hexadecimal) never come into play. Like strtod
+        // in the "C" locale it rounds to nearest, and it does not depend on the
+        // process locale.
+        if (std::from_chars(number, p, magnitude).ec == std::errc::result_out_of_range) {
+            // from_chars leaves the value alone here; strtod gives an infinity or a zero.
+            magnitude =
+                aboveOne(whole, fraction, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
+        }
     }
     return negative ? -magnitude : magnitude;
 }
@@ -146,7 +170,11 @@ std::string PlainText(std::int32_t number) {
 }
 
 std::string SignedText(std::int32_t number) {
-    return number < 0 ? std::to_string(number) : " " + std::to_string(number);
+    // A blank or a minus, then at most ten digits.
+    std::array<char, 11> text{' '};
+    char* const digits = number < 0 ? text.data() : text.data() + 1;
+    const auto written = std::to_chars(digits, text.data() + text.size(), number);
+    return std::string(text.data(), written.ptr);
 }
 
 std::int32_t RoundLong(double x) {

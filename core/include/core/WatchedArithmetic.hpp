@@ -23,6 +23,11 @@ namespace drainage::watched {
 // the pole it comes from.
 inline double Checked(double result, std::initializer_list<double> operands,
                       FailureCause infinityCause = FailureCause::Overflow) {
+    // A finite result is no fault whatever the operands were, so only an infinite
+    // or NaN result needs them looked at.
+    if (std::isfinite(result)) [[likely]] {
+        return result;
+    }
     bool allFinite = true;
     bool anyNaN = false;
     for (double operand : operands) {

@@ -1,0 +1,43 @@
+#include "ArithmeticFloor.hpp"
+
+#include <cmath>
+
+namespace drainage::bench {
+
+SteppedLengths ArithmeticFloor(const ParsedInputs& in) {
+    const float DC = static_cast<float>(in.DC);
+    const float spacing = static_cast<float>(in.spacing);
+    const float n = static_cast<float>(in.n);
+    const float a = static_cast<float>(in.diameter / 12.0);
+    const float s = static_cast<float>(in.slope / 100.0);
+    const float b = static_cast<float>(in.sediment * a / 100.0);
+    const double h = std::atan(1.0);
+    const float pi = static_cast<float>(h * 4.0);
+
+    const float x = static_cast<float>((a - 2.0 * b) / a);
+    double angle = 0.0;
+    if (x != 1) {
+        const float m = static_cast<float>(-static_cast<double>(x) * x);
+        const float t = static_cast<float>(m + 1.0);
+        angle = std::atan(-static_cast<double>(x) / std::sqrt(static_cast<double>(t))) + 2.0 * h;
+    }
+    const float Theta = static_cast<float>(angle);
+    const double sine = std::sin(static_cast<double>(Theta));
+    const double open = static_cast<double>(pi) - Theta;
+    const float A = static_cast<float>((a - 2.0 * b) / 4.0 * a * sine + open * a * a / 4.0);
+    const double P = open * a + a * sine;
+    const float R = static_cast<float>(A / P);
+
+    const double C = 1.486 / n * A * std::pow(static_cast<double>(R), 2.0 / 3.0);
+    const double Q = std::pow(static_cast<double>(s), 0.5) * C;
+    const double D = std::pow(10.0, -7.0) * 9.64506173 * spacing * DC;
+    const float L = static_cast<float>(Q / D);
+
+    SteppedLengths out;
+    out.capacity = 10 * static_cast<std::int32_t>(std::nearbyint(L / 10.0 + 0.5));
+    out.required =
+        10 * static_cast<std::int32_t>(std::nearbyint((in.area * 43560.0 / spacing + 5.0) / 10.0));
+    return out;
+}
+
+} // namespace drainage::bench

@@ -48,6 +48,48 @@ constexpr ControlRow Controls[] = {
 
 constexpr WindowFrame Window{"Lateral Specifications", 4695, 7005};
 
+// The ranges are those the calculation takes without its warning; a text that
+// does not begin with a number counts as 0.
+constexpr ControlTip ToolTips[] = {
+    {"txtDC", "Drainage coefficient, in inches per day: the depth of water the\n"
+              "laterals are to remove from the field in a day.\n"
+              "Accepts a number above 0."},
+    {"txtSpacing", "Spacing of the lateral lines, in feet: the width of the strip\n"
+                   "of field that each line drains.\n"
+                   "Accepts a number above 0."},
+    {"txtDia", "Inside diameter of the pipe, in inches.\n"
+               "Accepts a number above 0.\n"
+               "For corrugated plastic tubing it sets Manning's n: 0.015 up to\n"
+               "8 in, 0.017 above 8 up to 12 in, 0.02 above 12 in."},
+    {"txtSlope", "Slope of the lateral, in percent: feet of fall per 100 feet of line.\n"
+                 "Accepts 0 and above; at 0 the pipe carries nothing and the\n"
+                 "maximum length is 0."},
+    {"txtArea", "Drained area, in acres.\n"
+                "Accepts 0 and above."},
+    {"txtSediment", "Sediment in the pipe, in percent of the inside diameter, filled\n"
+                    "up from the bottom of the bore.\n"
+                    "Accepts 0 to 90: Enter, or leaving the box, holds the number to\n"
+                    "0 to 90 and rounds it to a whole percent; the slider and the\n"
+                    "drawing follow."},
+    {"Slider1", "Sediment in the pipe, in percent of the inside diameter: 0 to 90.\n"
+                "Letting go of the slider writes the box and redraws the pipe."},
+    {"txtManningN", "Manning's roughness coefficient n of the pipe, without unit.\n"
+                    "Accepts a number above 0.\n"
+                    "Set by the material: corrugated plastic tubing 0.015 up to 8 in,\n"
+                    "0.017 above 8 up to 12 in, 0.02 above 12 in; clay and concrete\n"
+                    "tile 0.013; smooth wall 0.011. For Other, type your own."},
+    {"txtMaxL", "Maximum length of one lateral, in feet: the longest line whose pipe,\n"
+                "flowing full above its sediment (Manning's equation), still carries\n"
+                "the drainage water of its strip of field.\n"
+                "It is the capacity length stepped to the next multiple of 10 feet\n"
+                "above it, so it can be up to 10 feet longer than the pipe's exact\n"
+                "capacity. Up to 2,147,483,640 feet; beyond, Calculate warns."},
+    {"txtRLength", "Amount of lateral line the area needs, in feet: the area \u00d7 43,560\n"
+                   "(square feet in an acre) \u00f7 the spacing, in 10-foot steps: stepped\n"
+                   "to the next multiple of 10 feet above it.\n"
+                   "Up to 2,147,483,640 feet; beyond, Calculate warns."},
+};
+
 } // namespace
 
 const WindowFrame& MainWindowFrame() {
@@ -56,6 +98,10 @@ const WindowFrame& MainWindowFrame() {
 
 std::span<const ControlRow> MainWindowControls() {
     return Controls;
+}
+
+std::span<const ControlTip> MainWindowToolTips() {
+    return ToolTips;
 }
 
 } // namespace drainage::window

@@ -156,6 +156,9 @@ void MainWindow::BuildControls() {
             }
         }
     }
+    for (const auto& tip : MainWindowToolTips()) {
+        built.at(tip.name)->setToolTip(QString::fromUtf8(tip.text));
+    }
     ApplyColours();
     SetTabOrder();
 

@@ -77,4 +77,14 @@ const WindowFrame& MainWindowFrame();
 // before what it holds; a row lies in front of the rows after it that it overlaps.
 std::span<const ControlRow> MainWindowControls();
 
+// What the user reads on resting the mouse on a control: the figure's meaning,
+// its unit and what the program accepts, and for a result how it is formed.
+struct ControlTip {
+    const char* name; // as in the control table
+    const char* text; // UTF-8, lines broken by hand
+};
+
+// The tooltips of the inputs, the n box and the two results.
+std::span<const ControlTip> MainWindowToolTips();
+
 } // namespace drainage::window

@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,20 @@ TEST_F(StartState, ShowsTheDesignInputsAndEmptyResults) {
     // Building the window ran no handler that asks or warns.
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(dialogs.questions.empty());
+}
+
+TEST_F(StartState, OpensCentredOnTheScreen) {
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    ASSERT_TRUE(screen.contains(frame));
+    // As much room on either side, and above as below: a pixel apart at most,
+    // where the room left over is odd.
+    const int left = frame.left() - screen.left();
+    const int right = screen.right() - frame.right();
+    const int above = frame.top() - screen.top();
+    const int below = screen.bottom() - frame.bottom();
+    EXPECT_LE(std::abs(left - right), 1) << left << " to the left, " << right << " to the right";
+    EXPECT_LE(std::abs(above - below), 1) << above << " above, " << below << " below";
 }
 
 TEST_F(StartState, EveryControlStandsWhereItsRowPutsIt) {

@@ -1,15 +1,5 @@
-#include <QApplication>
+#include "WindowTestRunner.hpp"
 
-#include <gtest/gtest.h>
-
-// One QApplication for every window test: headless on the offscreen platform,
-// unless QT_QPA_PLATFORM names another (QT_QPA_PLATFORM=xcb shows the window).
 int main(int argc, char* argv[]) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    Q_INIT_RESOURCE(resources);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunWindowTests(argc, argv);
 }

@@ -347,9 +347,14 @@ void MainWindow::BindEvents() {
 }
 
 void MainWindow::ShowCentred() {
+    // The frame round the window counts: once the native window exists, the
+    // platform tells its size where it can (a window manager may tell only
+    // after the first show, and then the inner area is centred).
+    winId();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.center() - QPoint(width() / 2, height() / 2));
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
     }
     show();
 }

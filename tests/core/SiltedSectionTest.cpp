@@ -41,6 +41,8 @@ TEST(Arccos, RaisesAtMinusOneAndOutsideTheRange) {
         {"above one", 1.2f, FailureCause::NegativeRoot},
         {"below minus one", -1.2f, FailureCause::NegativeRoot},
         {"the float after one", 1.0000001f, FailureCause::NegativeRoot},
+        // -x x is rounded to 32 bits, and there it overflows.
+        {"a square beyond 32 bits", 1e20f, FailureCause::Overflow},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RaisedCause([&] { Arccos(c.x); }), c.cause) << c.what;
@@ -48,36 +50,39 @@ TEST(Arccos, RaisesAtMinusOneAndOutsideTheRange) {
 }
 
 struct Section {
-    const char* diameter;
-    const char* sediment;
-    double a, b, x, Theta, A, P, R;
+    const char* diameter; // inches
+    const char* sediment; // percent
+    float a, b, x, Theta, A;
+    double P;
+    float R;
 };
 
-// Sections formed from the diameter in inches and the sediment in percent, the
-// way the calculation forms them.
+// The worked sections. Each 32-bit figure has nine significant digits, enough to
+// name one float, so those are compared to the bit; the 64-bit perimeter must
+// print as its figure. Every procedure runs on the table's own parameters.
 TEST(SiltedSection, WorkedSections) {
     const Section sections[] = {
-        {"3", "0", 0.25, 0, 1, 0, 0.0490873866, 0.785398185, 0.0625},
-        {"3", "20", 0.25, 0.0500000007, 0.600000024, 0.927295208, 0.0420983993, 0.753574382,
-         0.0558649562},
-        {"3", "50", 0.25, 0.125, 0, 1.57079637, 0.0245436933, 0.642699093, 0.0381884687},
-        {"3", "90", 0.25, 0.224999994, -0.799999952, 2.49809146, 0.00255470723, 0.310875338,
-         0.00821778644},
-        {"12", "25", 1, 0.25, 0.5, 1.04719758, 0.631851971, 2.96042058, 0.213433176},
+        {"3", "0", 0.25f, 0.0f, 1.0f, 0.0f, 0.0490873866f, 0.785398185, 0.0625f},
+        {"3", "20", 0.25f, 0.0500000007f, 0.600000024f, 0.927295208f, 0.0420983993f, 0.753574382,
+         0.0558649562f},
+        {"3", "50", 0.25f, 0.125f, 0.0f, 1.57079637f, 0.0245436933f, 0.642699093, 0.0381884687f},
+        {"3", "90", 0.25f, 0.224999994f, -0.799999952f, 2.49809146f, 0.00255470723f, 0.310875338,
+         0.00821778644f},
+        {"12", "25", 1.0f, 0.25f, 0.5f, 1.04719758f, 0.631851971f, 2.96042058, 0.213433176f},
     };
     for (const auto& s : sections) {
         SCOPED_TRACE(std::string(s.diameter) + " inches, " + s.sediment + " %");
+        // The calculation forms a, b and x from the two texts.
         const auto k = CapacityLengthSteps("0.375", "100", "0.015", s.diameter, "0.05", s.sediment);
-        EXPECT_TRUE(WithinOneFloatUlp(k.a, s.a));
-        EXPECT_TRUE(WithinOneFloatUlp(k.b, s.b));
-        EXPECT_TRUE(WithinOneFloatUlp(k.x, s.x));
-        EXPECT_TRUE(WithinOneFloatUlp(k.Theta, s.Theta));
-        EXPECT_TRUE(WithinOneFloatUlp(k.A, s.A));
-        EXPECT_TRUE(MatchesPrinted(k.P, s.P));
-        EXPECT_TRUE(WithinOneFloatUlp(k.R, s.R));
-        // The procedures give the same when called directly on the parameters.
-        EXPECT_EQ(PipeArea(k.a, k.b, k.pi, k.Theta), k.A);
-        EXPECT_EQ(WP(k.a, k.b, k.pi, k.Theta), k.P);
+        EXPECT_EQ(k.a, s.a);
+        EXPECT_EQ(k.b, s.b);
+        EXPECT_EQ(k.x, s.x);
+        // Theta from x, then the area, perimeter and hydraulic radius.
+        EXPECT_EQ(static_cast<float>(Arccos(s.x)), s.Theta);
+        EXPECT_EQ(PipeArea(s.a, s.b, pi32, s.Theta), s.A);
+        const double P = WP(s.a, s.b, pi32, s.Theta);
+        EXPECT_TRUE(MatchesPrinted(P, s.P));
+        EXPECT_EQ(static_cast<float>(s.A / P), s.R);
     }
 }
 

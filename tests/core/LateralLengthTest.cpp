@@ -61,6 +61,130 @@ TEST(CapacityLength, TwentyPercentSediment) {
     EXPECT_EQ(in.requiredText(), "440");
 }
 
+struct NarrowingCase {
+    const char* what;
+    Inputs in;
+    CapacitySteps expected; // the 32-bit quantities; the 64-bit ones are not compared
+};
+
+// Every 32-bit quantity of the steps, compared to the bit. The expected floats
+// come from a short throwaway script, kept out of the tree, that follows the
+// steps' formulas in 64-bit arithmetic and rounds each 32-bit step by packing it
+// into an IEEE single. Run again with one rounding left out at a time, the same
+// script showed which later quantity each rounding changes; the comments name
+// the rounding each row is there for, with the value it would give without.
+TEST(CapacityLength, Every32BitStepToTheBit) {
+    const NarrowingCase cases[] = {
+        // 1 - x x rounded inside the inverse cosine: Theta 0.643501103 without
+        // the rounding of -x x, or with x left at 64 bits. pi narrowed: A
+        // 0.0465326793 with pi at 64 bits.
+        {"3 in, 10 %",
+         {.sediment = "10"},
+         {.DC = 0.375f,
+          .spacing = 100.0f,
+          .n = 0.0149999997f,
+          .a = 0.25f,
+          .s = 0.000500000024f,
+          .b = 0.0250000004f,
+          .x = 0.800000012f,
+          .Theta = 0.643501043f,
+          .A = 0.0465326831f,
+          .R = 0.0600791574f,
+          .L = 437.169922f}},
+        // The rates narrowed: L 30.320406 with DC or n at 64 bits. a and b
+        // narrowed: x 0.25999999 with either at 64 bits.
+        {"1 in, 37 %, inexact rates",
+         {.DC = "0.3", .spacing = "65.6", .n = "0.013", .diameter = "1", .sediment = "37"},
+         {.DC = 0.300000012f,
+          .spacing = 65.5999985f,
+          .n = 0.0130000003f,
+          .a = 0.0833333358f,
+          .s = 0.000500000024f,
+          .b = 0.0308333337f,
+          .x = 0.26000002f,
+          .Theta = 1.30777407f,
+          .A = 0.0036195782f,
+          .R = 0.0155156516f,
+          .L = 30.3204041f}},
+        // Theta narrowed: L 373.160034 with Theta at 64 bits; x narrowed: Theta
+        // 1.83381855 without.
+        {"5 in, 63 %",
+         {.diameter = "5", .sediment = "63"},
+         {.DC = 0.375f,
+          .spacing = 100.0f,
+          .n = 0.0149999997f,
+          .a = 0.416666657f,
+          .s = 0.000500000024f,
+          .b = 0.262499988f,
+          .x = -0.259999961f,
+          .Theta = 1.83381844f,
+          .A = 0.0458644107f,
+          .R = 0.0484188497f,
+          .L = 373.160004f}},
+        // s, A and R narrowed: L 31957.3145 with any of them at 64 bits.
+        {"15 in, 10 %",
+         {.diameter = "15", .sediment = "10"},
+         {.DC = 0.375f,
+          .spacing = 100.0f,
+          .n = 0.0149999997f,
+          .a = 1.25f,
+          .s = 0.000500000024f,
+          .b = 0.125f,
+          .x = 0.800000012f,
+          .Theta = 0.643501043f,
+          .A = 1.16331708f,
+          .R = 0.300395787f,
+          .L = 31957.3164f}},
+        // 1 - x x rounded a second time after adding 1: Theta 1.09280109 without.
+        {"3 in, 27 %",
+         {.sediment = "27"},
+         {.DC = 0.375f,
+          .spacing = 100.0f,
+          .n = 0.0149999997f,
+          .a = 0.25f,
+          .s = 0.000500000024f,
+          .b = 0.0675000027f,
+          .x = 0.459999979f,
+          .Theta = 1.09280121f,
+          .A = 0.0383942835f,
+          .R = 0.0522956327f,
+          .L = 328.8414f}},
+        // The spacing narrowed: L 11.2235203 with it at 64 bits.
+        {"1 in, 63 %, inexact rates",
+         {.DC = "0.3", .spacing = "65.6", .n = "0.013", .diameter = "1", .sediment = "63"},
+         {.DC = 0.300000012f,
+          .spacing = 65.5999985f,
+          .n = 0.0130000003f,
+          .a = 0.0833333358f,
+          .s = 0.000500000024f,
+          .b = 0.0525000021f,
+          .x = -0.26000002f,
+          .Theta = 1.83381855f,
+          .A = 0.00183457637f,
+          .R = 0.00968377013f,
+          .L = 11.2235212f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Inputs& in = c.in;
+        const auto k =
+            CapacityLengthSteps(in.DC, in.spacing, in.n, in.diameter, in.slope, in.sediment);
+        const CapacitySteps& e = c.expected;
+        EXPECT_EQ(k.DC, e.DC);
+        EXPECT_EQ(k.spacing, e.spacing);
+        EXPECT_EQ(k.n, e.n);
+        EXPECT_EQ(k.a, e.a);
+        EXPECT_EQ(k.s, e.s);
+        EXPECT_EQ(k.b, e.b);
+        EXPECT_EQ(k.pi, 3.1415927410125732f);
+        EXPECT_EQ(k.x, e.x);
+        EXPECT_EQ(k.Theta, e.Theta);
+        EXPECT_EQ(k.A, e.A);
+        EXPECT_EQ(k.R, e.R);
+        EXPECT_EQ(k.L, e.L);
+    }
+}
+
 struct MaxCase {
     const char* what;
     std::string Inputs::*field;
@@ -212,6 +336,17 @@ TEST(CapacityLength, RaisesForEveryInputItCannotWorkWith) {
         {"DC 1e39", &Inputs::DC, "1e39", FailureCause::NotAboveZero},
         {"spacing 1e39", &Inputs::spacing, "1e39", FailureCause::NotAboveZero},
         {"n 1e39", &Inputs::n, "1e39", FailureCause::NotAboveZero},
+        // Each watched narrowing beyond the 32-bit range; let through as an
+        // infinity, each would fail later for another cause, or not at all.
+        {"a beyond 32 bits", &Inputs::diameter, "1e40", FailureCause::Overflow},
+        {"s beyond 32 bits", &Inputs::slope, "1e41", FailureCause::Overflow},
+        {"b beyond 32 bits", &Inputs::sediment, "1e42", FailureCause::Overflow},
+        // b is 5e37, and x = (a - 2 b) / a is -4e38.
+        {"x beyond 32 bits", &Inputs::sediment, "2e40", FailureCause::Overflow},
+        // The full circle of 3.3e19 feet has an area of 8.7e38 square feet.
+        {"A beyond 32 bits", &Inputs::diameter, "4e20", FailureCause::Overflow},
+        // DC narrows to a denormal near 1e-44, and L is some 1.8e46 feet.
+        {"L beyond 32 bits", &Inputs::DC, "1e-44", FailureCause::Overflow},
     };
     for (const auto& c : cases) {
         Inputs in;

@@ -23,9 +23,9 @@ enum class FailureCause {
     OutOfRange,
     // An input that only makes sense above zero was not: a drainage coefficient,
     // spacing or roughness that is negative or beyond the 32-bit range (zero
-    // fails where it is divided by), or a drained area below zero or infinite. Worked through, they
-    // would give a negative
-    // length, or a zero one that looks like an answer.
+    // fails where it is divided by), or a drained area below zero or infinite.
+    // Worked through, they would give a negative length, or a zero one that
+    // looks like an answer.
     NotAboveZero,
 };
 

@@ -61,10 +61,15 @@ TEST(CapacityLength, TwentyPercentSediment) {
     EXPECT_EQ(in.requiredText(), "440");
 }
 
+// The 32-bit quantities of the steps, in their order (pi is the same for all).
+struct Narrowed {
+    float DC, spacing, n, a, s, b, x, Theta, A, R, L;
+};
+
 struct NarrowingCase {
     const char* what;
     Inputs in;
-    CapacitySteps expected; // the 32-bit quantities; the 64-bit ones are not compared
+    Narrowed expected;
 };
 
 // Every 32-bit quantity of the steps, compared to the bit. The expected floats
@@ -80,96 +85,42 @@ TEST(CapacityLength, Every32BitStepToTheBit) {
         // 0.0465326793 with pi at 64 bits.
         {"3 in, 10 %",
          {.sediment = "10"},
-         {.DC = 0.375f,
-          .spacing = 100.0f,
-          .n = 0.0149999997f,
-          .a = 0.25f,
-          .s = 0.000500000024f,
-          .b = 0.0250000004f,
-          .x = 0.800000012f,
-          .Theta = 0.643501043f,
-          .A = 0.0465326831f,
-          .R = 0.0600791574f,
-          .L = 437.169922f}},
+         {0.375f, 100.0f, 0.0149999997f, 0.25f, 0.000500000024f, 0.0250000004f, 0.800000012f,
+          0.643501043f, 0.0465326831f, 0.0600791574f, 437.169922f}},
         // The rates narrowed: L 30.320406 with DC or n at 64 bits. a and b
         // narrowed: x 0.25999999 with either at 64 bits.
         {"1 in, 37 %, inexact rates",
          {.DC = "0.3", .spacing = "65.6", .n = "0.013", .diameter = "1", .sediment = "37"},
-         {.DC = 0.300000012f,
-          .spacing = 65.5999985f,
-          .n = 0.0130000003f,
-          .a = 0.0833333358f,
-          .s = 0.000500000024f,
-          .b = 0.0308333337f,
-          .x = 0.26000002f,
-          .Theta = 1.30777407f,
-          .A = 0.0036195782f,
-          .R = 0.0155156516f,
-          .L = 30.3204041f}},
+         {0.300000012f, 65.5999985f, 0.0130000003f, 0.0833333358f, 0.000500000024f, 0.0308333337f,
+          0.26000002f, 1.30777407f, 0.0036195782f, 0.0155156516f, 30.3204041f}},
         // Theta narrowed: L 373.160034 with Theta at 64 bits; x narrowed: Theta
         // 1.83381855 without.
         {"5 in, 63 %",
          {.diameter = "5", .sediment = "63"},
-         {.DC = 0.375f,
-          .spacing = 100.0f,
-          .n = 0.0149999997f,
-          .a = 0.416666657f,
-          .s = 0.000500000024f,
-          .b = 0.262499988f,
-          .x = -0.259999961f,
-          .Theta = 1.83381844f,
-          .A = 0.0458644107f,
-          .R = 0.0484188497f,
-          .L = 373.160004f}},
+         {0.375f, 100.0f, 0.0149999997f, 0.416666657f, 0.000500000024f, 0.262499988f, -0.259999961f,
+          1.83381844f, 0.0458644107f, 0.0484188497f, 373.160004f}},
         // s, A and R narrowed: L 31957.3145 with any of them at 64 bits.
         {"15 in, 10 %",
          {.diameter = "15", .sediment = "10"},
-         {.DC = 0.375f,
-          .spacing = 100.0f,
-          .n = 0.0149999997f,
-          .a = 1.25f,
-          .s = 0.000500000024f,
-          .b = 0.125f,
-          .x = 0.800000012f,
-          .Theta = 0.643501043f,
-          .A = 1.16331708f,
-          .R = 0.300395787f,
-          .L = 31957.3164f}},
+         {0.375f, 100.0f, 0.0149999997f, 1.25f, 0.000500000024f, 0.125f, 0.800000012f, 0.643501043f,
+          1.16331708f, 0.300395787f, 31957.3164f}},
         // 1 - x x rounded a second time after adding 1: Theta 1.09280109 without.
         {"3 in, 27 %",
          {.sediment = "27"},
-         {.DC = 0.375f,
-          .spacing = 100.0f,
-          .n = 0.0149999997f,
-          .a = 0.25f,
-          .s = 0.000500000024f,
-          .b = 0.0675000027f,
-          .x = 0.459999979f,
-          .Theta = 1.09280121f,
-          .A = 0.0383942835f,
-          .R = 0.0522956327f,
-          .L = 328.8414f}},
+         {0.375f, 100.0f, 0.0149999997f, 0.25f, 0.000500000024f, 0.0675000027f, 0.459999979f,
+          1.09280121f, 0.0383942835f, 0.0522956327f, 328.8414f}},
         // The spacing narrowed: L 11.2235203 with it at 64 bits.
         {"1 in, 63 %, inexact rates",
          {.DC = "0.3", .spacing = "65.6", .n = "0.013", .diameter = "1", .sediment = "63"},
-         {.DC = 0.300000012f,
-          .spacing = 65.5999985f,
-          .n = 0.0130000003f,
-          .a = 0.0833333358f,
-          .s = 0.000500000024f,
-          .b = 0.0525000021f,
-          .x = -0.26000002f,
-          .Theta = 1.83381855f,
-          .A = 0.00183457637f,
-          .R = 0.00968377013f,
-          .L = 11.2235212f}},
+         {0.300000012f, 65.5999985f, 0.0130000003f, 0.0833333358f, 0.000500000024f, 0.0525000021f,
+          -0.26000002f, 1.83381855f, 0.00183457637f, 0.00968377013f, 11.2235212f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Inputs& in = c.in;
         const auto k =
             CapacityLengthSteps(in.DC, in.spacing, in.n, in.diameter, in.slope, in.sediment);
-        const CapacitySteps& e = c.expected;
+        const Narrowed& e = c.expected;
         EXPECT_EQ(k.DC, e.DC);
         EXPECT_EQ(k.spacing, e.spacing);
         EXPECT_EQ(k.n, e.n);

@@ -6,11 +6,15 @@ drainage_packages="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev lib
 drainage_packages="$drainage_packages desktop-file-utils appstream dpkg-dev file"
 
 drainage_missing_packages() {
-    local missing="" p
+    local installed missing="" p
+    # One query for every package: each start of ./run pays for it.
+    # shellcheck disable=SC2086
+    installed=" $(dpkg-query -W -f='${db:Status-Status}:${Package} ' $drainage_packages "$@" 2>/dev/null) "
     for p in $drainage_packages "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-            missing="$missing $p"
-        fi
+        case $installed in
+        *" installed:$p "*) ;;
+        *) missing="$missing $p" ;;
+        esac
     done
     printf '%s' "$missing"
 }

@@ -6,8 +6,6 @@
 
 #include <QDir>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -109,25 +107,7 @@ protected:
         ExpectDrawnHeight(percent);
     }
 
-    // Where the handle is drawn for the slider's current value.
-    QPoint HandleCentre() const {
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.subControls = QStyle::SC_All;
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->sliderPosition();
-        option.sliderValue = slider->value();
-        option.singleStep = slider->singleStep();
-        option.pageStep = slider->pageStep();
-        option.tickPosition = slider->tickPosition();
-        option.tickInterval = slider->tickInterval();
-        option.upsideDown = slider->invertedAppearance();
-        return slider->style()
-            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
-            .center();
-    }
+    QPoint HandleCentre() const { return slider->handleRect().center(); }
 
     QLineEdit* box = nullptr;
     SliderControl* slider = nullptr;
@@ -327,6 +307,29 @@ TEST_F(SedimentSlider, KeyboardAndWheelMovesCommitLikeARelease) {
         EXPECT_EQ(slider->value() > before, notch > 0);
         ExpectAgreeing(slider->value());
     }
+}
+
+// The slider's right end lies under the sediment box, where their places in
+// the layout overlap; the handle stops short of the box, and the mouse still
+// reaches 90.
+TEST_F(SedimentSlider, AtNinetyTheHandleStaysClearOfTheSedimentBox) {
+    ASSERT_TRUE(slider->geometry().intersects(box->geometry())) << "the places overlap";
+    FocusOn(slider);
+    QTest::keyClick(slider, Qt::Key_End);
+    ExpectAgreeing(90);
+    const QRect handle = slider->handleRect().translated(slider->pos());
+    EXPECT_LT(handle.right(), box->geometry().left());
+
+    QTest::keyClick(slider, Qt::Key_Home);
+    ExpectAgreeing(0);
+    const QPoint start = HandleCentre();
+    const QPoint end(slider->width() - 1, start.y());
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, start);
+    QMouseEvent move(QEvent::MouseMove, QPointF(end), slider->mapToGlobal(QPointF(end)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(slider, &move);
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, end);
+    ExpectAgreeing(90);
 }
 
 TEST_F(SedimentSlider, ValuesWrittenFromCodeRunNoHandler) {

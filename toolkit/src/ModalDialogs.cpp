@@ -1,6 +1,9 @@
 #include "toolkit/ModalDialogs.hpp"
 
 #include <QInputDialog>
+#include <QLineEdit>
+
+#include <limits>
 
 namespace drainage::toolkit {
 
@@ -20,6 +23,10 @@ std::optional<QString> ModalDialogs::getText(const QString& title, const QString
     box.setWindowTitle(title);
     box.setLabelText(label);
     box.setInputMode(QInputDialog::TextInput);
+    // Its line edit would cut a longer answer at 32,767 characters.
+    for (auto* line : box.findChildren<QLineEdit*>()) {
+        line->setMaxLength(std::numeric_limits<int>::max());
+    }
     box.setTextValue(text);
     if (box.exec() != QDialog::Accepted) {
         return std::nullopt;

@@ -11,6 +11,7 @@
 #include "toolkit/ImageBox.hpp"
 #include "toolkit/SliderControl.hpp"
 #include "toolkit/TabStops.hpp"
+#include "toolkit/TextBox.hpp"
 #include "toolkit/TextBoxHooks.hpp"
 #include "window/PipeDrawing.hpp"
 
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace drainage::window {
@@ -41,6 +43,11 @@ int Pixels(int twips) {
 
 QRect PixelRect(const ControlRow& row) {
     return {Pixels(row.left), Pixels(row.top), Pixels(row.width), Pixels(row.height)};
+}
+
+bool SameContainer(const ControlRow& a, const ControlRow& b) {
+    return a.container == b.container ||
+           (a.container && b.container && std::string_view(a.container) == b.container);
 }
 
 QColor ToColour(Colour colour, const QPalette& system) {
@@ -140,6 +147,24 @@ void MainWindow::BuildControls() {
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
         built.at(row->name)->raise();
     }
+    // Where another control overlaps the right end of a slider (the sediment
+    // box does), the slider's travel ends before it, so that the handle is never
+    // half hidden and both controls stay whole to the eye.
+    for (const auto& row : rows) {
+        if (row.kind != Kind::Slider) {
+            continue;
+        }
+        const QRect slider = PixelRect(row);
+        int covered = 0;
+        for (const auto& other : rows) {
+            const QRect place = PixelRect(other);
+            if (&other != &row && SameContainer(other, row) && place.intersects(slider) &&
+                place.left() > slider.left()) {
+                covered = std::max(covered, slider.right() + 1 - place.left());
+            }
+        }
+        static_cast<toolkit::SliderControl*>(built.at(row.name))->setCoveredRight(covered);
+    }
     // Inputs and results are announced by the label that describes them.
     for (const auto& row : rows) {
         if (!row.describedBy) {
@@ -197,7 +222,7 @@ QWidget* MainWindow::BuildControl(const ControlRow& row, QWidget* container) {
         break;
     }
     case Kind::TextBox: {
-        auto* box = new QLineEdit(text, container);
+        auto* box = new toolkit::TextBox(text, container);
         box->setAlignment(TextAlignment(row.align) | Qt::AlignVCenter);
         box->setReadOnly((row.state & ReadOnly) != 0);
         control = box;
@@ -290,6 +315,15 @@ bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::ApplicationPaletteChange) {
         ApplyColours();
     }
+    if (centring_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        frameGeometry().size() != size()) {
+        centring_ = false;
+        Centre();
+    }
+    // From its first activation on the window is the user's to move.
+    if (event->type() == QEvent::WindowActivate) {
+        centring_ = false;
+    }
     return QWidget::event(event);
 }
 
@@ -348,15 +382,21 @@ void MainWindow::BindEvents() {
 
 void MainWindow::ShowCentred() {
     // The frame round the window counts: once the native window exists, the
-    // platform tells its size where it can (a window manager may tell only
-    // after the first show, and then the inner area is centred).
+    // platform tells its size where it can. A window manager may tell only once
+    // it has framed the shown window, and then the window is centred again.
     winId();
+    centring_ = true;
+    Centre();
+    show();
+}
+
+// The frame, title bar included, in the middle of the available screen area.
+void MainWindow::Centre() {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
+        QRect frame(QPoint(), frameGeometry().size());
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    show();
 }
 
 // Load: the empty pipe, then the first Manning's n from the start diameter.

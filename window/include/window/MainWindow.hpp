@@ -59,6 +59,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void Centre();
     void BuildControls();
     QWidget* BuildControl(const ControlRow& row, QWidget* container);
     void ApplyColours();
@@ -70,6 +71,7 @@ private:
 
     toolkit::Dialogs& dialogs_;
     std::function<void()> endProgram_;
+    bool centring_ = false;
     QWidget* firstTabStop_ = nullptr;
 
     QLineEdit* txtDC = nullptr;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using drainage::toolkit::TextBox;
 
 namespace {
@@ -24,6 +26,23 @@ protected:
         window.show();
         QApplication::setActiveWindow(&window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // Another window takes the activation, as a modal box does, and gives it
+    // back; `meanwhile` runs as the window is activated again, before the events
+    // that the activation queued.
+    void ActivateAnotherWindowAndComeBack(const std::function<void()>& meanwhile = {}) {
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        other.close();
+        QApplication::setActiveWindow(&window);
+        if (meanwhile) {
+            meanwhile();
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QCoreApplication::processEvents();
     }
 
     QWidget window;
@@ -88,15 +107,7 @@ TEST_F(TextBoxTest, KeepsItsSelectionWhenTheWindowIsActivatedAgain) {
         const int cursor = box->cursorPosition();
         ASSERT_FALSE(selected.isEmpty());
 
-        // Another window takes the activation, as a modal box does, and gives it back.
-        QWidget other;
-        other.show();
-        QApplication::setActiveWindow(&other);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-        other.close();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QCoreApplication::processEvents();
+        ActivateAnotherWindowAndComeBack();
 
         EXPECT_EQ(box->selectedText(), selected);
         EXPECT_EQ(box->cursorPosition(), cursor);
@@ -108,16 +119,8 @@ TEST_F(TextBoxTest, AnEditMadeBeforeTheActivationSettlesIsNotUndone) {
     box->setText(QStringLiteral("0.0375"));
     button->setFocus(Qt::OtherFocusReason);
     box->selectAll();
-    QWidget other;
-    other.show();
-    QApplication::setActiveWindow(&other);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    other.close();
-    QApplication::setActiveWindow(&window);
     // Written before the queued restore runs: the old selection no longer applies.
-    box->setText(QStringLiteral("12"));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QCoreApplication::processEvents();
+    ActivateAnotherWindowAndComeBack([this] { box->setText(QStringLiteral("12")); });
     EXPECT_EQ(box->text(), "12");
     EXPECT_FALSE(box->hasSelectedText());
 }

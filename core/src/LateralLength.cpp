@@ -13,6 +13,10 @@ using namespace watched;
 
 namespace {
 
+// 10^-7 as the 64-bit float nearest it, rather than pow(10, -7) at run time,
+// which a mathematics library may miss by a few units in the last place.
+constexpr double TenToMinusSeven = 0x1.ad7f29abcaf48p-24;
+
 // Ten-foot steps back to feet, in 32-bit integer arithmetic.
 std::int32_t TimesTen(std::int32_t steps) {
     const std::int64_t feet = std::int64_t{10} * steps;
@@ -50,7 +54,7 @@ CapacitySteps CapacityLengthSteps(std::string_view dcText, std::string_view spac
     k.a = Narrow(Div(TextToNumber(diameterText), 12.0));
     k.s = Narrow(Div(TextToNumber(slopeText), 100.0));
     k.b = Narrow(Div(Mul(TextToNumber(sedimentText), k.a), 100.0));
-    k.pi = Narrow(Mul(ArcTangent(1.0), 4.0));
+    k.pi = Narrow(Mul(ArcTangentOfOne, 4.0));
 
     k.x = Narrow(Div(Sub(k.a, Mul(2.0, k.b)), k.a));
     k.Theta = Narrow(Arccos(k.x));
@@ -62,7 +66,7 @@ CapacitySteps CapacityLengthSteps(std::string_view dcText, std::string_view spac
     k.C = Mul(Mul(Div(1.486, k.n), k.A), Power(k.R, Div(2.0, 3.0)));
     k.Q = Mul(Power(k.s, 0.5), k.C);
     // Inches per day to feet per second, times the strip each foot of line drains.
-    k.D = Mul(Mul(Mul(Power(10.0, -7.0), 9.64506173), k.spacing), k.DC);
+    k.D = Mul(Mul(Mul(TenToMinusSeven, 9.64506173), k.spacing), k.DC);
     k.L = Narrow(Div(k.Q, k.D));
     return k;
 }

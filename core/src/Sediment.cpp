@@ -1,8 +1,7 @@
 #include "core/Sediment.hpp"
 
 #include "core/NumericText.hpp"
-
-#include <cmath>
+#include "core/RoundedSquareRoot.hpp"
 
 namespace drainage {
 
@@ -27,7 +26,7 @@ std::int16_t DrawnSediment(std::string_view text) {
 std::int16_t BoreHalfWidth(std::int16_t i) {
     const auto fromTop = static_cast<std::int16_t>(100 - i);
     const auto product = static_cast<std::int16_t>(fromTop * i);
-    return RoundInteger(std::sqrt(static_cast<double>(product)));
+    return RoundInteger(RoundedSquareRoot(static_cast<double>(product)));
 }
 
 } // namespace drainage

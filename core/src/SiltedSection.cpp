@@ -12,7 +12,7 @@ double Arccos(const float& x) {
     if (x == 1) {
         return 0.0;
     }
-    const double h = std::atan(1.0);
+    const double h = ArcTangentOfOne;
     // 1 - x*x in 32-bit steps: these roundings are part of the result.
     const float m = Narrow(Mul(-x, x));
     const float t = Narrow(Add(m, 1.0));

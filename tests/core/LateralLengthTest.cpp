@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
 #include <optional>
 #include <string>
 
@@ -51,6 +52,15 @@ TEST(CapacityLength, WorkedExampleStepByStep) {
     EXPECT_TRUE(WithinOneFloatUlp(k.L, 473.477722));
     EXPECT_EQ(CapacityLengthText(k.L), " 480");
     EXPECT_EQ(in.requiredText(), "440");
+}
+
+// The drainage water per foot of line, ((10^-7 x 9.64506173) x 100) x 0.375 in
+// 64-bit steps from the 64-bit float nearest 10^-7, to the last bit: a 10^-7 a
+// few units off (a library pow(10, -7) can be) shows here.
+TEST(CapacityLength, DrainageWaterStartsFromTheNearestDoubleToTenToTheMinusSeven) {
+    const Inputs in;
+    const auto k = CapacityLengthSteps(in.DC, in.spacing, in.n, in.diameter, in.slope, in.sediment);
+    EXPECT_EQ(k.D, 0x1.2f684bdaebcd8p-15) << std::hexfloat << k.D;
 }
 
 TEST(CapacityLength, TwentyPercentSediment) {

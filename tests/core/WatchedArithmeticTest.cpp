@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <ios>
 #include <limits>
 #include <optional>
 
@@ -55,6 +57,45 @@ TEST(WatchedArithmetic, RaisesExactlyOnDivisionByZeroInvalidAndOverflow) {
     for (const auto& c : cases) {
         EXPECT_EQ(RaisedCause(c.step), c.cause) << c.what;
     }
+}
+
+struct RootCase {
+    double x;
+    double root; // the 64-bit float nearest the exact square root of x
+};
+
+// Each exact root lies within 0.0003 of a unit in the last place of a midpoint
+// between two 64-bit floats: a root formed in an 80-bit register and rounded
+// again to 64 bits lands on the wrong side, one unit off.
+TEST(WatchedArithmetic, SquareRootIsRoundedOnce) {
+    const RootCase cases[] = {
+        {0x1.b374e6p+1, 0x1.d82e09afde7d5p+0}, {0x1.608de8p+1, 0x1.a8dcb33d6a8cbp+0},
+        {0x1.7a029ap+0, 0x1.3714698441c9bp+0}, {0x1.acb2ccp+1, 0x1.d4805dfc23613p+0},
+        {0x1.2aa4b6p+0, 0x1.148036a0270b9p+0}, {0x1.f22be8p+0, 0x1.651db87d048fdp+0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Sqrt(c.x), c.root)
+            << std::hexfloat << "root of " << c.x << ": " << Sqrt(c.x) << ", not " << c.root;
+    }
+}
+
+// Slopes (32-bit values, as the slope term takes them) whose root a library pow
+// with the exponent 0.5 misses by one unit in the last place.
+TEST(WatchedArithmetic, PowerOneHalfIsTheRoundedSquareRoot) {
+    const RootCase cases[] = {
+        {0x1.905f86p-5, 0x1.c4c2660dec3cep-3}, {0x1.d7a47cp-7, 0x1.eb6839c2bdfa1p-4},
+        {0x1.2ae028p-5, 0x1.872ee7949c2fep-3}, {0x1.955732p-7, 0x1.c78f368afa1ffp-4},
+        {0x1.750ef4p-8, 0x1.350917e45ffc0p-4}, {0x1.7809bp-6, 0x1.364462292b250p-3},
+        {0x1.788a86p-7, 0x1.b713d6bb4fea0p-4}, {0x1.b4b34ap-6, 0x1.4e5ba78b4a166p-3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Power(c.x, 0.5), c.root)
+            << std::hexfloat << "root of " << c.x << ": " << Power(c.x, 0.5) << ", not " << c.root;
+    }
+    // As for pow, the root of either zero is +0 and of +infinity is +infinity.
+    EXPECT_FALSE(std::signbit(Power(-0.0, 0.5)));
+    EXPECT_FALSE(std::signbit(Power(0.0, 0.5)));
+    EXPECT_EQ(Power(inf, 0.5), inf);
 }
 
 TEST(WatchedArithmetic, UnderflowGivesZero) {

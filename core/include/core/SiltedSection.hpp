@@ -1,5 +1,7 @@
 #pragma once
 
+#include <numbers>
+
 // Geometry of a circular pipe whose bottom is filled with sediment up to a
 // horizontal chord. The section parameters are 32-bit:
 //   a      inside diameter, feet
@@ -10,6 +12,10 @@
 // Every step runs at the width written, so the results are the same to the bit
 // on every build. Faults raise CalculationFailure.
 namespace drainage {
+
+// atan(1), the 64-bit float nearest pi/4, held as a constant: a library's atan
+// need not round it exactly, a constant is the same on every build.
+inline constexpr double ArcTangentOfOne = std::numbers::pi / 4;
 
 // Inverse cosine as atan(-x / sqrt(1 - x*x)) + pi/2, with 1 - x*x formed in
 // 32-bit steps; 0 for exactly 1. Fails for -1 (division by a zero root) and for

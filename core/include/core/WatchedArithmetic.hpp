@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CalculationFailure.hpp"
+#include "core/RoundedSquareRoot.hpp"
 
 #include <cmath>
 #include <initializer_list>
@@ -70,7 +71,7 @@ inline double Sqrt(double x) {
     if (x < 0) {
         throw CalculationFailure(FailureCause::NegativeRoot, "square root of a negative number");
     }
-    return Checked(std::sqrt(x), {x});
+    return Checked(RoundedSquareRoot(x), {x});
 }
 
 // A negative base to a fractional power has no real value; that holds for a
@@ -78,6 +79,11 @@ inline double Sqrt(double x) {
 inline double Power(double base, double exponent) {
     if (base < 0 && std::trunc(exponent) != exponent) {
         throw CalculationFailure(FailureCause::NegativeRoot, "negative base to a fractional power");
+    }
+    // The power 0.5 is the square root, rounded once here; a library pow misses
+    // it by a unit now and then. Adding +0 gives the +0 that pow gives for -0.
+    if (exponent == 0.5) {
+        return Checked(RoundedSquareRoot(base) + 0.0, {base, exponent});
     }
     // Zero to a negative power is a pole, like a division by zero.
     return Checked(std::pow(base, exponent), {base, exponent},

@@ -4,6 +4,8 @@
 drainage_packages="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2"
 # The install check: the desktop's validators, and what cpack needs for a .deb.
 drainage_packages="$drainage_packages desktop-file-utils appstream dpkg-dev file"
+# For .ci/windows: the core and its tests built for Windows and run under wine.
+drainage_windows_packages="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64"
 
 drainage_missing_packages() {
     local installed missing="" p

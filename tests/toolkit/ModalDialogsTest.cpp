@@ -2,8 +2,11 @@
 #include "toolkit/ModalDialogs.hpp"
 #include "LongText.hpp"
 #include "ModalAnswer.hpp"
+#include "QtPrinters.hpp"
 
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,50 @@
 using drainage::toolkit::ModalDialogs;
 
 namespace {
+
+TEST(ModalDialogsTest, AMessageBoxShowsItsIconTitleAndTextWithOneOkButton) {
+    QWidget owner;
+    owner.show();
+    ModalDialogs dialogs(&owner);
+    for (const QMessageBox::Icon icon : {QMessageBox::Critical, QMessageBox::NoIcon}) {
+        SCOPED_TRACE(icon);
+        bool seen = false;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr) << "not a message box";
+            seen = true;
+            EXPECT_EQ(box->icon(), icon);
+            EXPECT_EQ(box->windowTitle(), "Warning");
+            EXPECT_EQ(box->text(), "Invalid input data.");
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+            EXPECT_EQ(box->parentWidget(), &owner);
+            Press(modal, QDialogButtonBox::Ok);
+        });
+        dialogs.showMessage(icon, QStringLiteral("Warning"), QStringLiteral("Invalid input data."));
+        EXPECT_TRUE(seen);
+    }
+}
+
+TEST(ModalDialogsTest, TheInputBoxShowsItsTitleAndLabelAndGivesTheOfferedTextOnOk) {
+    QWidget owner;
+    owner.show();
+    ModalDialogs dialogs(&owner);
+    bool seen = false;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QInputDialog*>(modal);
+        ASSERT_NE(box, nullptr) << "not an input box";
+        seen = true;
+        EXPECT_EQ(box->windowTitle(), "Manning's Roughness");
+        EXPECT_EQ(box->labelText(), "Please input the roughness.");
+        EXPECT_EQ(box->parentWidget(), &owner);
+        Press(modal, QDialogButtonBox::Ok);
+    });
+    const std::optional<QString> answer =
+        dialogs.getText(QStringLiteral("Manning's Roughness"),
+                        QStringLiteral("Please input the roughness."), QStringLiteral("0.011"));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(answer, QStringLiteral("0.011"));
+}
 
 TEST(ModalDialogsTest, TheInputBoxReturnsTheAnswerWhole) {
     const QString longAnswer = LongText();

@@ -1,9 +1,12 @@
-// The slider whose right end lies under another control.
+// The slider: its two signals, and its right end lying under another control.
 #include "toolkit/SliderControl.hpp"
+#include "QtPrinters.hpp"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -37,9 +40,63 @@ protected:
         QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, to);
     }
 
+    void Wheel(int notch) {
+        const QPointF at = slider->rect().center();
+        QWheelEvent wheel(at, slider->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &wheel);
+    }
+
     QWidget window;
     SliderControl* slider = nullptr;
 };
+
+TEST_F(SliderControlTest, ReportsAKeyboardOrWheelMoveOnlyWhenItMovesTheValue) {
+    QSignalSpy moves(slider, &SliderControl::movedByKeyboardOrWheel);
+    QSignalSpy releases(slider, &SliderControl::mouseReleased);
+    struct Step {
+        const char* what;
+        Qt::Key key;
+        int value;
+        int moves;
+    };
+    const Step steps[] = {
+        {"Left at the minimum", Qt::Key_Left, 0, 0},
+        {"Home at the minimum", Qt::Key_Home, 0, 0},
+        {"Right", Qt::Key_Right, 1, 1},
+        {"End", Qt::Key_End, 90, 2},
+        {"Right at the maximum", Qt::Key_Right, 90, 2},
+        {"Page Down", Qt::Key_PageDown, 80, 3},
+        {"a letter", Qt::Key_A, 80, 3},
+    };
+    for (const auto& s : steps) {
+        QTest::keyClick(slider, s.key);
+        EXPECT_EQ(slider->value(), s.value) << s.what;
+        EXPECT_EQ(moves.count(), s.moves) << s.what;
+    }
+    slider->setValue(0);
+    Wheel(-120);
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(moves.count(), 3) << "a wheel turn down at the minimum";
+    Wheel(120);
+    EXPECT_GT(slider->value(), 0);
+    EXPECT_EQ(moves.count(), 4) << "a wheel turn up";
+    EXPECT_EQ(releases.count(), 0);
+}
+
+TEST_F(SliderControlTest, ReportsEveryMouseReleaseAndNothingWrittenFromCode) {
+    QSignalSpy moves(slider, &SliderControl::movedByKeyboardOrWheel);
+    QSignalSpy releases(slider, &SliderControl::mouseReleased);
+    int expected = 0;
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(slider, button, Qt::NoModifier, slider->handleRect().center());
+        EXPECT_EQ(releases.count(), ++expected) << button;
+    }
+    slider->setValue(40);
+    slider->setSliderPosition(50);
+    EXPECT_EQ(releases.count(), expected);
+    EXPECT_EQ(moves.count(), 0);
+}
 
 TEST_F(SliderControlTest, TheHandleTravelsOnlyOverTheUncoveredPart) {
     const int clearOf = slider->width() - Covered;

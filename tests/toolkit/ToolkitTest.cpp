@@ -1,5 +1,6 @@
 // The thin layer over Qt: key codes, text box hooks, command buttons and the
 // drawing canvas.
+#include "QtPrinters.hpp"
 #include "toolkit/CommandButton.hpp"
 #include "toolkit/DrawingCanvas.hpp"
 #include "toolkit/KeyCode.hpp"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.hpp"
 #include "RecordingDialogs.hpp"
 #include "window/MainWindow.hpp"
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "cli/OutputBuffer.hpp"
+#include "core/Roughness.hpp"
+
+#include <string>
+#include <vector>
+
+namespace drainage::cli {
+
+// Standard inside diameters (inches) and grades (percent) of a design table.
+inline const std::vector<std::string> StandardDiameters = {"3", "4",  "5",  "6",
+                                                           "8", "10", "12", "15"};
+inline const std::vector<std::string> StandardSlopes = {"0.05", "0.1", "0.2", "0.3", "0.5", "1.0"};
+
+// For one drainage coefficient, spacing, material and sediment: the maximum
+// length of a lateral of each diameter at each slope.
+struct DesignTableRequest {
+    std::string dc = "0.375";
+    std::string spacing = "100";
+    Material material = Material::CorrugatedPlastic;
+    std::string n; // read only for Material::Other
+    std::string sediment = "0";
+    std::vector<std::string> diameters = StandardDiameters;
+    std::vector<std::string> slopes = StandardSlopes;
+    bool csv = false;     // CSV rather than aligned text
+    bool details = false; // one line for each cell, with its details
+};
+
+// Writes the table: a row for each diameter with its n and a column for each
+// slope; with details, a line for each diameter and slope. A cell that cannot be
+// worked out shows "-" in text and is empty in CSV. Gives false when some cell
+// could not be worked out.
+bool WriteDesignTable(const DesignTableRequest& request, OutputBuffer& out);
+
+} // namespace drainage::cli

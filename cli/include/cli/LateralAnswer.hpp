@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace drainage::cli {
+
+// What one lateral comes to. When the window would answer with its warning,
+// `ok` is false and every text is empty.
+struct LateralAnswer {
+    bool ok = false;
+    std::string maxLength;      // as the window shows it, with its sign position: " 480"
+    std::string requiredLength; // as the window shows it: "440"
+
+    // Filled only when details are asked for.
+    std::string n;        // Manning's n used
+    std::string flowArea; // open flow area above the sediment, ft^2
+    std::string capacity; // capacity flowing full above the sediment, ft^3/s
+    std::string velocity; // velocity at that capacity, ft/s; empty with no flow area
+    std::string acres;    // area one lateral of the maximum length drains at the spacing
+};
+
+// The digits of a result text without the sign position of zero and positive
+// lengths: " 480" gives "480".
+inline std::string_view WithoutSignPosition(std::string_view text) {
+    if (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+} // namespace drainage::cli

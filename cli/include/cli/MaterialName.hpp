@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Roughness.hpp"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace drainage::cli {
+
+// The names a material goes by on the command line and in CSV files, in the
+// order of the window's options.
+inline constexpr std::array<std::string_view, 4> MaterialNames = {"plastic", "clay", "smooth",
+                                                                  "other"};
+
+// The material a name stands for, whatever its letter case and surrounding
+// blanks; nothing for any other text.
+std::optional<Material> MaterialFromName(std::string_view name);
+
+// The caption of the material's option in the window, which the window also
+// shows beside its results: "Corrugated plastic tubing" and so on.
+std::string_view MaterialCaption(Material material);
+
+} // namespace drainage::cli

@@ -1,0 +1,16 @@
+#include "cli/OutputBuffer.hpp"
+
+namespace drainage::cli {
+
+OutputBuffer::OutputBuffer(ByteSink& sink) : sink_(sink) {
+    pending_.reserve(BlockSize + 1024);
+}
+
+void OutputBuffer::Flush() {
+    if (!pending_.empty()) {
+        sink_.Write(pending_);
+        pending_.clear();
+    }
+}
+
+} // namespace drainage::cli

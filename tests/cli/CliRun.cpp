@@ -1,0 +1,85 @@
+#include "CliRun.hpp"
+
+#include "cli/Program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/wait.h>
+
+std::size_t StringSource::Read(char* buffer, std::size_t size) {
+    const std::size_t n = std::min({size, piece_, text_.size() - at_});
+    std::memcpy(buffer, text_.data() + at_, n);
+    at_ += n;
+    return n;
+}
+
+CliResult RunCli(const std::vector<std::string>& arguments, const std::string& standardInput) {
+    std::vector<const char*> argv = {"drainage-laterals-cli"};
+    for (const std::string& argument : arguments) {
+        argv.push_back(argument.c_str());
+    }
+    StringSource in(standardInput);
+    StringSink out;
+    std::ostringstream err;
+    CliResult result;
+    result.status =
+        drainage::cli::RunProgram(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    result.out = out.text;
+    result.err = err.str();
+    return result;
+}
+
+namespace {
+
+std::string ShellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+std::string WriteTempFile(const std::string& name, const std::string& contents) {
+    const std::string path = ::testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << contents;
+    return path;
+}
+
+CliResult RunBinary(const std::vector<std::string>& arguments, const std::string& standardInput) {
+    const std::string in = WriteTempFile("binary-stdin", standardInput);
+    const std::string out = ::testing::TempDir() + "binary-stdout";
+    const std::string err = ::testing::TempDir() + "binary-stderr";
+    std::string command = ShellQuoted(DRAINAGE_CLI_PROGRAM);
+    for (const std::string& argument : arguments) {
+        command += " " + ShellQuoted(argument);
+    }
+    command += " < " + ShellQuoted(in) + " > " + ShellQuoted(out) + " 2> " + ShellQuoted(err);
+    const int wait = std::system(command.c_str());
+    CliResult result;
+    result.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    result.out = ReadWholeFile(out);
+    result.err = ReadWholeFile(err);
+    return result;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "cli/ByteSink.hpp"
+#include "cli/ByteSource.hpp"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A text read in pieces of at most `piece` bytes, so that a test can make every
+// record cross the end of a read.
+class StringSource : public drainage::cli::ByteSource {
+public:
+    explicit StringSource(std::string text, std::size_t piece = 1 << 20)
+        : text_(std::move(text)), piece_(piece) {}
+    std::size_t Read(char* buffer, std::size_t size) override;
+
+private:
+    std::string text_;
+    std::size_t piece_;
+    std::size_t at_ = 0;
+};
+
+class StringSink : public drainage::cli::ByteSink {
+public:
+    void Write(std::string_view bytes) override { text.append(bytes); }
+    std::string text;
+};
+
+struct CliResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// The program run in this process, with `standardInput` as its standard input.
+CliResult RunCli(const std::vector<std::string>& arguments, const std::string& standardInput = {});
+
+// The built program run as a process of its own, its standard input read from
+// a file holding `standardInput`.
+CliResult RunBinary(const std::vector<std::string>& arguments,
+                    const std::string& standardInput = {});
+
+// A file in the test's temporary folder holding `contents`; gives its path.
+std::string WriteTempFile(const std::string& name, const std::string& contents);
+
+// The lines of a text, without their line ends.
+std::vector<std::string> Lines(const std::string& text);

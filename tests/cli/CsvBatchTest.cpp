@@ -1,0 +1,271 @@
+#include "CliRun.hpp"
+
+#include "cli/CsvBatch.hpp"
+#include "cli/OutputBuffer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+CliResult Batch(const std::string& csv) {
+    return RunCli({"--csv", "-"}, csv);
+}
+
+// The batch read through a source that hands over `piece` bytes at a time.
+CliResult BatchInPieces(const std::string& csv, std::size_t piece) {
+    StringSource source(csv, piece);
+    StringSink sink;
+    drainage::cli::OutputBuffer out(sink);
+    std::ostringstream err;
+    CliResult result;
+    result.status = drainage::cli::RunCsvBatch(source, "standard input", out, err, false);
+    result.out = sink.text;
+    result.err = err.str();
+    return result;
+}
+
+struct BatchCase {
+    const char* what;
+    std::string csv;
+    std::string out;
+};
+
+TEST(CsvBatch, WritesEachRowBackWithItsResults) {
+    const BatchCase cases[] = {
+        {"reordered columns, the rest at their start values",
+         "slope,material,diameter\n0.05,smooth,3\n0.05,plastic,6\n0.3,plastic,12\n",
+         "slope,material,diameter,max_length_ft,required_length_ft,status\n"
+         "0.05,smooth,3,650,440,ok\n0.05,plastic,6,3010,440,ok\n0.3,plastic,12,41260,440,ok\n"},
+        {"one column", "sediment\n20\n90\n", // 380 and 10 feet
+         "sediment,max_length_ft,required_length_ft,status\n20,380,440,ok\n90,10,440,ok\n"},
+        {"area and spacing", "area,spacing\n1,44\n0,100\n",
+         "area,spacing,max_length_ft,required_length_ft,status\n1,44,1080,1000,ok\n0,100,480,0,"
+         "ok\n"},
+        {"column names in any case, with blanks, written back as they were",
+         " Diameter ,MATERIAL\n6,Clay\n",
+         " Diameter ,MATERIAL,max_length_ft,required_length_ft,status\n6,Clay,3470,440,ok\n"},
+        {"a header row and no laterals", "dc,spacing\n",
+         "dc,spacing,max_length_ft,required_length_ft,status\n"},
+        {"no line end after the last row", "sediment\n20",
+         "sediment,max_length_ft,required_length_ft,status\n20,380,440,ok\n"},
+        {"blank lines are no rows", "\nsediment\n\n20\n\n\n",
+         "sediment,max_length_ft,required_length_ft,status\n20,380,440,ok\n"},
+        {"a byte order mark before the header",
+         "\xEF\xBB\xBF"
+         "dc\n0.375\n",
+         "dc,max_length_ft,required_length_ft,status\n0.375,480,440,ok\n"},
+        {"n is read only for other materials", "material,n\nclay,0.5\nother,0.013\nother,\n",
+         "material,n,max_length_ft,required_length_ft,status\n"
+         "clay,0.5,550,440,ok\nother,0.013,550,440,ok\nother,,650,440,ok\n"},
+        {"bad rows among good ones keep their places",
+         "material,slope\nplastic,0.05\nwood,0.05\nplastic,-1\n,0.05\nsmooth,0.05\n",
+         "material,slope,max_length_ft,required_length_ft,status\n"
+         "plastic,0.05,480,440,ok\nwood,0.05,,,unknown material\nplastic,-1,,,invalid input\n"
+         ",0.05,,,unknown material\nsmooth,0.05,650,440,ok\n"},
+        {"material names in any case, with blanks", "material\n  Clay \nSMOOTH\n",
+         "material,max_length_ft,required_length_ft,status\n  Clay "
+         ",550,440,ok\nSMOOTH,650,440,ok\n"},
+    };
+    for (const BatchCase& c : cases) {
+        const CliResult result = Batch(c.csv);
+        EXPECT_EQ(result.status, 0) << c.what << "\n" << result.err;
+        EXPECT_EQ(result.out, c.out) << c.what;
+        EXPECT_EQ(result.err, "") << c.what;
+    }
+}
+
+TEST(CsvBatch, ReadsQuotedFieldsAndLineEndsOfEveryKind) {
+    const BatchCase cases[] = {
+        {"quoted fields", "\"slope\",\"diameter\"\n\"0.05\",\"6\"\n",
+         "slope,diameter,max_length_ft,required_length_ft,status\n0.05,6,3010,440,ok\n"},
+        {"a comma inside quotes", "material,diameter\n\"clay, fired\",3\n",
+         "material,diameter,max_length_ft,required_length_ft,status\n"
+         "\"clay, fired\",3,,,unknown material\n"},
+        {"a doubled quote stands for one", "diameter\n\"6\"\" tubing\"\n",
+         "diameter,max_length_ft,required_length_ft,status\n\"6\"\" tubing\",3010,440,ok\n"},
+        {"a line break inside quotes", "slope,diameter\n\"0.05\nfrom the survey\",6\n",
+         "slope,diameter,max_length_ft,required_length_ft,status\n"
+         "\"0.05\nfrom the survey\",6,3010,440,ok\n"},
+        {"an empty quoted field", "diameter,n\n3,\"\"\n",
+         "diameter,n,max_length_ft,required_length_ft,status\n3,,480,440,ok\n"},
+        {"CR LF line ends", "sediment,diameter\r\n20,3\r\n0,6\r\n",
+         "sediment,diameter,max_length_ft,required_length_ft,status\n20,3,380,440,ok\n"
+         "0,6,3010,440,ok\n"},
+        {"CR line ends", "sediment\r20\r90\r",
+         "sediment,max_length_ft,required_length_ft,status\n20,380,440,ok\n90,10,440,ok\n"},
+        {"a CR LF inside quotes is kept", "slope\r\n\"0.05\r\nsurvey\"\r\n",
+         "slope,max_length_ft,required_length_ft,status\n\"0.05\r\nsurvey\",480,440,ok\n"},
+        {"UTF-8 text and tabs",
+         "material,n\nother,\"0.013\tcast ir\xC3\xB3n \xE2\x82\xAC \xF0\x9F\x98\x80\"\n",
+         "material,n,max_length_ft,required_length_ft,status\n"
+         "other,0.013\tcast ir\xC3\xB3n \xE2\x82\xAC \xF0\x9F\x98\x80,550,440,ok\n"},
+    };
+    for (const BatchCase& c : cases) {
+        const CliResult result = Batch(c.csv);
+        EXPECT_EQ(result.status, 0) << c.what << "\n" << result.err;
+        EXPECT_EQ(result.out, c.out) << c.what;
+        // Every record crosses the end of a read, and every line end too.
+        const CliResult byBytes = BatchInPieces(c.csv, 1);
+        EXPECT_EQ(byBytes.status, 0) << c.what << ", byte by byte\n" << byBytes.err;
+        EXPECT_EQ(byBytes.out, c.out) << c.what << ", byte by byte";
+    }
+}
+
+struct MalformedCase {
+    const char* what;
+    std::string csv;
+    std::string message; // after "drainage-laterals-cli: standard input, "
+    std::string out;     // the rows written before the fault
+};
+
+TEST(CsvBatch, AMalformedFileStopsWithAMessageNamingTheLine) {
+    const std::string header = "dc,max_length_ft,required_length_ft,status\n";
+    const MalformedCase cases[] = {
+        {"an empty file", "",
+         "line 1: no header row naming the columns (dc, spacing, diameter, slope, sediment, "
+         "area, material, n)",
+         ""},
+        {"blank lines only", "\n\r\n\n",
+         "line 1: no header row naming the columns (dc, spacing, diameter, slope, sediment, "
+         "area, material, n)",
+         ""},
+        {"an unknown column", "dc,length\n1,2\n",
+         "line 1: unknown column \"length\"; the columns are dc, spacing, diameter, slope, "
+         "sediment, area, material, n",
+         ""},
+        {"an empty column name", "dc,\n1,2\n",
+         "line 1: unknown column \"\"; the columns are dc, spacing, diameter, slope, sediment, "
+         "area, material, n",
+         ""},
+        {"a column named twice", "dc,spacing,DC\n", "line 1: column \"dc\" named twice", ""},
+        {"a row with too few fields", "dc,spacing\n0.375,100\n0.375\n0.375,100\n",
+         "line 3: 1 field where the header has 2",
+         "dc,spacing,max_length_ft,required_length_ft,status\n0.375,100,480,440,ok\n"},
+        {"a row with too many fields", "dc\n0.375\n0.375,100\n",
+         "line 3: 2 fields where the header has 1", header + "0.375,480,440,ok\n"},
+        {"lines counted across blank lines and CR LF", "dc\r\n\r\n0.375\r\n\r\n1,2\r\n",
+         "line 5: 2 fields where the header has 1", header + "0.375,480,440,ok\n"},
+        {"lines counted inside quotes", "dc\n\"0.375\n\n\"\n1,2\n",
+         "line 5: 2 fields where the header has 1", header + "\"0.375\n\n\",480,440,ok\n"},
+        {"a CR LF inside quotes counted once", "dc\r\n\"0.375\r\n\"\r\n1,2\r\n",
+         "line 4: 2 fields where the header has 1", header + "\"0.375\r\n\",480,440,ok\n"},
+        {"a CR inside quotes counted as a line", "dc\r\"0.375\r\"\r1,2\r",
+         "line 4: 2 fields where the header has 1", header + "\"0.375\r\",480,440,ok\n"},
+        {"a quoted field never closed", "dc\n0.375\n\"0.375\n\n",
+         "line 3: a quoted field is not closed", header + "0.375,480,440,ok\n"},
+        {"text after a closing quote", "dc\n\"0.375\"x\n",
+         "line 2: text after the closing quote of a field", header},
+        {"a quote inside a field", "dc\n0.3\"75\n",
+         "line 2: a quote inside a field that does not start with one", header},
+        {"a byte that is no UTF-8", "dc\n0.375\n\xFF\n", "line 3: bytes that are not UTF-8 text",
+         header + "0.375,480,440,ok\n"},
+        {"a UTF-8 sequence cut short", "dc\n0.375\xC3\n", "line 2: bytes that are not UTF-8 text",
+         header},
+        {"a UTF-8 sequence cut by the end of the file", "dc\n0.375\xE2\x82",
+         "line 2: bytes that are not UTF-8 text", header},
+        {"an overlong UTF-8 form", "dc\n\xC0\xAF\n", "line 2: bytes that are not UTF-8 text",
+         header},
+        {"a UTF-16 surrogate", "dc\n\xED\xA0\x80\n", "line 2: bytes that are not UTF-8 text",
+         header},
+        {"a code point above U+10FFFF", "dc\n\xF4\x90\x80\x80\n",
+         "line 2: bytes that are not UTF-8 text", header},
+        {"a NUL byte", std::string("dc\n0.375\0\n", 10),
+         "line 2: a control character (byte 0x00), which is not text", header},
+        {"a control character inside quotes", "dc\n\"0.375\x1B\"\n",
+         "line 2: a control character (byte 0x1B), which is not text", header},
+        {"a UTF-16 file",
+         std::string("\xFF\xFE"
+                     "d\0c\0\n\0",
+                     8),
+         "line 1: bytes that are not UTF-8 text", ""},
+    };
+    for (const MalformedCase& c : cases) {
+        const CliResult result = Batch(c.csv);
+        EXPECT_EQ(result.status, 2) << c.what;
+        EXPECT_EQ(result.err, "drainage-laterals-cli: standard input, " + c.message + "\n")
+            << c.what;
+        EXPECT_EQ(result.out, c.out) << c.what;
+        const CliResult byBytes = BatchInPieces(c.csv, 1);
+        EXPECT_EQ(byBytes.status, 2) << c.what << ", byte by byte";
+        EXPECT_EQ(byBytes.err, result.err) << c.what << ", byte by byte";
+        EXPECT_EQ(byBytes.out, c.out) << c.what << ", byte by byte";
+    }
+}
+
+TEST(CsvBatch, DetailsAddFiveColumnsLeftEmptyWhereARowFails) {
+    const CliResult result =
+        RunCli({"--csv", "-", "--details"}, "sediment,slope\n0,0.05\n20,0.05\n0,-1\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "sediment,slope,max_length_ft,required_length_ft,status,n_used,"
+                        "flow_area_ft2,capacity_ft3_per_s,velocity_ft_per_s,lateral_area_acres");
+    // A 0.0490873866 ft2, Q 0.0171252069 ft3/s, Q / A 0.348871841347979 ft/s, and a
+    // 480-foot lateral 100 feet apart drains 48000 / 43560 acres.
+    EXPECT_EQ(lines[1], "0,0.05,480,440,ok,0.015,0.04908739,0.0171252069425391,"
+                        "0.348871841347979,1.10192837465565");
+    // With 20 % sediment A is 0.0420983993 ft2; 380 x 100 / 43560 acres.
+    EXPECT_EQ(lines[2].substr(0, 38), "20,0.05,380,440,ok,0.015,0.0420984,0.0");
+    EXPECT_EQ(lines[2].substr(lines[2].rfind(',') + 1), "0.872359963269054");
+    EXPECT_EQ(lines[3], "0,-1,,,invalid input,,,,,");
+}
+
+TEST(CsvBatch, RowsBeyondOneReadAndFieldsLongerThanTheBufferStreamThrough) {
+    std::string csv = "diameter,slope,n\n";
+    std::string expected = "diameter,slope,n,max_length_ft,required_length_ft,status\n";
+    for (int i = 0; i < 20000; ++i) {
+        csv += i % 2 == 0 ? "3,0.05,\n" : "6,0.05,\n";
+        expected += i % 2 == 0 ? "3,0.05,,480,440,ok\n" : "6,0.05,,3010,440,ok\n";
+    }
+    // n is not read for plastic tubing, however long it is.
+    const std::string longText(200000, 'x');
+    csv += "3,0.05,\"" + longText + "\"\n";
+    expected += "3,0.05," + longText + ",480,440,ok\n";
+    const CliResult result = Batch(csv);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.out == expected) << "the output differs from the expected rows";
+}
+
+TEST(CsvBatch, TheProgramReadsAFileOrItsStandardInputAndSaysWhyItCannot) {
+    const std::string csv = "sediment\r\n20\r\n";
+    const std::string expected =
+        "sediment,max_length_ft,required_length_ft,status\n20,380,440,ok\n";
+    const std::string file = WriteTempFile("laterals.csv", csv);
+
+    const CliResult fromFile = RunBinary({"--csv", file});
+    EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, expected);
+
+    const CliResult fromStandardInput = RunBinary({"--csv", "-"}, csv);
+    EXPECT_EQ(fromStandardInput.status, 0) << fromStandardInput.err;
+    EXPECT_EQ(fromStandardInput.out, expected);
+
+    const std::string missing = ::testing::TempDir() + "no-such-file.csv";
+    const CliResult notThere = RunBinary({"--csv", missing});
+    EXPECT_EQ(notThere.status, 1);
+    EXPECT_EQ(notThere.err,
+              "drainage-laterals-cli: cannot read " + missing + ": No such file or directory\n");
+    EXPECT_EQ(notThere.out, "");
+
+    const CliResult folder = RunBinary({"--csv", ::testing::TempDir()});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.err,
+              "drainage-laterals-cli: cannot read " + ::testing::TempDir() + ": Is a directory\n");
+
+    const std::string ragged = WriteTempFile("ragged.csv", "dc\n1,2\n");
+    const CliResult malformed = RunBinary({"--csv", ragged});
+    EXPECT_EQ(malformed.status, 2);
+    EXPECT_EQ(malformed.err,
+              "drainage-laterals-cli: " + ragged + ", line 2: 2 fields where the header has 1\n");
+
+    // Invalid rows are answered in their status column, not in the exit status.
+    const CliResult invalidRows = RunBinary({"--csv", "-"}, "dc,material\n0,plastic\n1,wood\n");
+    EXPECT_EQ(invalidRows.status, 0);
+    EXPECT_EQ(invalidRows.out, "dc,material,max_length_ft,required_length_ft,status\n"
+                               "0,plastic,,,invalid input\n1,wood,,,unknown material\n");
+}
+
+} // namespace

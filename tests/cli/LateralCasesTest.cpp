@@ -1,0 +1,206 @@
+// One table of laterals, each run three ways: as one lateral on the command
+// line, as a row of a CSV batch, and through the core as the window's handlers
+// call it. All three must give the window's texts.
+#include "CliRun.hpp"
+
+#include "core/CalculationFailure.hpp"
+#include "core/LateralLength.hpp"
+#include "core/NumericText.hpp"
+#include "core/Roughness.hpp"
+#include "core/Sediment.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace drainage;
+
+namespace {
+
+constexpr const char* Warning = "Invalid input data. Please Check your input data.";
+
+struct LateralCase {
+    const char* what;
+    // Inputs that differ from the window's start values, by CSV column name.
+    std::vector<std::pair<std::string, std::string>> inputs;
+    const char* maxLength; // the window's text; nullptr for the warning
+    const char* requiredLength;
+};
+
+const LateralCase Cases[] = {
+    {"start values", {}, " 480", "440"},
+    {"clay and concrete tile", {{"material", "clay"}}, " 550", "440"},
+    {"smooth wall", {{"material", "smooth"}}, " 650", "440"},
+    {"other with the clay n", {{"material", "other"}, {"n", "0.013"}}, " 550", "440"},
+    // An empty answer to the roughness prompt stands for its default 0.011.
+    {"other with an empty n", {{"material", "other"}, {"n", ""}}, " 650", "440"},
+    {"sediment 20", {{"sediment", "20"}}, " 380", "440"},
+    {"sediment 90", {{"sediment", "90"}}, " 10", "440"},
+    {"sediment 1e-9, the full pipe", {{"sediment", "1e-9"}}, " 480", "440"},
+    // The sediment box holds a text to 0 to 90 before Calculate reads it.
+    {"sediment 150 held to 90", {{"sediment", "150"}}, " 10", "440"},
+    {"sediment 100 held to 90", {{"sediment", "100"}}, " 10", "440"},
+    {"sediment -5 held to 0", {{"sediment", "-5"}}, " 480", "440"},
+    {"sediment 89.5 rounds to 90", {{"sediment", "89.5"}}, " 10", "440"},
+    {"sediment 19.6 rounds to 20", {{"sediment", "19.6"}}, " 380", "440"},
+    {"diameter 6", {{"diameter", "6"}}, " 3010", "440"},
+    // Plastic tubing's n follows the diameter: 0.017 up to 12, 0.02 above.
+    {"plastic 10 inch", {{"diameter", "10"}}, " 10360", "440"},
+    {"plastic 12 inch", {{"diameter", "12"}}, " 16850", "440"},
+    {"plastic 15 inch at 1 %", {{"diameter", "15"}, {"slope", "1.0"}}, " 116100", "440"},
+    {"slope 0", {{"slope", "0"}}, " 0", "440"},
+    {"text after a number", {{"diameter", "3 inches"}}, " 480", "440"},
+    // The length scales with 1 / spacing: 473.48 x 100 / 44 = 1076.09.
+    {"spacing 44, the 990 tie goes up", {{"spacing", "44"}}, " 1080", "1000"},
+    {"spacing 99, the 440 tie stays", {{"spacing", "99"}}, " 480", "440"},
+    {"spacing 4356, the 10 tie goes up", {{"spacing", "4356"}}, " 20", "20"},
+    {"area 0", {{"area", "0"}}, " 480", "0"},
+    {"area not a number", {{"area", "none"}}, " 480", "0"},
+    {"diameter 0", {{"diameter", "0"}}, nullptr, nullptr},
+    {"diameter empty", {{"diameter", ""}}, nullptr, nullptr},
+    {"negative diameter", {{"diameter", "-3"}}, nullptr, nullptr},
+    {"other with n 0", {{"material", "other"}, {"n", "0"}}, nullptr, nullptr},
+    {"other with n not a number", {{"material", "other"}, {"n", "rough"}}, nullptr, nullptr},
+    {"dc 0", {{"dc", "0"}}, nullptr, nullptr},
+    {"dc empty", {{"dc", ""}}, nullptr, nullptr},
+    {"negative dc", {{"dc", "-0.375"}}, nullptr, nullptr},
+    {"dc 1e39", {{"dc", "1e39"}}, nullptr, nullptr},
+    {"spacing 0", {{"spacing", "0"}}, nullptr, nullptr},
+    {"negative slope", {{"slope", "-1"}}, nullptr, nullptr},
+    {"negative area", {{"area", "-1"}}, nullptr, nullptr},
+    // About 2.18e9 feet, beyond the 32-bit range.
+    {"area 5e6", {{"area", "5e6"}}, nullptr, nullptr},
+    // About 1.8e11 feet: the capacity length's 10-foot step leaves the range.
+    {"dc 1e-9", {{"dc", "1e-9"}}, nullptr, nullptr},
+};
+
+struct WindowAnswer {
+    bool warned = false;
+    std::string maxLength;
+    std::string requiredLength;
+};
+
+// The window's boxes as its handlers leave them, then its Calculate.
+WindowAnswer AsTheWindowCalculates(const std::map<std::string, std::string>& typed) {
+    const auto box = [&typed](const std::string& name, const std::string& start) {
+        const auto found = typed.find(name);
+        return found == typed.end() ? start : found->second;
+    };
+    const std::string diameter = box("diameter", "3");
+    const std::string material = box("material", "plastic");
+    // The material options write the n box; "other" writes the prompt's answer.
+    std::string n;
+    if (material == "plastic") {
+        n = RoughnessText(diameter);
+    } else if (material == "clay") {
+        n = RoughnessText(Material::ClayConcreteTile, {});
+    } else if (material == "smooth") {
+        n = RoughnessText(Material::SmoothWall, {});
+    } else {
+        const std::string answer = box("n", "");
+        n = answer.empty() ? RoughnessText(Material::Other, {}, {}) : answer;
+    }
+    // Leaving the sediment box holds its text, and the drawing writes it again.
+    std::string sediment = SignedText(HeldSediment(box("sediment", "0")));
+    sediment = SignedText(DrawnSediment(sediment));
+
+    WindowAnswer answer;
+    try {
+        const CapacitySteps k = CapacityLengthSteps(box("dc", "0.375"), box("spacing", "100"), n,
+                                                    diameter, box("slope", "0.05"), sediment);
+        answer.maxLength = CapacityLengthText(k.L);
+        answer.requiredLength = RequiredLengthText(box("area", "1"), k.spacing);
+    } catch (const CalculationFailure&) {
+        answer.warned = true;
+    }
+    return answer;
+}
+
+std::string WithoutLeadingBlanks(std::string text) {
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+// The text after a label at the start of a line of the one-lateral report.
+std::string ValueAfter(const std::string& report, const std::string& label) {
+    for (const std::string& line : Lines(report)) {
+        if (line.rfind(label + " ", 0) == 0) {
+            return WithoutLeadingBlanks(line.substr(label.size()));
+        }
+    }
+    return "(no line \"" + label + "\")";
+}
+
+TEST(LateralCases, TheCoreAsTheWindowCallsItGivesTheWindowsTexts) {
+    for (const LateralCase& c : Cases) {
+        const std::map<std::string, std::string> typed(c.inputs.begin(), c.inputs.end());
+        const WindowAnswer answer = AsTheWindowCalculates(typed);
+        if (c.maxLength == nullptr) {
+            EXPECT_TRUE(answer.warned) << c.what;
+            continue;
+        }
+        ASSERT_FALSE(answer.warned) << c.what;
+        EXPECT_EQ(answer.maxLength, c.maxLength) << c.what;
+        EXPECT_EQ(answer.requiredLength, c.requiredLength) << c.what;
+    }
+}
+
+TEST(LateralCases, OneLateralOnTheCommandLineGivesTheSameTexts) {
+    for (const LateralCase& c : Cases) {
+        std::vector<std::string> arguments;
+        for (const auto& [name, text] : c.inputs) {
+            arguments.push_back("--" + name);
+            arguments.push_back(text);
+        }
+        const CliResult result = RunCli(arguments);
+        if (c.maxLength == nullptr) {
+            EXPECT_EQ(result.status, 3) << c.what;
+            EXPECT_EQ(result.err, std::string(Warning) + "\n") << c.what;
+            EXPECT_EQ(result.out, "") << c.what;
+            continue;
+        }
+        EXPECT_EQ(result.status, 0) << c.what << "\n" << result.err;
+        // Right-aligned in one column: the sign position merges with the blanks.
+        EXPECT_EQ(ValueAfter(result.out, "Maximum length (feet)"),
+                  WithoutLeadingBlanks(c.maxLength))
+            << c.what;
+        EXPECT_EQ(ValueAfter(result.out, "Amount Required  (feet)"), c.requiredLength) << c.what;
+    }
+}
+
+TEST(LateralCases, EachAsARowOfOneBatchGivesTheSameTexts) {
+    const std::vector<std::string> columns = {"dc",       "spacing", "diameter", "slope",
+                                              "sediment", "area",    "material", "n"};
+    const std::map<std::string, std::string> start = {
+        {"dc", "0.375"},   {"spacing", "100"}, {"diameter", "3"},       {"slope", "0.05"},
+        {"sediment", "0"}, {"area", "1"},      {"material", "plastic"}, {"n", ""}};
+    std::string csv = "dc,spacing,diameter,slope,sediment,area,material,n\n";
+    for (const LateralCase& c : Cases) {
+        std::map<std::string, std::string> row = start;
+        for (const auto& [name, text] : c.inputs) {
+            row[name] = text;
+        }
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            csv += (i > 0 ? "," : "") + row[columns[i]];
+        }
+        csv += "\n";
+    }
+    const CliResult result = RunCli({"--csv", "-"}, csv);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), std::size(Cases) + 1);
+    std::size_t i = 1;
+    for (const LateralCase& c : Cases) {
+        const std::string& line = lines[i++];
+        const std::string results = c.maxLength == nullptr ? std::string(",,invalid input")
+                                                           : WithoutLeadingBlanks(c.maxLength) +
+                                                                 "," + c.requiredLength + ",ok";
+        ASSERT_GE(line.size(), results.size()) << c.what;
+        EXPECT_EQ(line.substr(line.size() - results.size()), results) << c.what;
+    }
+}
+
+} // namespace

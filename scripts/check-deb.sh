@@ -40,7 +40,18 @@ if [ "$answer" != "Drainage Laterals $version" ]; then
     echo "the installed program says '$answer', not 'Drainage Laterals $version'" >&2
     exit 1
 fi
+# The command-line program beside it: its version and the window's start figures.
+cli_answer=$(timeout 20 /usr/bin/drainage-laterals-cli --version)
+if [ "$cli_answer" != "drainage-laterals-cli $version" ]; then
+    echo "the installed command says '$cli_answer', not 'drainage-laterals-cli $version'" >&2
+    exit 1
+fi
+if ! timeout 20 /usr/bin/drainage-laterals-cli | grep -qx "Maximum length (feet) *480"; then
+    echo "the installed command does not answer the start values with 480 feet" >&2
+    exit 1
+fi
 for file in "/usr/share/applications/org.drainagelaterals.DrainageLaterals.desktop" \
+    "/usr/share/man/man1/drainage-laterals-cli.1.gz" \
     "/usr/share/icons/hicolor/48x48/apps/org.drainagelaterals.DrainageLaterals.png" \
     "/usr/share/doc/$package/copyright"; do
     dpkg -S "$file" >/dev/null 2>&1 || { echo "the package does not hold $file" >&2; exit 1; }
@@ -48,8 +59,10 @@ done
 
 trap - EXIT
 purge
-if [ -e "/usr/bin/$package" ]; then
-    echo "/usr/bin/$package is still there after the purge" >&2
-    exit 1
-fi
-echo "ok: the package installs, the installed program shows $answer, and it purges clean"
+for program in "/usr/bin/$package" /usr/bin/drainage-laterals-cli; do
+    if [ -e "$program" ]; then
+        echo "$program is still there after the purge" >&2
+        exit 1
+    fi
+done
+echo "ok: the package installs, the installed programs show $answer and $cli_answer, and it purges clean"

@@ -1,7 +1,7 @@
 # Sourced by ./run and ./test: installs what a fresh Debian or Ubuntu machine
 # lacks to build and run the program, and nothing when all of it is there.
 
-drainage_packages="cmake g++ make libgtest-dev libbenchmark-dev libcli11-dev qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2"
+drainage_packages="cmake g++ make libgtest-dev libbenchmark-dev libcli11-dev help2man qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2"
 # The install check: the desktop's validators, and what cpack needs for a .deb.
 drainage_packages="$drainage_packages desktop-file-utils appstream dpkg-dev file"
 # For .ci/windows: the core and its tests built for Windows and run under wine.

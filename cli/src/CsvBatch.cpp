@@ -1,5 +1,6 @@
 #include "cli/CsvBatch.hpp"
 
+#include "cli/CommandName.hpp"
 #include "cli/CsvField.hpp"
 #include "cli/CsvFormatError.hpp"
 #include "cli/CsvReader.hpp"
@@ -8,7 +9,6 @@
 #include "cli/LateralCalculation.hpp"
 #include "cli/MaterialName.hpp"
 #include "cli/NameMatch.hpp"
-#include "cli/ProgramName.hpp"
 
 #include <array>
 #include <optional>
@@ -152,7 +152,7 @@ int RunCsvBatch(ByteSource& source, std::string_view sourceName, OutputBuffer& o
         }
     } catch (const CsvFormatError& error) {
         out.Flush();
-        errors << ProgramName << ": " << sourceName << ", line " << error.Line() << ": "
+        errors << CommandName << ": " << sourceName << ", line " << error.Line() << ": "
                << error.what() << '\n';
         return Malformed;
     }

@@ -1,5 +1,6 @@
 #include "cli/Program.hpp"
 
+#include "cli/CommandName.hpp"
 #include "cli/CsvBatch.hpp"
 #include "cli/DesignTable.hpp"
 #include "cli/ExitStatus.hpp"
@@ -9,7 +10,7 @@
 #include "cli/LateralReport.hpp"
 #include "cli/MaterialName.hpp"
 #include "cli/OutputBuffer.hpp"
-#include "cli/ProgramName.hpp"
+#include "drainage/ProgramInfo.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -29,7 +30,7 @@ constexpr const char* Description =
     "for each row of a CSV file, or as a design table. The figures are those of the\n"
     "Lateral Specifications window.\n";
 
-constexpr const char* Footer = R"(Uses:
+constexpr const char* Footer = R"(Examples:
   One lateral:
     drainage-laterals-cli --dc 0.375 --spacing 100 --diameter 3 --slope 0.05
   A batch, one lateral a row:
@@ -93,8 +94,8 @@ std::string Joined(const std::vector<std::string>& items) {
 }
 
 std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
-    auto app = std::make_unique<CLI::App>(Description, std::string(ProgramName));
-    app->set_version_flag("--version", std::string(ProgramName) + " " + DRAINAGE_VERSION,
+    auto app = std::make_unique<CLI::App>(Description, std::string(CommandName));
+    app->set_version_flag("--version", std::string(CommandName) + " " + std::string(ProgramVersion),
                           "Print the version and exit");
     app->set_help_flag("-h,--help", "Print this help and exit");
     app->footer(Footer);
@@ -256,11 +257,11 @@ int RunProgram(int argc, const char* const* argv, ByteSource& standardInput,
         }
         return RunOneLateral(a, material, out, standardError);
     } catch (const UsageError& error) {
-        standardError << ProgramName << ": " << error.what() << "\nRun with --help for more "
+        standardError << CommandName << ": " << error.what() << "\nRun with --help for more "
                       << "information.\n";
         return Malformed;
     } catch (const InputOutputError& error) {
-        standardError << ProgramName << ": " << error.what() << '\n';
+        standardError << CommandName << ": " << error.what() << '\n';
         return CannotRead;
     }
 }

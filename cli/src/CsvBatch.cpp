@@ -71,8 +71,9 @@ void WriteHeader(const std::vector<std::string_view>& names, bool withDetails, O
     out.Append('\n');
 }
 
-void WriteRow(const std::vector<std::string_view>& fields, const std::vector<Column>& columns,
-              bool withDetails, OutputBuffer& out) {
+void WriteRow(const CsvReader& reader, const std::vector<Column>& columns, bool withDetails,
+              OutputBuffer& out) {
+    const std::vector<std::string_view>& fields = reader.Fields();
     LateralInputs inputs;
     std::optional<Material> material = Material::CorrugatedPlastic;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -103,7 +104,15 @@ void WriteRow(const std::vector<std::string_view>& fields, const std::vector<Col
             inputs.n = field;
             break;
         }
-        AppendCsvField(out, field);
+    }
+    // The row as it came, quoted afresh only where the input quoted something.
+    if (reader.AnyQuoted()) {
+        for (std::string_view field : fields) {
+            AppendCsvField(out, field);
+            out.Append(',');
+        }
+    } else {
+        out.Append(reader.Text());
         out.Append(',');
     }
 
@@ -148,7 +157,7 @@ int RunCsvBatch(ByteSource& source, std::string_view sourceName, OutputBuffer& o
                                          (fields.size() == 1 ? " field" : " fields") +
                                          " where the header has " + std::to_string(columns.size()));
             }
-            WriteRow(fields, columns, withDetails, out);
+            WriteRow(reader, columns, withDetails, out);
         }
     } catch (const CsvFormatError& error) {
         out.Flush();

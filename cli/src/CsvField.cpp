@@ -2,8 +2,21 @@
 
 namespace drainage::cli {
 
+namespace {
+
+bool NeedsQuotes(std::string_view field) {
+    for (char c : field) {
+        if (c == ',' || c == '"' || c == '\n' || c == '\r') {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void AppendCsvField(OutputBuffer& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (!NeedsQuotes(field)) {
         out.Append(field);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "cli/CsvFormatError.hpp"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -11,9 +12,19 @@ namespace {
 
 constexpr std::size_t InitialBufferSize = 64 * 1024;
 
-bool IsPrintableAscii(unsigned char c) {
+constexpr bool IsPrintableAscii(unsigned char c) {
     return c >= 0x20 && c < 0x7F;
 }
+
+// The bytes that end a run of plain text in an unquoted field: the separator,
+// the quote, line ends, control characters and every byte of a UTF-8 sequence.
+constexpr std::array<bool, 256> EndsPlainText = [] {
+    std::array<bool, 256> ends{};
+    for (int c = 0; c < 256; ++c) {
+        ends[c] = !IsPrintableAscii(static_cast<unsigned char>(c)) || c == ',' || c == '"';
+    }
+    return ends;
+}();
 
 std::string ControlCharacterMessage(unsigned char c) {
     char hex[8];
@@ -139,10 +150,16 @@ CsvReader::Parse CsvReader::ParseRecord() {
     }
 
     const std::size_t recordLine = line;
-    spans_.clear();
+    const std::size_t recordStart = p;
+    std::size_t recordEnd = p;
+    fields_.clear();
+    anyQuoted_ = false;
     unescaped_.clear();
+    // Unescaping never lengthens a text, so the record's fields fit in this.
+    unescaped_.reserve(end_ - p);
     for (;;) {
         if (p < end_ && b[p] == '"') {
+            anyQuoted_ = true;
             const std::size_t quoteLine = line;
             ++p;
             std::size_t piece = p;
@@ -192,9 +209,10 @@ CsvReader::Parse CsvReader::ParseRecord() {
             }
             if (escaped) {
                 unescaped_.append(b + piece, p - piece);
-                spans_.push_back({true, unescapedStart, unescaped_.size() - unescapedStart});
+                fields_.emplace_back(unescaped_.data() + unescapedStart,
+                                     unescaped_.size() - unescapedStart);
             } else {
-                spans_.push_back({false, piece, p - piece});
+                fields_.emplace_back(b + piece, p - piece);
             }
             ++p; // the closing quote
             if (p == end_) {
@@ -214,15 +232,13 @@ CsvReader::Parse CsvReader::ParseRecord() {
                     break;
                 }
                 const auto c = static_cast<unsigned char>(b[p]);
-                if (IsPrintableAscii(c)) {
-                    if (c == ',') {
-                        break;
-                    }
-                    if (c == '"') {
-                        throw CsvFormatError(line,
-                                             "a quote inside a field that does not start with one");
-                    }
+                if (!EndsPlainText[c]) {
                     ++p;
+                } else if (c == ',') {
+                    break;
+                } else if (c == '"') {
+                    throw CsvFormatError(line,
+                                         "a quote inside a field that does not start with one");
                 } else if (c == '\n' || c == '\r') {
                     break;
                 } else {
@@ -233,9 +249,10 @@ CsvReader::Parse CsvReader::ParseRecord() {
                     p += length;
                 }
             }
-            spans_.push_back({false, start, p - start});
+            fields_.emplace_back(b + start, p - start);
         }
 
+        recordEnd = p;
         if (p == end_) {
             break; // the last record, with no line end after it
         }
@@ -258,11 +275,7 @@ CsvReader::Parse CsvReader::ParseRecord() {
     begin_ = p;
     nextLine_ = line;
     recordLine_ = recordLine;
-    fields_.clear();
-    for (const Span& span : spans_) {
-        const char* base = span.unescaped ? unescaped_.data() : buffer_.data();
-        fields_.emplace_back(base + span.offset, span.length);
-    }
+    text_ = std::string_view(b + recordStart, recordEnd - recordStart);
     return Parse::Record;
 }
 

@@ -15,6 +15,9 @@ char Lower(char c) {
 } // namespace
 
 bool MatchesName(std::string_view text, std::string_view lowerName) {
+    if (text == lowerName) {
+        return true; // as most files write it
+    }
     while (!text.empty() && IsBlank(text.front())) {
         text.remove_prefix(1);
     }

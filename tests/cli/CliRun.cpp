@@ -11,6 +11,7 @@
 #include <iterator>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 std::size_t StringSource::Read(char* buffer, std::size_t size) {
     const std::size_t n = std::min({size, piece_, text_.size() - at_});
@@ -52,16 +53,23 @@ std::string ReadWholeFile(const std::string& path) {
 
 } // namespace
 
+std::string TempPath(const std::string& name) {
+    // ctest runs the tests of this program side by side, each in its own process.
+    static int made = 0;
+    return ::testing::TempDir() + "cli-" + std::to_string(::getpid()) + "-" +
+           std::to_string(++made) + "-" + name;
+}
+
 std::string WriteTempFile(const std::string& name, const std::string& contents) {
-    const std::string path = ::testing::TempDir() + name;
+    const std::string path = TempPath(name);
     std::ofstream(path, std::ios::binary) << contents;
     return path;
 }
 
 CliResult RunBinary(const std::vector<std::string>& arguments, const std::string& standardInput) {
     const std::string in = WriteTempFile("binary-stdin", standardInput);
-    const std::string out = ::testing::TempDir() + "binary-stdout";
-    const std::string err = ::testing::TempDir() + "binary-stderr";
+    const std::string out = TempPath("binary-stdout");
+    const std::string err = TempPath("binary-stderr");
     std::string command = ShellQuoted(DRAINAGE_CLI_PROGRAM);
     for (const std::string& argument : arguments) {
         command += " " + ShellQuoted(argument);

@@ -42,7 +42,10 @@ CliResult RunCli(const std::vector<std::string>& arguments, const std::string& s
 CliResult RunBinary(const std::vector<std::string>& arguments,
                     const std::string& standardInput = {});
 
-// A file in the test's temporary folder holding `contents`; gives its path.
+// A path of its own in the test's temporary folder, ending in `name`.
+std::string TempPath(const std::string& name);
+
+// A file at a path of its own holding `contents`; gives its path.
 std::string WriteTempFile(const std::string& name, const std::string& contents);
 
 // The lines of a text, without their line ends.

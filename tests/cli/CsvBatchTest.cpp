@@ -243,7 +243,7 @@ TEST(CsvBatch, TheProgramReadsAFileOrItsStandardInputAndSaysWhyItCannot) {
     EXPECT_EQ(fromStandardInput.status, 0) << fromStandardInput.err;
     EXPECT_EQ(fromStandardInput.out, expected);
 
-    const std::string missing = ::testing::TempDir() + "no-such-file.csv";
+    const std::string missing = TempPath("no-such-file.csv");
     const CliResult notThere = RunBinary({"--csv", missing});
     EXPECT_EQ(notThere.status, 1);
     EXPECT_EQ(notThere.err,

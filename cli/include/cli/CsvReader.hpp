@@ -29,14 +29,14 @@ public:
     const std::vector<std::string_view>& Fields() const { return fields_; }
     // The line on which the current record starts, counting from 1.
     std::size_t Line() const { return recordLine_; }
+    // The record as it stands in the input, without its line end, and whether
+    // any of its fields was quoted: a record with none is its fields joined by
+    // commas, and can be copied as it is.
+    std::string_view Text() const { return text_; }
+    bool AnyQuoted() const { return anyQuoted_; }
 
 private:
     enum class Parse { Record, NeedMore, End };
-    struct Span {
-        bool unescaped; // in unescaped_ rather than in buffer_
-        std::size_t offset;
-        std::size_t length;
-    };
 
     Parse ParseRecord();
     void Fill();
@@ -52,9 +52,12 @@ private:
     bool started_ = false;  // the byte order mark has been looked for
     std::size_t nextLine_ = 1;
     std::size_t recordLine_ = 0;
-    std::vector<Span> spans_;
+    // Quoted fields with doubled quotes, unescaped; reserved for a whole record
+    // before it is parsed, so that the fields viewing it never move.
     std::string unescaped_;
     std::vector<std::string_view> fields_;
+    std::string_view text_;
+    bool anyQuoted_ = false;
 };
 
 } // namespace drainage::cli

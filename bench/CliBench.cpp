@@ -1,0 +1,155 @@
+// A million laterals through the command line's CSV batch, from a file on disk
+// to a file on disk, beside the core's own rate for the same rows: the share of
+// the core's rate that reading, writing and the window's box rules leave.
+#include "cli/CsvBatch.hpp"
+#include "cli/FileSink.hpp"
+#include "cli/FileSource.hpp"
+#include "cli/OutputBuffer.hpp"
+#include "core/CalculationFailure.hpp"
+#include "core/LateralLength.hpp"
+#include "core/NumericText.hpp"
+#include "core/Roughness.hpp"
+#include "core/Sediment.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t RowCount = 1'000'000;
+
+struct Row {
+    std::string dc, spacing, diameter, slope, sediment, area, material, n;
+};
+
+// A field's worth of laterals: every material, pipe size and grade, some silt.
+// The file repeats these rows, so the core can be timed on the very same ones.
+const std::vector<Row>& DistinctRows() {
+    static const std::vector<Row> rows = [] {
+        const std::array<const char*, 3> dc = {"0.25", "0.375", "0.5"};
+        const std::array<const char*, 4> spacing = {"50", "66", "80", "100"};
+        const std::array<const char*, 8> diameter = {"3", "4", "5", "6", "8", "10", "12", "15"};
+        const std::array<const char*, 6> slope = {"0.05", "0.1", "0.2", "0.3", "0.5", "1.0"};
+        const std::array<const char*, 5> sediment = {"0", "5", "10", "20", "30"};
+        const std::array<const char*, 4> area = {"1", "2.5", "10", "40"};
+        const std::array<const char*, 4> material = {"plastic", "clay", "smooth", "other"};
+        std::minstd_rand pick(1);
+        const auto any = [&pick](const auto& choices) { return choices[pick() % choices.size()]; };
+        std::vector<Row> made;
+        for (int i = 0; i < 4096; ++i) {
+            made.push_back({any(dc), any(spacing), any(diameter), any(slope), any(sediment),
+                            any(area), any(material), "0.012"});
+        }
+        return made;
+    }();
+    return rows;
+}
+
+std::string BenchPath(const char* name) {
+    return (std::filesystem::temp_directory_path() /
+            ("drainage-cli-bench-" + std::to_string(::getpid()) + "-" + name))
+        .string();
+}
+
+const std::string& MillionRowFile() {
+    static const std::string path = [] {
+        const std::string made = BenchPath("in.csv");
+        std::ofstream out(made, std::ios::binary);
+        out << "dc,spacing,diameter,slope,sediment,area,material,n\n";
+        const std::vector<Row>& rows = DistinctRows();
+        for (std::size_t i = 0; i < RowCount; ++i) {
+            const Row& r = rows[i % rows.size()];
+            out << r.dc << ',' << r.spacing << ',' << r.diameter << ',' << r.slope << ','
+                << r.sediment << ',' << r.area << ',' << r.material << ',' << r.n << '\n';
+        }
+        return made;
+    }();
+    return path;
+}
+
+// One row as the window's handlers and its Calculate call the core.
+void CalculateAsTheWindowDoes(const Row& r) {
+    const drainage::Material material =
+        r.material == "plastic"  ? drainage::Material::CorrugatedPlastic
+        : r.material == "clay"   ? drainage::Material::ClayConcreteTile
+        : r.material == "smooth" ? drainage::Material::SmoothWall
+                                 : drainage::Material::Other;
+    try {
+        const std::string n = drainage::RoughnessText(material, r.diameter, r.n);
+        const std::string sediment = drainage::SignedText(drainage::HeldSediment(r.sediment));
+        const drainage::CapacitySteps k =
+            drainage::CapacityLengthSteps(r.dc, r.spacing, n, r.diameter, r.slope, sediment);
+        benchmark::DoNotOptimize(drainage::CapacityLengthText(k.L));
+        benchmark::DoNotOptimize(drainage::RequiredLengthText(r.area, k.spacing));
+    } catch (const drainage::CalculationFailure&) {
+    }
+}
+
+double CoreRowsPerSecond() {
+    static const double rate = [] {
+        const std::vector<Row>& rows = DistinctRows();
+        const auto start = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < RowCount; ++i) {
+            CalculateAsTheWindowDoes(rows[i % rows.size()]);
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        return RowCount / took.count();
+    }();
+    return rate;
+}
+
+double PeakResidentMiB() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+void BM_CoreRowsAsTheWindowCalculates(benchmark::State& state) {
+    const std::vector<Row>& rows = DistinctRows();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        CalculateAsTheWindowDoes(rows[i++ % rows.size()]);
+    }
+    state.counters["rows_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CoreRowsAsTheWindowCalculates);
+
+void BM_CsvMillionRowsFileToFile(benchmark::State& state) {
+    const std::string& in = MillionRowFile();
+    const std::string outPath = BenchPath("out.csv");
+    const double residentBefore = PeakResidentMiB();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        drainage::cli::FileSource source(in);
+        const int descriptor = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        drainage::cli::FileSink sink(descriptor, outPath);
+        drainage::cli::OutputBuffer out(sink);
+        std::ostringstream errors;
+        benchmark::DoNotOptimize(drainage::cli::RunCsvBatch(source, in, out, errors, false));
+        ::close(descriptor);
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const double rowsPerSecond = RowCount * static_cast<double>(state.iterations()) / took.count();
+    state.counters["rows_per_second"] = rowsPerSecond;
+    state.counters["share_of_core_rate"] = rowsPerSecond / CoreRowsPerSecond();
+    // Growth of the peak resident memory over the batches: a constant-memory
+    // stream stays within its buffers whatever the length of the file.
+    state.counters["peak_rss_growth_MiB"] = PeakResidentMiB() - residentBefore;
+    std::filesystem::remove(outPath);
+}
+BENCHMARK(BM_CsvMillionRowsFileToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -91,3 +91,17 @@ std::vector<std::string> Lines(const std::string& text) {
     }
     return lines;
 }
+
+std::string WithoutLeadingBlanks(std::string text) {
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+std::string ValueAfter(const std::string& report, const std::string& label) {
+    for (const std::string& line : Lines(report)) {
+        if (line.rfind(label + " ", 0) == 0) {
+            return WithoutLeadingBlanks(line.substr(label.size()));
+        }
+    }
+    return "(no line \"" + label + "\")";
+}

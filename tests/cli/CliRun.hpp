@@ -50,3 +50,10 @@ std::string WriteTempFile(const std::string& name, const std::string& contents);
 
 // The lines of a text, without their line ends.
 std::vector<std::string> Lines(const std::string& text);
+
+// The text less the blanks it starts with.
+std::string WithoutLeadingBlanks(std::string text);
+
+// What stands after a label at the start of a line of a one-lateral report,
+// without the blanks before it; a text saying so when no line has the label.
+std::string ValueAfter(const std::string& report, const std::string& label);

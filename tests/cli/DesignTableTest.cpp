@@ -35,16 +35,6 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-std::string ValueAfter(const std::string& report, const std::string& label) {
-    for (const std::string& line : Lines(report)) {
-        if (line.rfind(label + " ", 0) == 0) {
-            const std::string rest = line.substr(label.size());
-            return rest.substr(rest.find_first_not_of(' '));
-        }
-    }
-    return "(no line \"" + label + "\")";
-}
-
 struct TableCase {
     const char* what;
     std::vector<std::string> common; // the options of both the table and each lateral
@@ -75,19 +65,18 @@ const TableCase Tables[] = {
 std::vector<std::string> TableArguments(const TableCase& t, const std::vector<std::string>& more) {
     std::vector<std::string> arguments = {"--table"};
     arguments.insert(arguments.end(), t.common.begin(), t.common.end());
-    if (t.diameters != StandardDiameters) {
+    const auto commaSeparated = [](const std::vector<std::string>& items) {
         std::string list;
-        for (const std::string& d : t.diameters) {
-            list += (list.empty() ? "" : ",") + d;
+        for (const std::string& item : items) {
+            list += (list.empty() ? "" : ",") + item;
         }
-        arguments.insert(arguments.end(), {"--diameters", list});
+        return list;
+    };
+    if (t.diameters != StandardDiameters) {
+        arguments.insert(arguments.end(), {"--diameters", commaSeparated(t.diameters)});
     }
     if (t.slopes != StandardSlopes) {
-        std::string list;
-        for (const std::string& s : t.slopes) {
-            list += (list.empty() ? "" : ",") + s;
-        }
-        arguments.insert(arguments.end(), {"--slopes", list});
+        arguments.insert(arguments.end(), {"--slopes", commaSeparated(t.slopes)});
     }
     arguments.insert(arguments.end(), more.begin(), more.end());
     return arguments;

@@ -119,21 +119,6 @@ WindowAnswer AsTheWindowCalculates(const std::map<std::string, std::string>& typ
     return answer;
 }
 
-std::string WithoutLeadingBlanks(std::string text) {
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
-}
-
-// The text after a label at the start of a line of the one-lateral report.
-std::string ValueAfter(const std::string& report, const std::string& label) {
-    for (const std::string& line : Lines(report)) {
-        if (line.rfind(label + " ", 0) == 0) {
-            return WithoutLeadingBlanks(line.substr(label.size()));
-        }
-    }
-    return "(no line \"" + label + "\")";
-}
-
 TEST(LateralCases, TheCoreAsTheWindowCallsItGivesTheWindowsTexts) {
     for (const LateralCase& c : Cases) {
         const std::map<std::string, std::string> typed(c.inputs.begin(), c.inputs.end());

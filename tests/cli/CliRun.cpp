@@ -66,9 +66,11 @@ std::string WriteTempFile(const std::string& name, const std::string& contents) 
     return path;
 }
 
-CliResult RunBinary(const std::vector<std::string>& arguments, const std::string& standardInput) {
+namespace {
+
+CliResult RunProcess(const std::vector<std::string>& arguments, const std::string& standardInput,
+                     const std::string& out) {
     const std::string in = WriteTempFile("binary-stdin", standardInput);
-    const std::string out = TempPath("binary-stdout");
     const std::string err = TempPath("binary-stderr");
     std::string command = ShellQuoted(DRAINAGE_CLI_PROGRAM);
     for (const std::string& argument : arguments) {
@@ -78,9 +80,21 @@ CliResult RunBinary(const std::vector<std::string>& arguments, const std::string
     const int wait = std::system(command.c_str());
     CliResult result;
     result.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-    result.out = ReadWholeFile(out);
     result.err = ReadWholeFile(err);
     return result;
+}
+
+} // namespace
+
+CliResult RunBinary(const std::vector<std::string>& arguments, const std::string& standardInput) {
+    const std::string out = TempPath("binary-stdout");
+    CliResult result = RunProcess(arguments, standardInput, out);
+    result.out = ReadWholeFile(out);
+    return result;
+}
+
+CliResult RunBinaryInto(const std::string& outputPath, const std::vector<std::string>& arguments) {
+    return RunProcess(arguments, {}, outputPath);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

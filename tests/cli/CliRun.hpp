@@ -42,6 +42,9 @@ CliResult RunCli(const std::vector<std::string>& arguments, const std::string& s
 CliResult RunBinary(const std::vector<std::string>& arguments,
                     const std::string& standardInput = {});
 
+// The same with its standard output going to `outputPath`; `out` stays empty.
+CliResult RunBinaryInto(const std::string& outputPath, const std::vector<std::string>& arguments);
+
 // A path of its own in the test's temporary folder, ending in `name`.
 std::string TempPath(const std::string& name);
 

@@ -261,6 +261,12 @@ TEST(CsvBatch, TheProgramReadsAFileOrItsStandardInputAndSaysWhyItCannot) {
     EXPECT_EQ(malformed.err,
               "drainage-laterals-cli: " + ragged + ", line 2: 2 fields where the header has 1\n");
 
+    // A full disk: the output cannot be written.
+    const CliResult full = RunBinaryInto("/dev/full", {"--csv", file});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err,
+              "drainage-laterals-cli: cannot write standard output: No space left on device\n");
+
     // Invalid rows are answered in their status column, not in the exit status.
     const CliResult invalidRows = RunBinary({"--csv", "-"}, "dc,material\n0,plastic\n1,wood\n");
     EXPECT_EQ(invalidRows.status, 0);

@@ -125,10 +125,10 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
                   "at each slope");
     auto* diameters = app->add_option("--diameters", a.diameters,
                                       "Diameters of the table (inches), comma-separated");
-    diameters->delimiter(',')->default_str(Joined(StandardDiameters));
+    diameters->delimiter(',')->allow_extra_args(false)->default_str(Joined(StandardDiameters));
     auto* slopes =
         app->add_option("--slopes", a.slopes, "Slopes of the table (%), comma-separated");
-    slopes->delimiter(',')->default_str(Joined(StandardSlopes));
+    slopes->delimiter(',')->allow_extra_args(false)->default_str(Joined(StandardSlopes));
     auto* format = app->add_option("--format", a.format, "Design table as aligned text or CSV");
     format->transform(CLI::IsMember({"text", "csv"}, CLI::ignore_case))->capture_default_str();
     app->add_flag("--details", a.details,
@@ -140,7 +140,7 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
 // help lists each option once, without its exclusions.
 void CheckCombination(const Arguments& a, const CLI::App& app) {
     const auto given = [&app](const char* option) { return app.count(option) > 0; };
-    if (!a.csv.empty()) {
+    if (given("--csv")) {
         for (const char* option : {"--dc", "--spacing", "--diameter", "--slope", "--sediment",
                                    "--area", "--material", "--n", "--table"}) {
             if (given(option)) {
@@ -248,7 +248,7 @@ int RunProgram(int argc, const char* const* argv, ByteSource& standardInput,
             return status == 0 ? Done : Malformed;
         }
         CheckCombination(a, *app);
-        if (!a.csv.empty()) {
+        if (app->count("--csv") > 0) {
             return RunBatch(a, standardInput, out, standardError);
         }
         const Material material = ChosenMaterial(a, *app);

@@ -100,6 +100,8 @@ TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
         {{"--table", "--format", "xml"}, "--format: xml not in {text,csv}"},
         {{"--width", "3"}, "The following arguments were not expected: 3 --width"},
         {{"--dc"}, "--dc: 1 required TEXT missing"},
+        // Each list is one argument; a blank would leave the rest unread.
+        {{"--table", "--slopes", "0.1", "0.2"}, "The following argument was not expected: 0.2"},
     };
     for (const UsageCase& c : cases) {
         const CliResult result = RunCli(c.arguments);
@@ -136,6 +138,9 @@ TEST(Usage, TheProgramsExitStatusesReachTheShell) {
     EXPECT_EQ(RunBinary({"--diameter", "0"}).status, 3);
     EXPECT_EQ(RunBinary({"--material", "wood"}).status, 2);
     EXPECT_EQ(RunBinary({"--help"}).status, 0);
+    const CliResult noFile = RunBinary({"--csv", ""});
+    EXPECT_EQ(noFile.status, 1);
+    EXPECT_EQ(noFile.err, "drainage-laterals-cli: cannot read : No such file or directory\n");
 }
 
 } // namespace

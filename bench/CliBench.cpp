@@ -130,6 +130,8 @@ BENCHMARK(BM_CoreRowsAsTheWindowCalculates);
 void BM_CsvMillionRowsFileToFile(benchmark::State& state) {
     const std::string& in = MillionRowFile();
     const std::string outPath = BenchPath("out.csv");
+    // The core's rate first, so that its rows weigh nothing in the growth below.
+    const double coreRowsPerSecond = CoreRowsPerSecond();
     const double residentBefore = PeakResidentMiB();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -144,7 +146,7 @@ void BM_CsvMillionRowsFileToFile(benchmark::State& state) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     const double rowsPerSecond = RowCount * static_cast<double>(state.iterations()) / took.count();
     state.counters["rows_per_second"] = rowsPerSecond;
-    state.counters["share_of_core_rate"] = rowsPerSecond / CoreRowsPerSecond();
+    state.counters["share_of_core_rate"] = rowsPerSecond / coreRowsPerSecond;
     // Growth of the peak resident memory over the batches: a constant-memory
     // stream stays within its buffers whatever the length of the file.
     state.counters["peak_rss_growth_MiB"] = PeakResidentMiB() - residentBefore;

@@ -1,4 +1,5 @@
 // Sediment entry and the pipe drawing, through the window's own widgets.
+#include "PipeImage.hpp"
 #include "WindowFixture.hpp"
 
 #include "toolkit/DrawingCanvas.hpp"
@@ -61,28 +62,10 @@ protected:
     void Leave() { FocusOn(Control("cmdCalculate")); }
 
     const QImage& Image() const { return picture->image(); }
-
-    // Logical units per image pixel (120 units over the inner area).
-    double UnitsPerPixel() const { return 120.0 / Image().width(); }
-
-    QPoint PixelAt(double x, double y) const {
-        const QPointF p = picture->mapToImage(x, y);
-        return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
-    }
-
-    QColor ColourAt(double x, double y) const { return Image().pixelColor(PixelAt(x, y)); }
-
-    // Topmost brown pixel in the column through x = 0, as the logical height of
-    // that pixel's centre; nothing when the column holds no brown.
-    std::optional<double> DrawnHeight() const {
-        const int column = PixelAt(0, CentreY).x();
-        for (int row = 0; row < Image().height(); ++row) {
-            if (Image().pixelColor(column, row) == Brown) {
-                return 110 - (row + 0.5) * UnitsPerPixel();
-            }
-        }
-        return std::nullopt;
-    }
+    double UnitsPerPixel() const { return PipeImage(*picture).UnitsPerPixel(); }
+    QPoint PixelAt(double x, double y) const { return PipeImage(*picture).PixelAt(x, y); }
+    QColor ColourAt(double x, double y) const { return PipeImage(*picture).ColourAt(x, y); }
+    std::optional<double> DrawnHeight() const { return PipeImage(*picture).SedimentTop(); }
 
     // The brown band reaches height `percent` to within a pixel and is solid from
     // there down to the bottom of the bore. At 0 the only row has no length, so

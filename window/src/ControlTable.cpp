@@ -13,7 +13,7 @@ constexpr Colour None = Colour::Default;
 // clang-format off
 constexpr ControlRow Controls[] = {
 //   name            kind                 container       left  top   width height tab text                              align         fore               back                 font            state               describedBy
-    {"Picture1",     Kind::ImageBox,      nullptr,        1245, 6330, 2265, 645,  25, ":/picture.png",                  Align::Left,   None,              None,                DefaultFont,    Plain,              nullptr},
+    {"Picture1",     Kind::ImageBox,      nullptr,        1245, 6330, 2265, 645,  25, ":/picture.png",                  Align::Left,   None,              None,                DefaultFont,    Plain,              "=Field in section: drain laterals in the soil under the crop"},
     {"fraMaterials", Kind::Frame,         nullptr,        120,  120,  4455, 1095, 14, "Materials",                      Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
     {"txtManningN",  Kind::TextBox,       "fraMaterials", 3210, 705,  1005, 285,  19, "0.013",                          Align::Centre, Colour::Blue,      None,                DefaultFont,    Hidden | ReadOnly,  "=Manning's n"},
     {"optOtherM",    Kind::OptionButton,  "fraMaterials", 2400, 720,  975,  255,  18, "Other",                          Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
@@ -29,7 +29,7 @@ constexpr ControlRow Controls[] = {
     {"cmdCalculate", Kind::CommandButton, nullptr,        120,  6330, 975,  645,  10, "Calculate",                      Align::Left,   None,              None,                DefaultFont,    Plain,              nullptr},
     {"cmdExit",      Kind::CommandButton, nullptr,        3630, 6330, 975,  645,  1,  "Exit",                           Align::Left,   None,              None,                DefaultFont,    Plain,              nullptr},
     {"Frame1",       Kind::Frame,         nullptr,        120,  1200, 4455, 3405, 0,  "",                               Align::Left,   Colour::Blue,      None,                InputFrameFont, Plain,              nullptr},
-    {"Slider1",      Kind::Slider,        "Frame1",       90,   2970, 1410, 345,  29, "",                               Align::Left,   None,              None,                DefaultFont,    Plain,              "lblInput(5)", 0, 90},
+    {"Slider1",      Kind::Slider,        "Frame1",       90,   2970, 1410, 345,  29, "",                               Align::Left,   None,              None,                DefaultFont,    Plain,              "=Sediment, 0 to 90 %", 0, 90},
     {"txtSediment",  Kind::TextBox,       "Frame1",       1440, 2985, 510,  285,  27, "0",                              Align::Centre, Colour::Blue,      None,                DefaultFont,    Plain,              "lblInput(5)"},
     {"picPipe",      Kind::DrawingCanvas, "Frame1",       210,  1680, 1200, 1200, 26, "",                               Align::Left,   Colour::Grey,      Colour::HighlightText, DefaultFont,  Plain,              "=Pipe cross-section"},
     {"txtArea",      Kind::TextBox,       "Frame1",       2760, 2280, 1455, 285,  20, "1",                              Align::Centre, Colour::DarkBlue,  None,                DefaultFont,    Plain,              "lblInput(2)"},

@@ -5,6 +5,8 @@
 #include "core/NumericText.hpp"
 #include "core/Roughness.hpp"
 #include "core/Sediment.hpp"
+#include "toolkit/AccessibleInterfaces.hpp"
+#include "toolkit/Caption.hpp"
 #include "toolkit/CommandButton.hpp"
 #include "toolkit/Dialogs.hpp"
 #include "toolkit/DrawingCanvas.hpp"
@@ -121,6 +123,8 @@ MainWindow::MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgr
     if (!endProgram_) {
         endProgram_ = [] { QCoreApplication::exit(0); };
     }
+    // Before any control exists: Qt keeps the interface it first made for each.
+    toolkit::installAccessibleInterfaces();
     setObjectName(QStringLiteral("frmLateral"));
     setWindowTitle(QString::fromLatin1(MainWindowFrame().caption));
     QIcon icon(QStringLiteral(":/icon.svg"));
@@ -196,7 +200,7 @@ void MainWindow::BuildControls() {
     txtManningN = Control<QLineEdit>("txtManningN");
     txtMaxL = Control<QLineEdit>("txtMaxL");
     txtRLength = Control<QLineEdit>("txtRLength");
-    Label3 = Control<QLabel>("Label3");
+    Label3 = Control<toolkit::Caption>("Label3");
     optPlastic = Control<QRadioButton>("optPlastic");
     optClayCon = Control<QRadioButton>("optClayCon");
     optSmoothW = Control<QRadioButton>("optSmoothW");
@@ -215,8 +219,7 @@ QWidget* MainWindow::BuildControl(const ControlRow& row, QWidget* container) {
         control = new QGroupBox(text, container);
         break;
     case Kind::Label: {
-        auto* label = new QLabel(text, container);
-        label->setTextFormat(Qt::PlainText);
+        auto* label = new toolkit::Caption(text, container);
         label->setAlignment(TextAlignment(row.align) | Qt::AlignTop);
         control = label;
         break;
@@ -403,6 +406,7 @@ void MainWindow::Centre() {
 void MainWindow::Form_Load() {
     SetPipeScale(*picPipe);
     DrawPipeOutline(*picPipe);
+    DescribePipe(0);
     SetManningNFromDiameter();
 }
 
@@ -514,6 +518,13 @@ void MainWindow::DrawSediment(std::int16_t& dd) {
     dd = DrawnSediment(Text(txtSediment));
     txtSediment->setText(Text(SignedText(dd)));
     DrawSedimentRows(*picPipe, dd);
+    DescribePipe(dd);
+}
+
+// What a screen reader says of the drawing besides its name.
+void MainWindow::DescribePipe(std::int16_t percent) {
+    picPipe->setAccessibleDescription(
+        QStringLiteral("Sediment fills %1 % of the inside diameter").arg(percent));
 }
 
 } // namespace drainage::window

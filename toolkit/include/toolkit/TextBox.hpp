@@ -16,6 +16,10 @@ class TextBox : public QLineEdit {
 public:
     explicit TextBox(const QString& text, QWidget* parent = nullptr);
 
+    // Where the character at `offset` is drawn, in the box's coordinates, as
+    // the box now scrolls its text; a null rectangle outside the text.
+    QRect characterRect(int offset) const;
+
 protected:
     bool event(QEvent* event) override;
 };

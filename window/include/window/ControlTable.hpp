@@ -58,8 +58,9 @@ struct ControlRow {
     Colour backColour;
     FontStyle font;
     unsigned state;
-    // The accessible name of an input or result: the name of the label that
-    // describes it, or a text of its own when it starts with '=' .
+    // The accessible name of an input, a result, the slider or a picture: the
+    // name of the label that describes it, or a text of its own when it starts
+    // with '='.
     const char* describedBy;
     int minimum = 0, maximum = 0; // range of a slider
 };

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <functional>
 
-class QLabel;
 class QLineEdit;
 class QRadioButton;
 
 namespace drainage::toolkit {
+class Caption;
 class CommandButton;
 class Dialogs;
 class DrawingCanvas;
@@ -68,6 +68,7 @@ private:
     void SetTabOrder();
     void SetManningNFromDiameter();
     void CommitSediment();
+    void DescribePipe(std::int16_t percent);
 
     toolkit::Dialogs& dialogs_;
     std::function<void()> endProgram_;
@@ -83,7 +84,7 @@ private:
     QLineEdit* txtManningN = nullptr;
     QLineEdit* txtMaxL = nullptr;
     QLineEdit* txtRLength = nullptr;
-    QLabel* Label3 = nullptr;
+    toolkit::Caption* Label3 = nullptr;
     QRadioButton* optPlastic = nullptr;
     QRadioButton* optClayCon = nullptr;
     QRadioButton* optSmoothW = nullptr;

@@ -4,6 +4,10 @@
 drainage_packages="cmake g++ make libgtest-dev libbenchmark-dev libcli11-dev help2man qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2"
 # The install check: the desktop's validators, and what cpack needs for a .deb.
 drainage_packages="$drainage_packages desktop-file-utils appstream dpkg-dev file"
+# For the test that the window opens centred with the frame a window manager
+# draws: an X server of its own, a small window manager, and the tools that
+# measure the frame and click Exit.
+drainage_packages="$drainage_packages xvfb openbox x11-utils xdotool"
 # For .ci/windows: the core and its tests built for Windows and run under wine.
 drainage_windows_packages="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64"
 

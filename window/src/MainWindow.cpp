@@ -318,12 +318,15 @@ bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::ApplicationPaletteChange) {
         ApplyColours();
     }
-    if (centring_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-        frameGeometry().size() != size()) {
+    // Centred again once the window manager has framed the window: the frame's
+    // size shows by the first activation at the latest. From then on the window
+    // is the user's to move.
+    const bool placing = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                         event->type() == QEvent::WindowActivate;
+    if (centring_ && placing && frameGeometry().size() != size()) {
         centring_ = false;
         Centre();
     }
-    // From its first activation on the window is the user's to move.
     if (event->type() == QEvent::WindowActivate) {
         centring_ = false;
     }

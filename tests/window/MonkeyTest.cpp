@@ -5,6 +5,12 @@
 //
 // runs another seed or a longer walk. A failure names the seed and lists every
 // action up to the one that broke a rule, so that the walk can be replayed.
+//
+// Each box keeps Qt's undo history of every character typed, pasted or
+// deleted in it, about a megabyte for each 40,000-character paste, for as long
+// as the program runs. A long walk therefore starts the program afresh every
+// DRAINAGE_MONKEY_RESTART_EVERY actions (never, by default), as a user who
+// closes it now and then.
 #include "LongText.hpp"
 #include "PipeImage.hpp"
 #include "WindowFixture.hpp"
@@ -41,6 +47,7 @@ namespace {
 struct Settings {
     std::uint64_t seed = 20240611;
     long actions = 20000;
+    long restartEvery = 0;
 };
 
 Settings FromEnvironment() {
@@ -50,6 +57,9 @@ Settings FromEnvironment() {
     }
     if (const char* actions = std::getenv("DRAINAGE_MONKEY_ACTIONS")) {
         settings.actions = std::strtol(actions, nullptr, 10);
+    }
+    if (const char* restart = std::getenv("DRAINAGE_MONKEY_RESTART_EVERY")) {
+        settings.restartEvery = std::strtol(restart, nullptr, 10);
     }
     return settings;
 }
@@ -100,6 +110,12 @@ class Monkey : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        Started();
+    }
+
+    // The window as the program starts: what it shows then is what is expected.
+    void Started() {
+        expected = Expected();
         for (const char* name : BoxNames) {
             expected.texts[name] = Box(name)->text();
         }
@@ -552,7 +568,14 @@ protected:
         std::vector<std::string> actions;
         for (long i = 0; i < settings.actions; ++i) {
             std::ostringstream log;
-            Act(log);
+            if (settings.restartEvery > 0 && i > 0 && i % settings.restartEvery == 0) {
+                log << "start the program again";
+                WindowFixture::TearDown();
+                WindowFixture::SetUp();
+                Started();
+            } else {
+                Act(log);
+            }
             actions.push_back(log.str());
             QCoreApplication::processEvents();
             dialogs.ExpectEveryReplyUsed();
@@ -588,6 +611,7 @@ TEST_F(Monkey, NoSequenceOfUserActionsBreaksAWindowRule) {
     const Settings settings = FromEnvironment();
     RecordProperty("seed", std::to_string(settings.seed));
     RecordProperty("actions", std::to_string(settings.actions));
+    RecordProperty("restartEvery", std::to_string(settings.restartEvery));
     Walk(settings);
 }
 

@@ -11,12 +11,14 @@
 #include "toolkit/Dialogs.hpp"
 #include "toolkit/DrawingCanvas.hpp"
 #include "toolkit/ImageBox.hpp"
+#include "toolkit/PngResource.hpp"
 #include "toolkit/SliderControl.hpp"
 #include "toolkit/TabStops.hpp"
 #include "toolkit/TextBox.hpp"
 #include "toolkit/TextBoxHooks.hpp"
 #include "window/PipeDrawing.hpp"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -116,6 +118,28 @@ std::string Text(const QLineEdit* box) {
     return box->text().toStdString();
 }
 
+// The text a control starts with, by its kind; a caption has its own already.
+void SetStartText(const ControlRow& row, QWidget* control) {
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
+    case Kind::Frame:
+        static_cast<QGroupBox*>(control)->setTitle(text);
+        break;
+    case Kind::TextBox:
+        static_cast<QLineEdit*>(control)->setText(text);
+        break;
+    case Kind::OptionButton:
+    case Kind::CommandButton:
+        static_cast<QAbstractButton*>(control)->setText(text);
+        break;
+    case Kind::Label:
+    case Kind::ImageBox:
+    case Kind::DrawingCanvas:
+    case Kind::Slider:
+        break;
+    }
+}
+
 } // namespace
 
 MainWindow::MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgram)
@@ -127,9 +151,12 @@ MainWindow::MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgr
     toolkit::installAccessibleInterfaces();
     setObjectName(QStringLiteral("frmLateral"));
     setWindowTitle(QString::fromLatin1(MainWindowFrame().caption));
-    QIcon icon(QStringLiteral(":/icon.svg"));
-    icon.addFile(QStringLiteral(":/icon-16.png"));
-    icon.addFile(QStringLiteral(":/icon-32.png"));
+    // The two small images are all a window icon needs; a scalable one would
+    // bring the SVG renderer in at start.
+    QIcon icon;
+    for (const auto* file : {":/icon-16.png", ":/icon-32.png"}) {
+        icon.addPixmap(QPixmap::fromImage(toolkit::ReadPngResource(QString::fromLatin1(file))));
+    }
     setWindowIcon(icon);
     resize(Pixels(MainWindowFrame().clientWidth), Pixels(MainWindowFrame().clientHeight));
 
@@ -212,40 +239,38 @@ void MainWindow::BuildControls() {
 }
 
 QWidget* MainWindow::BuildControl(const ControlRow& row, QWidget* container) {
-    const QString text = QString::fromUtf8(row.text);
     QWidget* control = nullptr;
     switch (row.kind) {
     case Kind::Frame:
-        control = new QGroupBox(text, container);
+        control = new QGroupBox(container);
         break;
     case Kind::Label: {
-        auto* label = new toolkit::Caption(text, container);
+        // A caption lays its text out only when it is drawn, so it takes the
+        // text at once.
+        auto* label = new toolkit::Caption(QString::fromUtf8(row.text), container);
         label->setAlignment(TextAlignment(row.align) | Qt::AlignTop);
         control = label;
         break;
     }
     case Kind::TextBox: {
-        auto* box = new toolkit::TextBox(text, container);
+        auto* box = new toolkit::TextBox(QString(), container);
         box->setAlignment(TextAlignment(row.align) | Qt::AlignVCenter);
         box->setReadOnly((row.state & ReadOnly) != 0);
         control = box;
         break;
     }
     case Kind::OptionButton: {
-        auto* option = new QRadioButton(text, container);
+        auto* option = new QRadioButton(container);
         option->setChecked((row.state & Selected) != 0);
         control = option;
         break;
     }
-    case Kind::CommandButton: {
-        auto* button = new toolkit::CommandButton(container);
-        button->setText(text);
-        control = button;
+    case Kind::CommandButton:
+        control = new toolkit::CommandButton(container);
         break;
-    }
     case Kind::ImageBox: {
         auto* box = new toolkit::ImageBox(container);
-        box->setPixmap(QPixmap(text));
+        box->setPixmap(QPixmap::fromImage(toolkit::ReadPngResource(QString::fromUtf8(row.text))));
         control = box;
         break;
     }
@@ -272,6 +297,9 @@ QWidget* MainWindow::BuildControl(const ControlRow& row, QWidget* container) {
     control->setObjectName(QString::fromLatin1(row.name));
     control->setGeometry(PixelRect(row));
     control->setFont(OwnFont(row.font));
+    // The text comes after the font, so that it is laid out once, in the font
+    // it is shown in.
+    SetStartText(row, control);
     control->setProperty(BackColourProperty, static_cast<int>(row.backColour));
     if ((row.state & Hidden) != 0) {
         control->hide();

@@ -3,7 +3,9 @@
 // under Xvfb. A preloaded library reports the first frame and ends each run
 // there; the medians and the ratios of program to floor are printed at the end.
 //
-//   startup_bench [--runs N] [--display :N] [--only offscreen|xvfb]
+//   startup_bench [--runs N] [--display :N] [--only offscreen|xvfb] [--program PATH]
+//
+// --program measures another build of the program against the same floor.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -36,7 +38,8 @@ struct Platform {
 };
 
 struct Launch {
-    double milliseconds = 0;
+    double milliseconds = 0;    // launch to first frame, on the wall clock
+    double cpuMilliseconds = 0; // user and system time of all its threads
     double peakMiB = 0;
 };
 
@@ -72,6 +75,10 @@ std::vector<std::string> ChildEnvironment(const Platform& platform, const std::s
     entries.push_back(std::string("LD_PRELOAD=") + FIRST_FRAME_SHIM);
     entries.push_back("FIRST_FRAME_REPORT_FD=3");
     entries.push_back("XDG_RUNTIME_DIR=" + runtime);
+    // With a display and no session bus, the D-Bus library would try to start
+    // one on every run (dbus-launch); an address with nothing behind it has both
+    // programs find no bus at once, the same on every platform.
+    entries.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + runtime + "/no-session-bus");
     return entries;
 }
 
@@ -135,7 +142,9 @@ std::optional<Launch> LaunchOnce(const std::string& program, const Platform& pla
     if (!shown) {
         return std::nullopt;
     }
+    const auto cpu = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
     return Launch{static_cast<double>(*shown - launched) / 1e6,
+                  cpu(usage.ru_utime) + cpu(usage.ru_stime),
                   static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
@@ -147,6 +156,7 @@ double Median(std::vector<double> values) {
 
 struct Medians {
     double milliseconds = 0;
+    double cpuMilliseconds = 0;
     double peakMiB = 0;
 };
 
@@ -157,15 +167,16 @@ struct Comparison {
 
 // Runs of the two alternate, each going first in every other round, so that a
 // machine growing busier or quieter weighs on both alike.
-std::optional<Comparison> Compare(const Platform& platform, int runs, const std::string& runtime) {
-    const std::string programs[2] = {PROGRAM_PATH, FLOOR_PATH};
-    std::vector<double> times[2], memory[2];
-    for (const auto& program : programs) {
+std::optional<Comparison> Compare(const std::string& program, const Platform& platform, int runs,
+                                  const std::string& runtime) {
+    const std::string programs[2] = {program, FLOOR_PATH};
+    std::vector<double> times[2], cpu[2], memory[2];
+    for (const auto& path : programs) {
         // A first run of each fills the file cache; it is not counted.
-        if (!LaunchOnce(program, platform, runtime, false)) {
-            std::fprintf(stderr, "%s showed no frame on %s; its output:\n", program.c_str(),
+        if (!LaunchOnce(path, platform, runtime, false)) {
+            std::fprintf(stderr, "%s showed no frame on %s; its output:\n", path.c_str(),
                          platform.name.c_str());
-            LaunchOnce(program, platform, runtime, true);
+            LaunchOnce(path, platform, runtime, true);
             return std::nullopt;
         }
     }
@@ -179,10 +190,12 @@ std::optional<Comparison> Compare(const Platform& platform, int runs, const std:
                 return std::nullopt;
             }
             times[which].push_back(launch->milliseconds);
+            cpu[which].push_back(launch->cpuMilliseconds);
             memory[which].push_back(launch->peakMiB);
         }
     }
-    return Comparison{{Median(times[0]), Median(memory[0])}, {Median(times[1]), Median(memory[1])}};
+    return Comparison{{Median(times[0]), Median(cpu[0]), Median(memory[0])},
+                      {Median(times[1]), Median(cpu[1]), Median(memory[1])}};
 }
 
 // An X server of our own for the runs under Xvfb; stopped when this goes.
@@ -241,10 +254,13 @@ private:
 };
 
 void PrintRow(const Platform& platform, const Comparison& c) {
-    std::printf("  %-12s %8.1f ms %7.1f MiB   %8.1f ms %7.1f MiB   %11.2f %8.2f\n",
-                platform.name.c_str(), c.program.milliseconds, c.program.peakMiB,
-                c.floor.milliseconds, c.floor.peakMiB,
-                c.program.milliseconds / c.floor.milliseconds, c.program.peakMiB / c.floor.peakMiB);
+    const auto& p = c.program;
+    const auto& f = c.floor;
+    std::printf(
+        "  %-10s %7.1f ms %7.1f ms %6.1f MiB  %7.1f ms %7.1f ms %6.1f MiB  %6.2f %6.2f %6.2f\n",
+        platform.name.c_str(), p.milliseconds, p.cpuMilliseconds, p.peakMiB, f.milliseconds,
+        f.cpuMilliseconds, f.peakMiB, p.milliseconds / f.milliseconds,
+        p.cpuMilliseconds / f.cpuMilliseconds, p.peakMiB / f.peakMiB);
     std::fflush(stdout);
 }
 
@@ -254,6 +270,7 @@ int main(int argc, char* argv[]) {
     int runs = 21;
     std::string display = ":64";
     std::string only;
+    std::string program = PROGRAM_PATH;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--runs" && i + 1 < argc) {
@@ -262,8 +279,12 @@ int main(int argc, char* argv[]) {
             display = argv[++i];
         } else if (argument == "--only" && i + 1 < argc) {
             only = argv[++i];
+        } else if (argument == "--program" && i + 1 < argc) {
+            program = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--display :N] [--only offscreen|xvfb]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--runs N] [--display :N] [--only offscreen|xvfb] "
+                         "[--program PATH]\n",
                          argv[0]);
             return 2;
         }
@@ -281,25 +302,27 @@ int main(int argc, char* argv[]) {
     }
     const std::string runtime = runtimeFolder;
 
-    std::printf("Launch to first painted frame and peak resident memory, medians of %d "
-                "alternated runs each\n",
+    std::printf("Launch to first painted frame (wall clock, and CPU time of all threads) and peak\n"
+                "resident memory: medians of %d alternated runs each, and program / floor\n",
                 runs);
-    std::printf("  %-12s %25s   %25s   %11s %8s\n", "platform", "program", "bare window + label",
-                "time ratio", "memory");
+    std::printf("  %-10s %30s  %30s  %20s\n", "", "program", "floor: bare window + label",
+                "ratios");
+    std::printf("  %-10s %10s %10s %10s  %10s %10s %10s  %6s %6s %6s\n", "platform", "shown", "cpu",
+                "peak", "shown", "cpu", "peak", "shown", "cpu", "memory");
     int failures = 0;
     if (only.empty() || only == "offscreen") {
         const Platform offscreen{"offscreen", "offscreen", ""};
-        if (const auto c = Compare(offscreen, runs, runtime)) {
+        if (const auto c = Compare(program, offscreen, runs, runtime)) {
             PrintRow(offscreen, *c);
         } else {
             ++failures;
         }
     }
     if (only.empty() || only == "xvfb") {
-        const Platform xvfb{"Xvfb " + display, "xcb", display};
+        const Platform xvfb{"Xvfb" + display, "xcb", display};
         VirtualDisplay server(display);
         if (server.Start()) {
-            if (const auto c = Compare(xvfb, runs, runtime)) {
+            if (const auto c = Compare(program, xvfb, runs, runtime)) {
                 PrintRow(xvfb, *c);
             } else {
                 ++failures;

@@ -1,5 +1,8 @@
 #include "ArithmeticFloor.hpp"
 
+#include "core/RoundedSquareRoot.hpp"
+#include "core/SiltedSection.hpp"
+
 #include <cmath>
 
 namespace drainage::bench {
@@ -11,7 +14,7 @@ SteppedLengths ArithmeticFloor(const ParsedInputs& in) {
     const float a = static_cast<float>(in.diameter / 12.0);
     const float s = static_cast<float>(in.slope / 100.0);
     const float b = static_cast<float>(in.sediment * a / 100.0);
-    const double h = std::atan(1.0);
+    const double h = ArcTangentOfOne;
     const float pi = static_cast<float>(h * 4.0);
 
     const float x = static_cast<float>((a - 2.0 * b) / a);
@@ -19,7 +22,7 @@ SteppedLengths ArithmeticFloor(const ParsedInputs& in) {
     if (x != 1) {
         const float m = static_cast<float>(-static_cast<double>(x) * x);
         const float t = static_cast<float>(m + 1.0);
-        angle = std::atan(-static_cast<double>(x) / std::sqrt(static_cast<double>(t))) + 2.0 * h;
+        angle = std::atan(-static_cast<double>(x) / RoundedSquareRoot(t)) + 2.0 * h;
     }
     const float Theta = static_cast<float>(angle);
     const double sine = std::sin(static_cast<double>(Theta));
@@ -29,8 +32,8 @@ SteppedLengths ArithmeticFloor(const ParsedInputs& in) {
     const float R = static_cast<float>(A / P);
 
     const double C = 1.486 / n * A * std::pow(static_cast<double>(R), 2.0 / 3.0);
-    const double Q = std::pow(static_cast<double>(s), 0.5) * C;
-    const double D = std::pow(10.0, -7.0) * 9.64506173 * spacing * DC;
+    const double Q = RoundedSquareRoot(s) * C;
+    const double D = 0x1.ad7f29abcaf48p-24 * 9.64506173 * spacing * DC; // 10^-7
     const float L = static_cast<float>(Q / D);
 
     SteppedLengths out;

@@ -17,11 +17,22 @@ namespace {
 // which a mathematics library may miss by a few units in the last place.
 constexpr double TenToMinusSeven = 0x1.ad7f29abcaf48p-24;
 
+// The raising is kept apart from the checks below, which stay small enough for
+// the compiler to place inline.
+[[noreturn]] void RaiseLengthOutOfRange() {
+    throw CalculationFailure(FailureCause::OutOfRange, "length out of range");
+}
+
+[[noreturn]] void RaiseNotAboveZero() {
+    throw CalculationFailure(FailureCause::NotAboveZero,
+                             "input must be a finite number above zero");
+}
+
 // Ten-foot steps back to feet, in 32-bit integer arithmetic.
 std::int32_t TimesTen(std::int32_t steps) {
     const std::int64_t feet = std::int64_t{10} * steps;
     if (feet < INT32_MIN || feet > INT32_MAX) {
-        throw CalculationFailure(FailureCause::OutOfRange, "length out of range");
+        RaiseLengthOutOfRange();
     }
     return static_cast<std::int32_t>(feet);
 }
@@ -31,8 +42,7 @@ std::int32_t TimesTen(std::int32_t steps) {
 // the designer is told instead. Zero itself fails where it is divided by.
 void RequireNotNegativeOrInfinite(float value) {
     if (value < 0 || std::isinf(value)) {
-        throw CalculationFailure(FailureCause::NotAboveZero,
-                                 "input must be a finite number above zero");
+        RaiseNotAboveZero();
     }
 }
 
@@ -41,34 +51,36 @@ void RequireNotNegativeOrInfinite(float value) {
 CapacitySteps CapacityLengthSteps(std::string_view dcText, std::string_view spacingText,
                                   std::string_view nText, std::string_view diameterText,
                                   std::string_view slopeText, std::string_view sedimentText) {
-    CapacitySteps k;
     // Plain narrowing: a number beyond the 32-bit range becomes an infinity of
     // its sign, which the check below then refuses.
-    k.DC = static_cast<float>(TextToNumber(dcText));
-    k.spacing = static_cast<float>(TextToNumber(spacingText));
-    k.n = static_cast<float>(TextToNumber(nText));
-    RequireNotNegativeOrInfinite(k.DC);
-    RequireNotNegativeOrInfinite(k.spacing);
-    RequireNotNegativeOrInfinite(k.n);
+    const auto DC = static_cast<float>(TextToNumber(dcText));
+    const auto spacing = static_cast<float>(TextToNumber(spacingText));
+    const auto n = static_cast<float>(TextToNumber(nText));
+    RequireNotNegativeOrInfinite(DC);
+    RequireNotNegativeOrInfinite(spacing);
+    RequireNotNegativeOrInfinite(n);
 
-    k.a = Narrow(Div(TextToNumber(diameterText), 12.0));
-    k.s = Narrow(Div(TextToNumber(slopeText), 100.0));
-    k.b = Narrow(Div(Mul(TextToNumber(sedimentText), k.a), 100.0));
-    k.pi = Narrow(Mul(ArcTangentOfOne, 4.0));
+    const float a = Narrow(Div(TextToNumber(diameterText), 12.0));
+    const float s = Narrow(Div(TextToNumber(slopeText), 100.0));
+    const float b = Narrow(Div(Mul(TextToNumber(sedimentText), a), 100.0));
+    const float pi = Narrow(Mul(ArcTangentOfOne, 4.0));
 
-    k.x = Narrow(Div(Sub(k.a, Mul(2.0, k.b)), k.a));
-    k.Theta = Narrow(Arccos(k.x));
-    k.A = PipeArea(k.a, k.b, k.pi, k.Theta);
-    k.P = WP(k.a, k.b, k.pi, k.Theta);
-    k.R = Narrow(Div(k.A, k.P));
+    const float x = Narrow(Div(Sub(a, Mul(2.0, b)), a));
+    const float Theta = Narrow(Arccos(x));
+    const double sinTheta = Sine(Theta);
+    const float A = PipeArea(a, b, pi, Theta, sinTheta);
+    const double P = WP(a, b, pi, Theta, sinTheta);
+    const float R = Narrow(Div(A, P));
 
     // Manning's equation in feet and seconds.
-    k.C = Mul(Mul(Div(1.486, k.n), k.A), Power(k.R, Div(2.0, 3.0)));
-    k.Q = Mul(Power(k.s, 0.5), k.C);
+    const double C = Mul(Mul(Div(1.486, n), A), Power(R, Div(2.0, 3.0)));
+    const double Q = Mul(Power(s, 0.5), C);
     // Inches per day to feet per second, times the strip each foot of line drains.
-    k.D = Mul(Mul(Mul(TenToMinusSeven, 9.64506173), k.spacing), k.DC);
-    k.L = Narrow(Div(k.Q, k.D));
-    return k;
+    const double D = Mul(Mul(Mul(TenToMinusSeven, 9.64506173), spacing), DC);
+    const float L = Narrow(Div(Q, D));
+    // Built whole at the end: a CapacitySteps made first and filled in would
+    // be zeroed first for nothing.
+    return {DC, spacing, n, a, s, b, pi, x, Theta, A, P, R, C, Q, D, L};
 }
 
 float CapacityLength(std::string_view dcText, std::string_view spacingText, std::string_view nText,

@@ -48,24 +48,24 @@ bool aboveOne(std::string_view whole, std::string_view fraction, std::int64_t ex
     return order + exponent > 0;
 }
 
-// Most texts typed into a form have a few digits and no large exponent: their
-// value is a whole number of at most 53 bits times or over a power of ten up to
-// 10^22. Both are 64-bit floats exactly, so the one multiplication or division
-// rounds the exact value to nearest, as strtod would. Any other value gives false.
-bool readShort(std::uint64_t digits, std::size_t digitCount, std::int64_t power,
-               double& magnitude) {
+// Nineteen decimal digits always fit 64 bits.
+constexpr std::size_t digitsHeld = 19;
+
+// A whole number of at most 53 bits and a power of ten up to 10^22 are both
+// 64-bit floats exactly, so the one multiplication or division of the two
+// rounds their exact product or quotient to nearest, as strtod would.
+double exactly(std::uint64_t digits, std::int64_t power) {
     static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr std::int64_t largestPower = 22;
-    // Nineteen digits always fit 64 bits, so digits is their value.
-    if (digitCount > 19 || digits > std::uint64_t{1} << 53 || power < -largestPower ||
-        power > largestPower) {
-        return false;
-    }
     const auto exact = static_cast<double>(digits);
-    magnitude = power < 0 ? exact / powersOfTen[-power] : exact * powersOfTen[power];
-    return true;
+    return power < 0 ? exact / powersOfTen[-power] : exact * powersOfTen[power];
+}
+
+bool exactlyRepresented(std::uint64_t digits, std::size_t digitCount, std::int64_t power) {
+    constexpr std::int64_t largestPower = 22;
+    return digitCount <= digitsHeld && digits <= std::uint64_t{1} << 53 && power >= -largestPower &&
+           power <= largestPower;
 }
 
 template <typename Float> std::string generalText(Float number, int significantDigits) {
@@ -88,6 +88,21 @@ template <typename Float> std::string generalText(Float number, int significantD
     return text;
 }
 
+// The digits of a 32-bit integer after a minus, or after lead when it is not
+// negative. Written straight into the string's own short buffer: a minus or
+// lead and ten digits never need more.
+std::string integerText(std::int32_t number, std::string_view lead) {
+    constexpr std::size_t shortLength = 15;
+    std::string text(shortLength, ' ');
+    char* first = text.data();
+    if (number >= 0) {
+        first = std::copy(lead.begin(), lead.end(), first);
+    }
+    const auto written = std::to_chars(first, text.data() + shortLength, number);
+    text.resize(static_cast<std::size_t>(written.ptr - text.data()));
+    return text;
+}
+
 template <typename Integer> Integer roundChecked(double x, double lowest, double highest) {
     // nearbyint rounds in the current mode, which the program never changes
     // from round-to-nearest-even; it raises no exception of its own.
@@ -100,20 +115,15 @@ template <typename Integer> Integer roundChecked(double x, double lowest, double
 
 } // namespace
 
-double TextToNumber(std::string_view text) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p != end && (*p == ' ' || *p == '\t')) {
-        ++p;
-    }
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
-    const char* const number = p;
+namespace detail {
+
+// The magnitude of the number at number..end (its sign already read) in any
+// form TextToNumber takes: digits with at most one point, then an exponent that
+// counts only when complete ("3e" is 3, "3e+" is 3). Out of line, so that the
+// short form in TextToNumber keeps few registers to save.
+double readAnyForm(const char* number, const char* end) {
     std::uint64_t digits = 0;
-    p = readDigits(p, end, digits);
+    const char* p = readDigits(number, end, digits);
     const std::string_view whole(number, p - number);
     std::string_view fraction;
     if (p != end && *p == '.') {
@@ -121,10 +131,6 @@ double TextToNumber(std::string_view text) {
         p = readDigits(first, end, digits);
         fraction = std::string_view(first, p - first);
     }
-    if (whole.empty() && fraction.empty()) {
-        return 0.0;
-    }
-    // An exponent counts only when it is complete: "3e" is 3, "3e+" is 3.
     std::int64_t exponent = 0;
     if (p != end && (*p == 'e' || *p == 'E')) {
         const char* q = p + 1;
@@ -141,19 +147,55 @@ double TextToNumber(std::string_view text) {
             exponent = negativeExponent ? -exponent : exponent;
         }
     }
-    double magnitude = 0.0;
-    if (!readShort(digits, whole.size() + fraction.size(),
-                   exponent - static_cast<std::int64_t>(fraction.size()), magnitude)) {
-        // Only digits, one point and a complete exponent reach from_chars, so its
-        // own forms (infinity, NaN, hexadecimal) never come into play. Like strtod
-        // in the "C" locale it rounds to nearest, and it does not depend on the
-        // process locale.
-        if (std::from_chars(number, p, magnitude).ec == std::errc::result_out_of_range) {
-            // from_chars leaves the value alone here; strtod gives an infinity or a zero.
-            magnitude =
-                aboveOne(whole, fraction, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
-        }
+    const std::int64_t power = exponent - static_cast<std::int64_t>(fraction.size());
+    if (exactlyRepresented(digits, whole.size() + fraction.size(), power)) {
+        return exactly(digits, power);
     }
+    // Only digits, one point and a complete exponent reach from_chars, so its own
+    // forms (infinity, NaN, hexadecimal) never come into play. Like strtod in the
+    // "C" locale it rounds to nearest, and it does not depend on the process
+    // locale.
+    double magnitude = 0.0;
+    if (std::from_chars(number, p, magnitude).ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone here; strtod gives an infinity or a zero.
+        magnitude =
+            aboveOne(whole, fraction, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return magnitude;
+}
+
+} // namespace detail
+
+double TextToNumber(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && (*p == ' ' || *p == '\t')) {
+        ++p;
+    }
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    const char* const number = p;
+    std::uint64_t digits = 0;
+    p = readDigits(p, end, digits);
+    std::size_t digitCount = static_cast<std::size_t>(p - number);
+    std::int64_t power = 0;
+    if (p != end && *p == '.') {
+        const char* const first = p + 1;
+        p = readDigits(first, end, digits);
+        digitCount += static_cast<std::size_t>(p - first);
+        power = first - p;
+    }
+    if (digitCount == 0) {
+        return 0.0;
+    }
+    // Most texts typed into a form have a few digits and no exponent.
+    const bool exponentMark = p != end && (*p == 'e' || *p == 'E');
+    const double magnitude = !exponentMark && exactlyRepresented(digits, digitCount, power)
+                                 ? exactly(digits, power)
+                                 : detail::readAnyForm(number, end);
     return negative ? -magnitude : magnitude;
 }
 
@@ -166,15 +208,11 @@ std::string PlainText(double number) {
 }
 
 std::string PlainText(std::int32_t number) {
-    return std::to_string(number);
+    return integerText(number, "");
 }
 
 std::string SignedText(std::int32_t number) {
-    // A blank or a minus, then at most ten digits.
-    std::array<char, 11> text{' '};
-    char* const digits = number < 0 ? text.data() : text.data() + 1;
-    const auto written = std::to_chars(digits, text.data() + text.size(), number);
-    return std::string(text.data(), written.ptr);
+    return integerText(number, " ");
 }
 
 std::int32_t RoundLong(double x) {

@@ -22,16 +22,24 @@ double Arccos(const float& x) {
 }
 
 float PipeArea(const float& a, const float& b, const float& pi, const float& Theta) {
-    const double s = Sine(Theta);
+    return PipeArea(a, b, pi, Theta, Sine(Theta));
+}
+
+float PipeArea(const float& a, const float& b, const float& pi, const float& Theta,
+               double sinTheta) {
     const double u = Mul(Div(Sub(a, Mul(2.0, b)), 4.0), a);
-    const double v = Mul(u, s);
+    const double v = Mul(u, sinTheta);
     const double w = Div(Mul(Mul(Sub(pi, Theta), a), a), 4.0);
     return Narrow(Add(v, w));
 }
 
-double WP(const float& a, const float& /*b*/, const float& pi, const float& Theta) {
-    const double s = Sine(Theta);
-    return Add(Mul(Sub(pi, Theta), a), Mul(a, s));
+double WP(const float& a, const float& b, const float& pi, const float& Theta) {
+    return WP(a, b, pi, Theta, Sine(Theta));
+}
+
+double WP(const float& a, const float& /*b*/, const float& pi, const float& Theta,
+          double sinTheta) {
+    return Add(Mul(Sub(pi, Theta), a), Mul(a, sinTheta));
 }
 
 } // namespace drainage

@@ -105,6 +105,8 @@ TEST(TextToNumber, ReadsTheAwkwardFormsToTheBit) {
         {"halfway in a thousand digits", halfwayAboveOne + Repeated('0', 945), 1.0},
         {"past halfway at the thousandth digit", halfwayAboveOne + Repeated('0', 944) + "1",
          0x1.0000000000001p+0},
+        // 2^64 + 1: its digits taken modulo 2^64 would be 1.
+        {"twenty digits past 64 bits", "18446744073709551617", 0x1p64},
         {"thousand-digit integer", "1" + Repeated('0', 999), infinity},
         {"thousand-digit integer scaled back", "1" + Repeated('0', 999) + "e-999", 1.0},
         {"thousand-digit fraction", "0." + Repeated('0', 999) + "1", 0.0},

@@ -30,4 +30,10 @@ float PipeArea(const float& a, const float& b, const float& pi, const float& The
 // (pi - Theta) a + a sin(Theta). b plays no part.
 double WP(const float& a, const float& b, const float& pi, const float& Theta);
 
+// The same two given sinTheta, the watched sine of Theta, for a caller that needs
+// both and so takes the sine once.
+float PipeArea(const float& a, const float& b, const float& pi, const float& Theta,
+               double sinTheta);
+double WP(const float& a, const float& b, const float& pi, const float& Theta, double sinTheta);
+
 } // namespace drainage

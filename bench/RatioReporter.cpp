@@ -33,34 +33,42 @@ RatioReporter::RatioReporter()
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-            times_[run.run_name.str()].push_back(NanosecondsEach(run));
+        if (run.error_occurred) {
+            continue;
         }
+        if (run.run_type == Run::RT_Iteration) {
+            times_[run.run_name.str()].push_back(NanosecondsEach(run));
+        } else if (run.aggregate_name == "median") {
+            medians_[run.run_name.str()] = NanosecondsEach(run);
+        }
+        repetitions_ = std::max(repetitions_, run.repetitions);
     }
 }
 
 void RatioReporter::Finalize() {
     ConsoleReporter::Finalize();
+    std::map<std::string, double> median = medians_;
+    for (const auto& [name, times] : times_) {
+        median[name] = Median(times);
+    }
     bool first = true;
-    for (const auto& [name, wholeTimes] : times_) {
+    for (const auto& [name, whole] : median) {
         if (name.rfind(wholePrefix, 0) != 0) {
             continue;
         }
         const std::string inputs = name.substr(std::char_traits<char>::length(wholePrefix));
-        const auto floor = times_.find(floorPrefix + inputs);
-        if (floor == times_.end()) {
+        const auto floor = median.find(floorPrefix + inputs);
+        if (floor == median.end()) {
             continue;
         }
         if (first) {
             std::printf("\nWhole text-to-text calculation against its arithmetic floor "
-                        "(per calculation, medians of %zu runs):\n",
-                        wholeTimes.size());
+                        "(per calculation, medians of %lld runs):\n",
+                        static_cast<long long>(std::max<std::int64_t>(repetitions_, 1)));
             first = false;
         }
-        const double whole = Median(wholeTimes);
-        const double least = Median(floor->second);
         std::printf("  %-14s whole %9.1f ns   floor %9.1f ns   ratio %.2f\n", inputs.c_str(), whole,
-                    least, whole / least);
+                    floor->second, whole / floor->second);
     }
     std::fflush(stdout);
 }

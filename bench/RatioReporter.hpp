@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,8 +21,11 @@ public:
     void Finalize() override;
 
 private:
-    // Real time per calculation in nanoseconds, by benchmark name.
+    // Real time per calculation in nanoseconds, by benchmark name: of each run,
+    // and the median the library works out when it reports aggregates only.
     std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, double> medians_;
+    std::int64_t repetitions_ = 0;
 };
 
 } // namespace drainage::bench

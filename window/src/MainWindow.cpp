@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -346,17 +347,23 @@ bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::ApplicationPaletteChange) {
         ApplyColours();
     }
-    // Centred again once the window manager has framed the window: the frame's
-    // size shows by the first activation at the latest. From then on the window
-    // is the user's to move.
-    const bool placing = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                         event->type() == QEvent::WindowActivate;
-    if (centring_ && placing && frameGeometry().size() != size()) {
-        centring_ = false;
-        Centre();
-    }
-    if (event->type() == QEvent::WindowActivate) {
-        centring_ = false;
+    // Centred again, once, as soon as the window manager's frame is known; from
+    // then on the window is the user's to move.
+    if (centring_) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+        case QEvent::UpdateRequest:
+            if (windowHandle() && !windowHandle()->frameMargins().isNull()) {
+                centring_ = false;
+                Centre();
+            }
+            break;
+        default:
+            break;
+        }
     }
     return QWidget::event(event);
 }
@@ -425,12 +432,18 @@ void MainWindow::ShowCentred() {
 }
 
 // The frame, title bar included, in the middle of the available screen area.
+// The inner area is placed, from the frame's margins as the platform gives
+// them: the frame's own geometry can lag behind them while the window manager
+// is still framing the window.
 void MainWindow::Centre() {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), frameGeometry().size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
     }
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(screen->availableGeometry().center());
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
 // Load: the empty pipe, then the first Manning's n from the start diameter.

@@ -51,22 +51,30 @@ bool aboveOne(std::string_view whole, std::string_view fraction, std::int64_t ex
 // Nineteen decimal digits always fit 64 bits.
 constexpr std::size_t digitsHeld = 19;
 
+// Powers of ten up to 10^22 are 64-bit floats exactly.
+constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::int64_t largestExactPower = 22;
+
 // A whole number of at most 53 bits and a power of ten up to 10^22 are both
 // 64-bit floats exactly, so the one multiplication or division of the two
 // rounds their exact product or quotient to nearest, as strtod would.
 double exactly(std::uint64_t digits, std::int64_t power) {
-    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const auto exact = static_cast<double>(digits);
     return power < 0 ? exact / powersOfTen[-power] : exact * powersOfTen[power];
 }
 
 bool exactlyRepresented(std::uint64_t digits, std::size_t digitCount, std::int64_t power) {
-    constexpr std::int64_t largestPower = 22;
-    return digitCount <= digitsHeld && digits <= std::uint64_t{1} << 53 && power >= -largestPower &&
-           power <= largestPower;
+    return digitCount <= digitsHeld && digits <= std::uint64_t{1} << 53 &&
+           power >= -largestExactPower && power <= largestExactPower;
 }
+
+// Fifteen decimal digits are below 10^15 < 2^53, and with no exponent the
+// power of ten is at most the number of digits after the point, so such a
+// number is read exactly by one division.
+constexpr std::size_t plainDigitsHeld = 15;
+static_assert(plainDigitsHeld <= largestExactPower);
 
 template <typename Float> std::string generalText(Float number, int significantDigits) {
     if (std::isnan(number)) {
@@ -88,16 +96,14 @@ template <typename Float> std::string generalText(Float number, int significantD
     return text;
 }
 
-// The digits of a 32-bit integer after a minus, or after lead when it is not
-// negative. Written straight into the string's own short buffer: a minus or
-// lead and ten digits never need more.
-std::string integerText(std::int32_t number, std::string_view lead) {
+// The digits of a 32-bit integer after a minus, or after a blank when blankLead
+// and it is not negative. Written straight into the string's own short buffer,
+// filled with blanks first so that the blank is already in place: a sign
+// position and ten digits never need more.
+std::string integerText(std::int32_t number, bool blankLead) {
     constexpr std::size_t shortLength = 15;
     std::string text(shortLength, ' ');
-    char* first = text.data();
-    if (number >= 0) {
-        first = std::copy(lead.begin(), lead.end(), first);
-    }
+    char* const first = text.data() + (blankLead && number >= 0 ? 1 : 0);
     const auto written = std::to_chars(first, text.data() + shortLength, number);
     text.resize(static_cast<std::size_t>(written.ptr - text.data()));
     return text;
@@ -117,11 +123,12 @@ template <typename Integer> Integer roundChecked(double x, double lowest, double
 
 namespace detail {
 
-// The magnitude of the number at number..end (its sign already read) in any
-// form TextToNumber takes: digits with at most one point, then an exponent that
-// counts only when complete ("3e" is 3, "3e+" is 3). Out of line, so that the
-// short form in TextToNumber keeps few registers to save.
-double readAnyForm(const char* number, const char* end) {
+// The number at number..end, negative when told (its sign already read), in
+// any form TextToNumber takes: digits with at most one point, then an exponent
+// that counts only when complete ("3e" is 3, "3e+" is 3). Out of line and
+// taking the sign, so that the short form in TextToNumber saves no registers
+// and ends in a jump here.
+double readAnyForm(const char* number, const char* end, bool negative) {
     std::uint64_t digits = 0;
     const char* p = readDigits(number, end, digits);
     const std::string_view whole(number, p - number);
@@ -149,7 +156,8 @@ double readAnyForm(const char* number, const char* end) {
     }
     const std::int64_t power = exponent - static_cast<std::int64_t>(fraction.size());
     if (exactlyRepresented(digits, whole.size() + fraction.size(), power)) {
-        return exactly(digits, power);
+        const double magnitude = exactly(digits, power);
+        return negative ? -magnitude : magnitude;
     }
     // Only digits, one point and a complete exponent reach from_chars, so its own
     // forms (infinity, NaN, hexadecimal) never come into play. Like strtod in the
@@ -161,7 +169,7 @@ double readAnyForm(const char* number, const char* end) {
         magnitude =
             aboveOne(whole, fraction, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
     }
-    return magnitude;
+    return negative ? -magnitude : magnitude;
 }
 
 } // namespace detail
@@ -169,7 +177,9 @@ double readAnyForm(const char* number, const char* end) {
 double TextToNumber(std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
-    while (p != end && (*p == ' ' || *p == '\t')) {
+    // Blanks and tabs are below '!', so a text that starts with a digit passes
+    // with one comparison.
+    while (p != end && static_cast<unsigned char>(*p) <= ' ' && (*p == ' ' || *p == '\t')) {
         ++p;
     }
     bool negative = false;
@@ -177,25 +187,32 @@ double TextToNumber(std::string_view text) {
         negative = *p == '-';
         ++p;
     }
+    // Digits with at most one point, in one pass.
     const char* const number = p;
+    const char* point = nullptr;
     std::uint64_t digits = 0;
-    p = readDigits(p, end, digits);
-    std::size_t digitCount = static_cast<std::size_t>(p - number);
-    std::int64_t power = 0;
-    if (p != end && *p == '.') {
-        const char* const first = p + 1;
-        p = readDigits(first, end, digits);
-        digitCount += static_cast<std::size_t>(p - first);
-        power = first - p;
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit <= 9) {
+            digits = digits * 10 + digit;
+        } else if (*p == '.' && point == nullptr) {
+            point = p;
+        } else {
+            break;
+        }
     }
+    const auto length = static_cast<std::size_t>(p - number);
+    const std::size_t digitCount = point == nullptr ? length : length - 1;
     if (digitCount == 0) {
         return 0.0;
     }
     // Most texts typed into a form have a few digits and no exponent.
-    const bool exponentMark = p != end && (*p == 'e' || *p == 'E');
-    const double magnitude = !exponentMark && exactlyRepresented(digits, digitCount, power)
-                                 ? exactly(digits, power)
-                                 : detail::readAnyForm(number, end);
+    if (digitCount > plainDigitsHeld || (p != end && (*p == 'e' || *p == 'E'))) {
+        return detail::readAnyForm(number, end, negative);
+    }
+    // Below 10^15, so a signed conversion takes it exactly.
+    const auto exact = static_cast<double>(static_cast<std::int64_t>(digits));
+    const double magnitude = point == nullptr ? exact : exact / powersOfTen[p - point - 1];
     return negative ? -magnitude : magnitude;
 }
 
@@ -208,11 +225,11 @@ std::string PlainText(double number) {
 }
 
 std::string PlainText(std::int32_t number) {
-    return integerText(number, "");
+    return integerText(number, false);
 }
 
 std::string SignedText(std::int32_t number) {
-    return integerText(number, " ");
+    return integerText(number, true);
 }
 
 std::int32_t RoundLong(double x) {

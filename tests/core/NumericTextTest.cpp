@@ -117,6 +117,20 @@ TEST(TextToNumber, ReadsTheAwkwardFormsToTheBit) {
         {"nor is NaN", "-nan", 0.0},
         {"nor a hexadecimal form", "0x1p3", 0.0},
         {"newline is not a blank", "\n5", 0.0},
+        // Up to fifteen digits with no exponent take one division; the
+        // expected values are the compiler's own reading of the same digits.
+        {"point with no digits after it", "5.", 5.0},
+        {"minus zero with a point", "-0.0", -0.0},
+        {"fifteen digits, whole", "999999999999999", 999999999999999.0},
+        {"sixteen digits, whole", "9999999999999999", 9999999999999999.0},
+        {"fifteen digits, all after the point", ".000000000000001", 1e-15},
+        {"sixteen digits, all after the point", "0.000000000000001", 1e-15},
+        {"fifteen digits, point inside", "3.14159265358979", 3.14159265358979},
+        {"sixteen digits, point inside", "3.141592653589793", 3.141592653589793},
+        {"fifteen digits, one after the point", "12345678901234.5", 12345678901234.5},
+        {"fifteen digits that round", "0.12345678901237", 0.12345678901237},
+        {"sixteen digits past 2^53 with a tie", "9007199254740993", 9007199254740992.0},
+        {"fifteen digits then blanks", ".100000000000001  ", 0.100000000000001},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(SameBits(TextToNumber(c.text), c.number)) << c.what << ": \"" << c.text << "\"";

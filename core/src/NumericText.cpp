@@ -51,30 +51,18 @@ bool aboveOne(std::string_view whole, std::string_view fraction, std::int64_t ex
 // Nineteen decimal digits always fit 64 bits.
 constexpr std::size_t digitsHeld = 19;
 
-// Powers of ten up to 10^22 are 64-bit floats exactly.
-constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr std::int64_t largestExactPower = 22;
-
 // A whole number of at most 53 bits and a power of ten up to 10^22 are both
 // 64-bit floats exactly, so the one multiplication or division of the two
 // rounds their exact product or quotient to nearest, as strtod would.
 double exactly(std::uint64_t digits, std::int64_t power) {
     const auto exact = static_cast<double>(digits);
-    return power < 0 ? exact / powersOfTen[-power] : exact * powersOfTen[power];
+    return power < 0 ? exact / detail::powersOfTen[-power] : exact * detail::powersOfTen[power];
 }
 
 bool exactlyRepresented(std::uint64_t digits, std::size_t digitCount, std::int64_t power) {
     return digitCount <= digitsHeld && digits <= std::uint64_t{1} << 53 &&
-           power >= -largestExactPower && power <= largestExactPower;
+           power >= -detail::largestExactPower && power <= detail::largestExactPower;
 }
-
-// Fifteen decimal digits are below 10^15 < 2^53, and with no exponent the
-// power of ten is at most the number of digits after the point, so such a
-// number is read exactly by one division.
-constexpr std::size_t plainDigitsHeld = 15;
-static_assert(plainDigitsHeld <= largestExactPower);
 
 template <typename Float> std::string generalText(Float number, int significantDigits) {
     if (std::isnan(number)) {
@@ -125,9 +113,7 @@ namespace detail {
 
 // The number at number..end, negative when told (its sign already read), in
 // any form TextToNumber takes: digits with at most one point, then an exponent
-// that counts only when complete ("3e" is 3, "3e+" is 3). Out of line and
-// taking the sign, so that the short form in TextToNumber saves no registers
-// and ends in a jump here.
+// that counts only when complete ("3e" is 3, "3e+" is 3).
 double readAnyForm(const char* number, const char* end, bool negative) {
     std::uint64_t digits = 0;
     const char* p = readDigits(number, end, digits);
@@ -173,48 +159,6 @@ double readAnyForm(const char* number, const char* end, bool negative) {
 }
 
 } // namespace detail
-
-double TextToNumber(std::string_view text) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    // Blanks and tabs are below '!', so a text that starts with a digit passes
-    // with one comparison.
-    while (p != end && static_cast<unsigned char>(*p) <= ' ' && (*p == ' ' || *p == '\t')) {
-        ++p;
-    }
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
-    // Digits with at most one point, in one pass.
-    const char* const number = p;
-    const char* point = nullptr;
-    std::uint64_t digits = 0;
-    for (; p != end; ++p) {
-        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-        if (digit <= 9) {
-            digits = digits * 10 + digit;
-        } else if (*p == '.' && point == nullptr) {
-            point = p;
-        } else {
-            break;
-        }
-    }
-    const auto length = static_cast<std::size_t>(p - number);
-    const std::size_t digitCount = point == nullptr ? length : length - 1;
-    if (digitCount == 0) {
-        return 0.0;
-    }
-    // Most texts typed into a form have a few digits and no exponent.
-    if (digitCount > plainDigitsHeld || (p != end && (*p == 'e' || *p == 'E'))) {
-        return detail::readAnyForm(number, end, negative);
-    }
-    // Below 10^15, so a signed conversion takes it exactly.
-    const auto exact = static_cast<double>(static_cast<std::int64_t>(digits));
-    const double magnitude = point == nullptr ? exact : exact / powersOfTen[p - point - 1];
-    return negative ? -magnitude : magnitude;
-}
 
 std::string PlainText(float number) {
     return generalText(number, 7);

@@ -1,16 +1,80 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace drainage {
 
+namespace detail {
+
+// Powers of ten up to 10^22 are 64-bit floats exactly.
+inline constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+inline constexpr std::int64_t largestExactPower = 22;
+
+// Fifteen decimal digits are below 10^15 < 2^53, and with no exponent the
+// power of ten is at most the number of digits after the point, so such a
+// number is read exactly by one division.
+inline constexpr std::size_t plainDigitsHeld = 15;
+static_assert(plainDigitsHeld <= largestExactPower);
+
+// The number at number..end, negative when told (its sign already read), in
+// any form TextToNumber takes: what the short form below leaves to it.
+double readAnyForm(const char* number, const char* end, bool negative);
+
+} // namespace detail
+
 // The number a text begins with: leading blanks skipped, then an optional sign,
 // digits with at most one decimal point "." and an optional exponent. A text that
 // does not begin with a number gives 0. Never fails; a number beyond the 64-bit
 // range gives an infinity of its sign. Independent of the process locale.
-double TextToNumber(std::string_view text);
+//
+// The short plain form a form's box mostly holds is read here, in line at each
+// caller; any other form is read out of line.
+inline double TextToNumber(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    // Blanks and tabs are below '!', so a text that starts with a digit passes
+    // with one comparison.
+    while (p != end && static_cast<unsigned char>(*p) <= ' ' && (*p == ' ' || *p == '\t')) {
+        ++p;
+    }
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    // Digits with at most one point, in one pass.
+    const char* const number = p;
+    const char* point = nullptr;
+    std::uint64_t digits = 0;
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit <= 9) {
+            digits = digits * 10 + digit;
+        } else if (*p == '.' && point == nullptr) {
+            point = p;
+        } else {
+            break;
+        }
+    }
+    const auto length = static_cast<std::size_t>(p - number);
+    const std::size_t digitCount = point == nullptr ? length : length - 1;
+    if (digitCount == 0) {
+        return 0.0;
+    }
+    // Most texts typed into a form have a few digits and no exponent.
+    if (digitCount > detail::plainDigitsHeld || (p != end && (*p == 'e' || *p == 'E'))) {
+        return detail::readAnyForm(number, end, negative);
+    }
+    // Below 10^15, so a signed conversion takes it exactly.
+    const auto exact = static_cast<double>(static_cast<std::int64_t>(digits));
+    const double magnitude = point == nullptr ? exact : exact / detail::powersOfTen[p - point - 1];
+    return negative ? -magnitude : magnitude;
+}
 
 // Number to text with no sign position: at most 7 significant digits for a 32-bit
 // float, 15 for a 64-bit float, trailing zeros dropped, "0.015" rather than ".015".

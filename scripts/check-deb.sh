@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the default build (./test first), installs it
+# Builds the Debian package from the default build, or the one of DRAINAGE_PRESET
+# (./test first), checks it with Debian's package checker, installs it
 # as a user would, with apt-get, so that every dependency the package names
 # must resolve, starts the installed program with no display to show its
 # version, and purges the package again. Needs root, as CI runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build/default
+build=build/${DRAINAGE_PRESET:-default}
 package=drainage-laterals
 # Wait for another apt or dpkg to finish rather than fail at once.
 apt=(apt-get -y -qq -o DPkg::Lock::Timeout=600)

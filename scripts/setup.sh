@@ -25,6 +25,56 @@ drainage_missing_packages() {
     printf '%s' "$missing"
 }
 
+# Where the set-up keeps apt's and dpkg's full output, for when something fails.
+drainage_install_log=$PWD/build/install.log
+
+# Follows apt through the status lines it writes beside its output (APT::Status-Fd)
+# and shows one line per phase with how far the whole step has come: on a
+# terminal the line counts up in place, in a log it is written once, when its
+# phase ends. Every line, the status lines too, goes to the log.
+drainage_apt_progress() {
+    local log=$1 line phase="" next figure="" tty=""
+    [ -t 1 ] && tty=1
+    # The status line's figure and message; a package name may hold one colon
+    # (libc6:amd64), a message any number.
+    local status='^(dl|pm)status:[^:]*(:[^:]*)?:([0-9]+(\.[0-9]+)?):(.*)$'
+    while IFS= read -r line; do
+        printf '%s\n' "$line" >>"$log"
+        [[ $line =~ $status ]] || continue
+        case ${BASH_REMATCH[1]}:${BASH_REMATCH[5]} in
+        dl:*) next="Downloading" ;;
+        pm:"Preparing to configure"* | pm:Configuring* | pm:Installed*) next="Setting up" ;;
+        pm:Preparing* | pm:Unpacking* | pm:Installing*) next="Unpacking" ;;
+        pm:"Running post-installation trigger"*) next="Running the packages' triggers" ;;
+        *) continue ;;
+        esac
+        if [ "$next" != "$phase" ] && [ -n "$phase" ]; then
+            if [ -n "$tty" ]; then echo; else echo "  $phase... $figure"; fi
+        fi
+        phase=$next
+        figure=$(printf '%.0f%%' "${BASH_REMATCH[3]}")
+        [ -n "$tty" ] && printf '\r\033[K  %s... %s' "$phase" "$figure"
+    done
+    if [ -n "$phase" ]; then
+        if [ -n "$tty" ]; then echo; else echo "  $phase... $figure"; fi
+    fi
+    return 0
+}
+
+# Runs one apt-get step behind a heading, its output to the log; if it fails,
+# the log is printed whole and named.
+drainage_apt_step() {
+    local heading=$1
+    shift
+    echo "$heading"
+    "$@" -o APT::Status-Fd=1 2>&1 | drainage_apt_progress "$drainage_install_log"
+    if [ "${PIPESTATUS[0]}" != 0 ]; then
+        echo "apt-get failed; everything it printed follows (kept in $drainage_install_log):" >&2
+        cat "$drainage_install_log" >&2
+        return 1
+    fi
+}
+
 drainage_install() {
     local missing
     missing=$(drainage_missing_packages "$@")
@@ -33,16 +83,32 @@ drainage_install() {
         echo "Missing packages:$missing (install them with your package manager)." >&2
         return 1
     fi
-    local sudo=""
+    # sudo starts apt with an environment of its own, so the setting that keeps
+    # debconf from asking anything is given on apt's side of it.
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get) through=""
     if [ "$(id -u)" != 0 ]; then
-        sudo="sudo"
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Missing packages:$missing" >&2
+            echo "Installing them needs root, and sudo is not installed here. Run this once as" >&2
+            echo "root, or install sudo and let your user use it (as root: apt-get install sudo," >&2
+            echo "then adduser $(id -un) sudo, and log in again) and run it again." >&2
+            return 1
+        fi
+        apt=(sudo DEBIAN_FRONTEND=noninteractive apt-get)
+        through=" (through sudo)"
+        # Any password is asked for now, before the progress lines begin.
+        sudo -v || return 1
     fi
-    echo "Installing:$missing${sudo:+ (through sudo)}"
-    echo "Updating the package lists..."
-    $sudo apt-get update -qq || return 1
+    # Wait for another apt or dpkg (an automatic update at boot) rather than fail.
+    apt+=(-q -o DPkg::Lock::Timeout=300)
+    mkdir -p "$(dirname "$drainage_install_log")"
+    : >"$drainage_install_log"
+    echo "Installing:$missing$through; apt's full output goes to $drainage_install_log"
+    drainage_apt_step "Updating the package lists..." "${apt[@]}" update || return 1
     # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing \
-        || return 1
+    drainage_apt_step "Installing them and what they need..." \
+        "${apt[@]}" install -y --no-install-recommends $missing || return 1
+    echo "Installed:$missing"
 }
 
 # Shows a build as it goes. Once there is work, one line says so; then, on a

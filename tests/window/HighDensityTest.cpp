@@ -4,9 +4,15 @@
 
 #include "toolkit/DrawingCanvas.hpp"
 
+#include <QByteArray>
+
 using drainage::toolkit::DrawingCanvas;
 
 namespace {
+
+// The density of a screen is fixed when the application is made, so it is set
+// before main() runs, for every test of this program.
+[[maybe_unused]] const bool doubleDensity = qputenv("QT_SCALE_FACTOR", "2");
 
 class HighDensity : public WindowFixture {
 protected:

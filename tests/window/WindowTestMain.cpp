@@ -1,5 +1,0 @@
-#include "WindowTestRunner.hpp"
-
-int main(int argc, char* argv[]) {
-    return RunWindowTests(argc, argv);
-}

@@ -31,43 +31,59 @@ drainage_install_log=$PWD/build/install.log
 # Follows apt through the status lines it writes beside its output (APT::Status-Fd)
 # and shows one line per phase with how far the whole step has come: on a
 # terminal the line counts up in place, in a log it is written once, when its
-# phase ends. Every line, the status lines too, goes to the log.
+# phase ends. Every other line goes to the log. dpkg sets up
+# a package or two of perl's early, so setting up begins only once every
+# package is unpacked, and no phase is shown twice.
 drainage_apt_progress() {
-    local log=$1 line phase="" next figure="" tty=""
+    local log=$1 fetching=$2 line phase="" next figure="" tty=""
+    local count=0 unpacked=0
     [ -t 1 ] && tty=1
     # The status line's figure and message; a package name may hold one colon
     # (libc6:amd64), a message any number.
     local status='^(dl|pm)status:[^:]*(:[^:]*)?:([0-9]+(\.[0-9]+)?):(.*)$'
+    local total='^([0-9]+) upgraded, ([0-9]+) newly installed'
+    # The phases in their order; the first is named by the caller.
+    local -A name=([1]=$fetching [2]="Unpacking" [3]="Setting up")
     while IFS= read -r line; do
-        printf '%s\n' "$line" >>"$log"
-        [[ $line =~ $status ]] || continue
+        if [[ ! $line =~ $status ]]; then
+            printf '%s\n' "$line" >>"$log"
+            if [[ $line =~ $total ]]; then
+                count=$((BASH_REMATCH[1] + BASH_REMATCH[2]))
+                name[1]="$fetching $count package$([ "$count" = 1 ] || echo s)"
+            fi
+            continue
+        fi
         case ${BASH_REMATCH[1]}:${BASH_REMATCH[5]} in
-        dl:*) next="Downloading" ;;
-        pm:"Preparing to configure"* | pm:Configuring* | pm:Installed*) next="Setting up" ;;
-        pm:Preparing* | pm:Unpacking* | pm:Installing*) next="Unpacking" ;;
-        pm:"Running post-installation trigger"*) next="Running the packages' triggers" ;;
+        dl:*) next=1 ;;
+        pm:Unpacking*)
+            unpacked=$((unpacked + 1))
+            next=2
+            ;;
+        pm:Configuring* | pm:Installed* | pm:"Running post-installation trigger"*)
+            next=3
+            [ "$unpacked" -lt "$count" ] && next=2
+            ;;
         *) continue ;;
         esac
-        if [ "$next" != "$phase" ] && [ -n "$phase" ]; then
-            if [ -n "$tty" ]; then echo; else echo "  $phase... $figure"; fi
+        if [ -n "$phase" ] && [ "$next" -gt "$phase" ]; then
+            if [ -n "$tty" ]; then echo; else echo "  ${name[$phase]}... $figure"; fi
         fi
-        phase=$next
+        [ -z "$phase" ] || [ "$next" -gt "$phase" ] && phase=$next
         figure=$(printf '%.0f%%' "${BASH_REMATCH[3]}")
-        [ -n "$tty" ] && printf '\r\033[K  %s... %s' "$phase" "$figure"
+        [ -n "$tty" ] && printf '\r\033[K  %s... %s' "${name[$phase]}" "$figure"
     done
     if [ -n "$phase" ]; then
-        if [ -n "$tty" ]; then echo; else echo "  $phase... $figure"; fi
+        if [ -n "$tty" ]; then echo; else echo "  ${name[$phase]}... $figure"; fi
     fi
     return 0
 }
 
-# Runs one apt-get step behind a heading, its output to the log; if it fails,
-# the log is printed whole and named.
+# Runs one apt-get step, its output to the log, its phases on the screen (the
+# first, fetching, under the name given); if apt fails, the log is printed whole.
 drainage_apt_step() {
-    local heading=$1
+    local fetching=$1
     shift
-    echo "$heading"
-    "$@" -o APT::Status-Fd=1 2>&1 | drainage_apt_progress "$drainage_install_log"
+    "$@" -o APT::Status-Fd=1 2>&1 | drainage_apt_progress "$drainage_install_log" "$fetching"
     if [ "${PIPESTATUS[0]}" != 0 ]; then
         echo "apt-get failed; everything it printed follows (kept in $drainage_install_log):" >&2
         cat "$drainage_install_log" >&2
@@ -104,10 +120,10 @@ drainage_install() {
     mkdir -p "$(dirname "$drainage_install_log")"
     : >"$drainage_install_log"
     echo "Installing:$missing$through; apt's full output goes to $drainage_install_log"
-    drainage_apt_step "Updating the package lists..." "${apt[@]}" update || return 1
+    drainage_apt_step "Updating the package lists" "${apt[@]}" update || return 1
     # shellcheck disable=SC2086
-    drainage_apt_step "Installing them and what they need..." \
-        "${apt[@]}" install -y --no-install-recommends $missing || return 1
+    drainage_apt_step "Downloading" "${apt[@]}" install -y --no-install-recommends $missing \
+        || return 1
     echo "Installed:$missing"
 }
 
@@ -127,7 +143,7 @@ drainage_build_progress() {
             ;;
         "["*"%] "*)
             if [ -z "$announced" ]; then
-                echo "Building (about a minute the first time)..."
+                echo "Building (the first time, about a minute on four cores)..."
                 announced=1
             fi
             if [ -n "$tty" ]; then

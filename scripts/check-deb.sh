@@ -6,6 +6,8 @@
 # version, and purges the package again. Needs root, as CI runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/setup.sh
+drainage_install lintian man-db
 build=build/${DRAINAGE_PRESET:-default}
 package=drainage-laterals
 # Wait for another apt or dpkg to finish rather than fail at once.
@@ -27,6 +29,18 @@ case $depends in
 *libqt6widgets6*) ;;
 *) echo "the package does not name the Qt widgets library it links" >&2; exit 1 ;;
 esac
+
+# Debian's package checker: no error and no warning (its notes, at the info
+# level, are not held against the package).
+echo "Checking: lintian $deb"
+status=0
+lintian --fail-on error,warning "$deb" >"$build/lintian.log" 2>&1 || status=$?
+# What it finds, without its note that CI runs it as root.
+grep -v "^running with root privileges" "$build/lintian.log" || true
+if [ "$status" != 0 ]; then
+    echo "lintian finds errors or warnings in $deb (above)" >&2
+    exit 1
+fi
 
 if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
     DEBIAN_FRONTEND=noninteractive "${apt[@]}" purge "$package" >/dev/null
@@ -53,10 +67,24 @@ if ! timeout 20 /usr/bin/drainage-laterals-cli | grep -qx "Maximum length (feet)
 fi
 for file in "/usr/share/applications/org.drainagelaterals.DrainageLaterals.desktop" \
     "/usr/share/man/man1/drainage-laterals-cli.1.gz" \
+    "/usr/share/man/man1/$package.1.gz" \
+    "/usr/share/doc/$package/changelog.gz" \
     "/usr/share/icons/hicolor/48x48/apps/org.drainagelaterals.DrainageLaterals.png" \
     "/usr/share/doc/$package/copyright"; do
     dpkg -S "$file" >/dev/null 2>&1 || { echo "the package does not hold $file" >&2; exit 1; }
 done
+
+# The command line's examples stand unfilled in its manual page: each command
+# of its --help's examples whole on a line of its own, even on a narrow terminal.
+examples=$(/usr/bin/drainage-laterals-cli --help | sed -n '/^Examples:/,/^$/s/^ *\(drainage-laterals-cli .*\)/\1/p')
+[ -n "$examples" ] || { echo "drainage-laterals-cli --help shows no examples" >&2; exit 1; }
+page=$(MANWIDTH=50 man drainage-laterals-cli 2>/dev/null | sed 's/^ *//')
+while IFS= read -r example; do
+    if ! grep -qxF -- "$example" <<<"$page"; then
+        echo "the manual page of drainage-laterals-cli breaks the example: $example" >&2
+        exit 1
+    fi
+done <<<"$examples"
 
 trap - EXIT
 purge

@@ -35,6 +35,8 @@ expected=(
     "$metainfo"
     "$icons/scalable/apps/$app_id.svg"
     "share/doc/$program/copyright"
+    "share/doc/$program/changelog.gz"
+    "share/man/man1/$program.1.gz"
 )
 for size in 16 32 48 64 128 256; do
     expected+=("$icons/${size}x$size/apps/$app_id.png")

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -53,11 +54,37 @@ std::string ReadWholeFile(const std::string& path) {
 
 } // namespace
 
+namespace {
+
+// The process's own folder in the test's temporary folder (ctest runs the tests
+// of this program side by side, each in its own process), removed with all it
+// holds when the program ends.
+class ProcessFolder {
+public:
+    ProcessFolder()
+        : path_(std::filesystem::path(::testing::TempDir()) /
+                ("cli-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~ProcessFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ProcessFolder(const ProcessFolder&) = delete;
+    ProcessFolder& operator=(const ProcessFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace
+
 std::string TempPath(const std::string& name) {
-    // ctest runs the tests of this program side by side, each in its own process.
+    static const ProcessFolder folder;
     static int made = 0;
-    return ::testing::TempDir() + "cli-" + std::to_string(::getpid()) + "-" +
-           std::to_string(++made) + "-" + name;
+    return (folder.Path() / (std::to_string(++made) + "-" + name)).string();
 }
 
 std::string WriteTempFile(const std::string& name, const std::string& contents) {

@@ -45,7 +45,8 @@ CliResult RunBinary(const std::vector<std::string>& arguments,
 // The same with its standard output going to `outputPath`; `out` stays empty.
 CliResult RunBinaryInto(const std::string& outputPath, const std::vector<std::string>& arguments);
 
-// A path of its own in the test's temporary folder, ending in `name`.
+// A path of its own in the test's temporary folder, ending in `name`; whatever is
+// made there is removed when the test program ends.
 std::string TempPath(const std::string& name);
 
 // A file at a path of its own holding `contents`; gives its path.

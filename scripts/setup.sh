@@ -115,8 +115,10 @@ drainage_install() {
         # Any password is asked for now, before the progress lines begin.
         sudo -v || return 1
     fi
-    # Wait for another apt or dpkg (an automatic update at boot) rather than fail.
-    apt+=(-q -o DPkg::Lock::Timeout=300)
+    # Wait for another apt or dpkg (an automatic update at boot) rather than fail,
+    # and keep a configuration file the machine has changed rather than ask.
+    apt+=(-q -o DPkg::Lock::Timeout=300 -o Dpkg::Options::=--force-confdef
+        -o Dpkg::Options::=--force-confold)
     mkdir -p "$(dirname "$drainage_install_log")"
     : >"$drainage_install_log"
     echo "Installing:$missing$through; apt's full output goes to $drainage_install_log"

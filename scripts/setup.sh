@@ -31,9 +31,9 @@ drainage_install_log=$PWD/build/install.log
 # Follows apt through the status lines it writes beside its output (APT::Status-Fd)
 # and shows one line per phase with how far the whole step has come: on a
 # terminal the line counts up in place, in a log it is written once, when its
-# phase ends. Every other line goes to the log. dpkg sets up
-# a package or two of perl's early, so setting up begins only once every
-# package is unpacked, and no phase is shown twice.
+# phase ends. Every other line goes to the log. dpkg sets up a package or two of
+# perl's early, so setting up begins only once every package is unpacked, and
+# no phase is shown twice.
 drainage_apt_progress() {
     local log=$1 fetching=$2 line phase="" next figure="" tty=""
     local count=0 unpacked=0

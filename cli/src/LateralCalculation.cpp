@@ -34,7 +34,7 @@ LateralAnswer CalculateLateral(const LateralInputs& inputs, bool withDetails) {
         const CapacitySteps k = CapacityLengthSteps(inputs.dc, inputs.spacing, n, inputs.diameter,
                                                     inputs.slope, sediment);
         answer.maxLength = CapacityLengthText(k.L);
-        answer.requiredLength = RequiredLengthText(inputs.area, k.spacing);
+        answer.requiredLength = RequiredLengthText(RequiredLength(inputs.area, k.spacing));
         if (withDetails) {
             AddDetails(k, answer);
         }

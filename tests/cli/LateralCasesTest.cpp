@@ -112,7 +112,7 @@ WindowAnswer AsTheWindowCalculates(const std::map<std::string, std::string>& typ
         const CapacitySteps k = CapacityLengthSteps(box("dc", "0.375"), box("spacing", "100"), n,
                                                     diameter, box("slope", "0.05"), sediment);
         answer.maxLength = CapacityLengthText(k.L);
-        answer.requiredLength = RequiredLengthText(box("area", "1"), k.spacing);
+        answer.requiredLength = RequiredLengthText(RequiredLength(box("area", "1"), k.spacing));
     } catch (const CalculationFailure&) {
         answer.warned = true;
     }

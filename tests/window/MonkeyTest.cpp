@@ -239,7 +239,7 @@ protected:
             expected.caption = Control<QRadioButton>(OptionNames[expected.material])->text();
             expected.requiredOnWindowBackground = true;
             expected.texts["txtRLength"] =
-                FromStd(RequiredLengthText(text("txtArea"), steps.spacing));
+                FromStd(RequiredLengthText(RequiredLength(text("txtArea"), steps.spacing)));
         } catch (const CalculationFailure&) {
             expected.warning = true;
             dialogs.ExpectMessage();

@@ -467,7 +467,7 @@ void MainWindow::cmdCalculate_Click() {
             }
         }
         SetBackColour(txtRLength, Colour::WindowBackground);
-        txtRLength->setText(Text(RequiredLengthText(Text(txtArea), steps.spacing)));
+        txtRLength->setText(Text(RequiredLengthText(RequiredLength(Text(txtArea), steps.spacing))));
     } catch (const CalculationFailure&) {
         dialogs_.showMessage(QMessageBox::Critical, QStringLiteral("Warning"),
                              QStringLiteral("Invalid input data. Please Check your input data."));

@@ -63,13 +63,13 @@ Exit status:
 )";
 
 struct Arguments {
-    std::string dc = "0.375";
-    std::string spacing = "100";
-    std::string diameter = "3";
-    std::string slope = "0.05";
-    std::string sediment = "0";
-    std::string area = "1";
-    std::string material = "plastic";
+    std::string dc{StartDrainageCoefficient};
+    std::string spacing{StartSpacing};
+    std::string diameter{StartDiameter};
+    std::string slope{StartSlope};
+    std::string sediment{StartSediment};
+    std::string area{StartArea};
+    std::string material{MaterialName(StartMaterial)};
     std::string n;
     std::string csv;
     bool table = false;
@@ -182,16 +182,15 @@ Material ChosenMaterial(const Arguments& a, const CLI::App& app) {
 }
 
 int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std::ostream& errors) {
-    LateralInputs inputs;
+    LateralTexts inputs;
     inputs.dc = a.dc;
     inputs.spacing = a.spacing;
     inputs.diameter = a.diameter;
     inputs.slope = a.slope;
     inputs.sediment = a.sediment;
     inputs.area = a.area;
-    inputs.material = material;
     inputs.n = a.n;
-    const LateralAnswer answer = CalculateLateral(inputs, a.details);
+    const LateralAnswer answer = AnswerLateral(inputs, material, a.details);
     if (!answer.ok) {
         errors << InvalidInputWarning << '\n';
         return InvalidInput;

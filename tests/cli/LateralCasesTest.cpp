@@ -3,8 +3,7 @@
 // call it. All three must give the window's texts.
 #include "CliRun.hpp"
 
-#include "core/CalculationFailure.hpp"
-#include "core/LateralLength.hpp"
+#include "core/LateralCalculation.hpp"
 #include "core/NumericText.hpp"
 #include "core/Roughness.hpp"
 #include "core/Sediment.hpp"
@@ -107,15 +106,16 @@ WindowAnswer AsTheWindowCalculates(const std::map<std::string, std::string>& typ
     std::string sediment = SignedText(HeldSediment(box("sediment", "0")));
     sediment = SignedText(DrawnSediment(sediment));
 
+    const std::string dc = box("dc", "0.375");
+    const std::string spacing = box("spacing", "100");
+    const std::string slope = box("slope", "0.05");
+    const std::string area = box("area", "1");
+    const LateralResult result =
+        CalculateLateral({dc, spacing, n, diameter, slope, sediment, area});
     WindowAnswer answer;
-    try {
-        const CapacitySteps k = CapacityLengthSteps(box("dc", "0.375"), box("spacing", "100"), n,
-                                                    diameter, box("slope", "0.05"), sediment);
-        answer.maxLength = CapacityLengthText(k.L);
-        answer.requiredLength = RequiredLengthText(RequiredLength(box("area", "1"), k.spacing));
-    } catch (const CalculationFailure&) {
-        answer.warned = true;
-    }
+    answer.warned = result.failure.has_value();
+    answer.maxLength = result.maxLength.value_or("");
+    answer.requiredLength = result.requiredLengthText.value_or("");
     return answer;
 }
 

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdlib.h>
 #include <sys/wait.h>
-#include <unistd.h>
+#include <system_error>
 
 std::size_t StringSource::Read(char* buffer, std::size_t size) {
     const std::size_t n = std::min({size, piece_, text_.size() - at_});
@@ -53,11 +55,39 @@ std::string ReadWholeFile(const std::string& path) {
 
 } // namespace
 
+namespace {
+
+// One folder for each test process, made on first use and removed with
+// everything in it when the process ends, so that no run leaves files behind.
+// ctest runs the tests of this program side by side, each in its own process.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = ::testing::TempDir() + "cli-tests-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
+        }
+        path_ = pattern + "/";
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+} // namespace
+
 std::string TempPath(const std::string& name) {
-    // ctest runs the tests of this program side by side, each in its own process.
+    static TempFolder folder;
     static int made = 0;
-    return ::testing::TempDir() + "cli-" + std::to_string(::getpid()) + "-" +
-           std::to_string(++made) + "-" + name;
+    return folder.Path() + std::to_string(++made) + "-" + name;
 }
 
 std::string WriteTempFile(const std::string& name, const std::string& contents) {

@@ -120,7 +120,7 @@ void WriteRow(const CsvReader& reader, const std::vector<Column>& columns, bool 
     std::string_view status = StatusUnknownMaterial;
     if (material) {
         answer = AnswerLateral(inputs, *material, withDetails);
-        status = answer.ok ? StatusOk : StatusInvalidInput;
+        status = answer.ok ? StatusOk : answer.failure;
     }
     out.Append(WithoutSignPosition(answer.maxLength));
     out.Append(',');

@@ -28,6 +28,7 @@ LateralAnswer AnswerLateral(const LateralTexts& typed, Material material, bool w
     LateralAnswer answer;
     // The window would warn: nothing of the lateral is shown.
     if (result.failure) {
+        answer.failure = result.failure->text;
         return answer;
     }
     answer.ok = true;

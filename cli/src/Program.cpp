@@ -47,8 +47,9 @@ CSV batch: a header row names the columns dc, spacing, diameter, slope, sediment
 area, material and n, in any order; a missing column takes the value shown after
 "=" above, and n is read only where the material is "other" (an empty n
 standing for 0.011, as in the window's prompt). Each row is written back with the
-columns max_length_ft, required_length_ft and status ("ok", "invalid input" or
-"unknown material"), and with --details five more.
+columns max_length_ft, required_length_ft and status ("ok", "invalid input"
+followed by what failed, as in "invalid input: slope", or "unknown material"),
+and with --details five more.
 
 --details adds Manning's n, the open flow area (ft2), the capacity flowing full
 above the sediment (ft3/s), the velocity at that capacity (ft/s) and the acres

@@ -27,6 +27,7 @@ struct LateralCase {
     std::vector<std::pair<std::string, std::string>> inputs;
     const char* maxLength; // the window's text; nullptr for the warning
     const char* requiredLength;
+    const char* failed = nullptr; // for the warning: what a batch's status names
 };
 
 const LateralCase Cases[] = {
@@ -58,22 +59,26 @@ const LateralCase Cases[] = {
     {"spacing 4356, the 10 tie goes up", {{"spacing", "4356"}}, " 20", "20"},
     {"area 0", {{"area", "0"}}, " 480", "0"},
     {"area not a number", {{"area", "none"}}, " 480", "0"},
-    {"diameter 0", {{"diameter", "0"}}, nullptr, nullptr},
-    {"diameter empty", {{"diameter", ""}}, nullptr, nullptr},
-    {"negative diameter", {{"diameter", "-3"}}, nullptr, nullptr},
-    {"other with n 0", {{"material", "other"}, {"n", "0"}}, nullptr, nullptr},
-    {"other with n not a number", {{"material", "other"}, {"n", "rough"}}, nullptr, nullptr},
-    {"dc 0", {{"dc", "0"}}, nullptr, nullptr},
-    {"dc empty", {{"dc", ""}}, nullptr, nullptr},
-    {"negative dc", {{"dc", "-0.375"}}, nullptr, nullptr},
-    {"dc 1e39", {{"dc", "1e39"}}, nullptr, nullptr},
-    {"spacing 0", {{"spacing", "0"}}, nullptr, nullptr},
-    {"negative slope", {{"slope", "-1"}}, nullptr, nullptr},
-    {"negative area", {{"area", "-1"}}, nullptr, nullptr},
+    {"diameter 0", {{"diameter", "0"}}, nullptr, nullptr, "inside diameter"},
+    {"diameter empty", {{"diameter", ""}}, nullptr, nullptr, "inside diameter"},
+    {"negative diameter", {{"diameter", "-3"}}, nullptr, nullptr, "inside diameter"},
+    {"other with n 0", {{"material", "other"}, {"n", "0"}}, nullptr, nullptr, "Manning's n"},
+    {"other with n not a number",
+     {{"material", "other"}, {"n", "rough"}},
+     nullptr,
+     nullptr,
+     "Manning's n"},
+    {"dc 0", {{"dc", "0"}}, nullptr, nullptr, "drainage coefficient"},
+    {"dc empty", {{"dc", ""}}, nullptr, nullptr, "drainage coefficient"},
+    {"negative dc", {{"dc", "-0.375"}}, nullptr, nullptr, "drainage coefficient"},
+    {"dc 1e39", {{"dc", "1e39"}}, nullptr, nullptr, "drainage coefficient"},
+    {"spacing 0", {{"spacing", "0"}}, nullptr, nullptr, "spacing"},
+    {"negative slope", {{"slope", "-1"}}, nullptr, nullptr, "slope"},
+    {"negative area", {{"area", "-1"}}, nullptr, nullptr, "area"},
     // About 2.18e9 feet, beyond the 32-bit range.
-    {"area 5e6", {{"area", "5e6"}}, nullptr, nullptr},
+    {"area 5e6", {{"area", "5e6"}}, nullptr, nullptr, "amount required beyond 2,147,483,640 feet"},
     // About 1.8e11 feet: the capacity length's 10-foot step leaves the range.
-    {"dc 1e-9", {{"dc", "1e-9"}}, nullptr, nullptr},
+    {"dc 1e-9", {{"dc", "1e-9"}}, nullptr, nullptr, "maximum length beyond 2,147,483,640 feet"},
 };
 
 struct WindowAnswer {
@@ -180,9 +185,10 @@ TEST(LateralCases, EachAsARowOfOneBatchGivesTheSameTexts) {
     std::size_t i = 1;
     for (const LateralCase& c : Cases) {
         const std::string& line = lines[i++];
-        const std::string results = c.maxLength == nullptr ? std::string(",,invalid input")
-                                                           : WithoutLeadingBlanks(c.maxLength) +
-                                                                 "," + c.requiredLength + ",ok";
+        const std::string results =
+            c.maxLength == nullptr
+                ? ",,invalid input: " + std::string(c.failed)
+                : WithoutLeadingBlanks(c.maxLength) + "," + c.requiredLength + ",ok";
         ASSERT_GE(line.size(), results.size()) << c.what;
         EXPECT_EQ(line.substr(line.size() - results.size()), results) << c.what;
     }

@@ -3,11 +3,13 @@
 #include "core/LateralCalculation.hpp"
 #include "FloatCompare.hpp"
 #include "RaisedCause.hpp"
+#include "core/NumericText.hpp"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 using namespace drainage;
 
@@ -37,6 +39,12 @@ LateralTexts Boxes() {
     return texts;
 }
 
+// A row for a failure before anything was worked out.
+Row Fails(const char* what, const LateralTexts& texts, std::optional<LateralInput> input,
+          FailureCause cause, const char* status) {
+    return {what, texts, {}, nullptr, {}, nullptr, true, input, cause, status};
+}
+
 template <typename Change> LateralTexts BoxesWith(Change change) {
     LateralTexts texts = Boxes();
     change(texts);
@@ -46,9 +54,10 @@ template <typename Change> LateralTexts BoxesWith(Change change) {
 using enum LateralInput;
 using enum FailureCause;
 
-// Lengths by hand: Q = 1.486 / n x A x R^(2/3) x sqrt(S), capacity length Q / D
-// with D = DC x 1.157407e-5 / 12 x spacing... as the README's worked example;
-// the amount required is area x 43,560 / spacing.
+// Lengths by hand, as in the README's worked example: Q = 1.486 / n x A x
+// R^(2/3) x sqrt(S), the capacity length Q / D with D = DC / (12 x 86,400) x
+// spacing, so it scales with 1 / n, 1 / DC and 1 / spacing; the amount required
+// is area x 43,560 / spacing.
 const Row Rows[] = {
     {"start values", Boxes(), 473.477722, " 480", 435.6, "440"},
     {"20 % sediment", BoxesWith([](auto& t) { t.sediment = "20"; }), 376.79187, " 380", 435.6,
@@ -57,183 +66,50 @@ const Row Rows[] = {
     {"spacing 44", BoxesWith([](auto& t) { t.spacing = "44"; }), 473.477722 * 100 / 44, " 1080",
      990.0, "1000"},
     {"slope 0 carries nothing", BoxesWith([](auto& t) { t.slope = "0"; }), 0.0, " 0", 435.6, "440"},
-    {"dc 0",
-     BoxesWith([](auto& t) { t.dc = "0"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     DrainageCoefficient,
-     DivisionByZero,
-     "invalid input: drainage coefficient"},
+    Fails("dc 0", BoxesWith([](auto& t) { t.dc = "0"; }), DrainageCoefficient, DivisionByZero,
+          "invalid input: drainage coefficient"),
     // 0 / 0: no water to carry and no capacity either.
-    {"dc 0 at slope 0",
-     BoxesWith([](auto& t) { t.dc = "0", t.slope = "0"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     DrainageCoefficient,
-     InvalidOperation,
-     "invalid input: drainage coefficient"},
-    {"negative dc",
-     BoxesWith([](auto& t) { t.dc = "-0.375"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     DrainageCoefficient,
-     NotAboveZero,
-     "invalid input: drainage coefficient"},
-    {"dc beyond the float range",
-     BoxesWith([](auto& t) { t.dc = "1e39"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     DrainageCoefficient,
-     NotAboveZero,
-     "invalid input: drainage coefficient"},
-    {"spacing 0",
-     BoxesWith([](auto& t) { t.spacing = "0"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     Spacing,
-     DivisionByZero,
-     "invalid input: spacing"},
-    {"negative spacing",
-     BoxesWith([](auto& t) { t.spacing = "-100"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     Spacing,
-     NotAboveZero,
-     "invalid input: spacing"},
-    {"n 0",
-     BoxesWith([](auto& t) { t.n = "0"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     ManningN,
-     DivisionByZero,
-     "invalid input: Manning's n"},
-    {"negative n",
-     BoxesWith([](auto& t) { t.n = "-0.015"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     ManningN,
-     NotAboveZero,
-     "invalid input: Manning's n"},
+    Fails("dc 0 at slope 0", BoxesWith([](auto& t) {
+              t.dc = "0";
+              t.slope = "0";
+          }),
+          DrainageCoefficient, InvalidOperation, "invalid input: drainage coefficient"),
+    Fails("negative dc", BoxesWith([](auto& t) { t.dc = "-0.375"; }), DrainageCoefficient,
+          NotAboveZero, "invalid input: drainage coefficient"),
+    Fails("dc beyond the float range", BoxesWith([](auto& t) { t.dc = "1e39"; }),
+          DrainageCoefficient, NotAboveZero, "invalid input: drainage coefficient"),
+    Fails("spacing 0", BoxesWith([](auto& t) { t.spacing = "0"; }), Spacing, DivisionByZero,
+          "invalid input: spacing"),
+    Fails("negative spacing", BoxesWith([](auto& t) { t.spacing = "-100"; }), Spacing, NotAboveZero,
+          "invalid input: spacing"),
+    Fails("n 0", BoxesWith([](auto& t) { t.n = "0"; }), ManningN, DivisionByZero,
+          "invalid input: Manning's n"),
+    Fails("negative n", BoxesWith([](auto& t) { t.n = "-0.015"; }), ManningN, NotAboveZero,
+          "invalid input: Manning's n"),
     // 0 / 0 for the share of the bore the sediment leaves.
-    {"diameter 0",
-     BoxesWith([](auto& t) { t.diameter = "0"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     Diameter,
-     InvalidOperation,
-     "invalid input: inside diameter"},
+    Fails("diameter 0", BoxesWith([](auto& t) { t.diameter = "0"; }), Diameter, InvalidOperation,
+          "invalid input: inside diameter"),
     // A negative perimeter, so a negative hydraulic radius to the power 2/3.
-    {"negative diameter",
-     BoxesWith([](auto& t) { t.diameter = "-3"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     Diameter,
-     NegativeRoot,
-     "invalid input: inside diameter"},
+    Fails("negative diameter", BoxesWith([](auto& t) { t.diameter = "-3"; }), Diameter,
+          NegativeRoot, "invalid input: inside diameter"),
     // 5e39 / 12 feet is beyond the 32-bit range.
-    {"diameter beyond the float range",
-     BoxesWith([](auto& t) { t.diameter = "5e39"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     Diameter,
-     Overflow,
-     "invalid input: inside diameter"},
+    Fails("diameter beyond the float range", BoxesWith([](auto& t) { t.diameter = "5e39"; }),
+          Diameter, Overflow, "invalid input: inside diameter"),
     // An infinite diameter times no sediment.
-    {"infinite diameter",
-     BoxesWith([](auto& t) { t.diameter = "1e400"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     Diameter,
-     InvalidOperation,
-     "invalid input: inside diameter"},
-    {"negative slope",
-     BoxesWith([](auto& t) { t.slope = "-1"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     Slope,
-     NegativeRoot,
-     "invalid input: slope"},
-    {"slope beyond the float range",
-     BoxesWith([](auto& t) { t.slope = "1e41"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     Slope,
-     Overflow,
-     "invalid input: slope"},
+    Fails("infinite diameter", BoxesWith([](auto& t) { t.diameter = "1e400"; }), Diameter,
+          InvalidOperation, "invalid input: inside diameter"),
+    Fails("negative slope", BoxesWith([](auto& t) { t.slope = "-1"; }), Slope, NegativeRoot,
+          "invalid input: slope"),
+    Fails("slope beyond the float range", BoxesWith([](auto& t) { t.slope = "1e41"; }), Slope,
+          Overflow, "invalid input: slope"),
     // Sediment the box has not held: 100 % makes the chord's cosine -1, whose
     // arc cosine divides by a zero root; 150 % and -5 % take it beyond +-1.
-    {"sediment 100 not held",
-     BoxesWith([](auto& t) { t.sediment = "100"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     Sediment,
-     DivisionByZero,
-     "invalid input: sediment"},
-    {"sediment 150 not held",
-     BoxesWith([](auto& t) { t.sediment = "150"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     Sediment,
-     NegativeRoot,
-     "invalid input: sediment"},
-    {"sediment -5 not held",
-     BoxesWith([](auto& t) { t.sediment = "-5"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     Sediment,
-     NegativeRoot,
-     "invalid input: sediment"},
+    Fails("sediment 100 not held", BoxesWith([](auto& t) { t.sediment = "100"; }), Sediment,
+          DivisionByZero, "invalid input: sediment"),
+    Fails("sediment 150 not held", BoxesWith([](auto& t) { t.sediment = "150"; }), Sediment,
+          NegativeRoot, "invalid input: sediment"),
+    Fails("sediment -5 not held", BoxesWith([](auto& t) { t.sediment = "-5"; }), Sediment,
+          NegativeRoot, "invalid input: sediment"),
     // The maximum length stands when only the amount required fails.
     {"negative area",
      BoxesWith([](auto& t) { t.area = "-1"; }),
@@ -262,16 +138,8 @@ const Row Rows[] = {
      OutOfRange,
      "invalid input: maximum length beyond 2,147,483,640 feet"},
     // About 1.8e42 feet, beyond the 32-bit float itself.
-    {"dc 1e-40",
-     BoxesWith([](auto& t) { t.dc = "1e-40"; }),
-     {},
-     nullptr,
-     {},
-     nullptr,
-     true,
-     NoInput,
-     Overflow,
-     "invalid input: maximum length beyond 2,147,483,640 feet"},
+    Fails("dc 1e-40", BoxesWith([](auto& t) { t.dc = "1e-40"; }), NoInput, Overflow,
+          "invalid input: maximum length beyond 2,147,483,640 feet"),
 };
 
 void Check(const Row& row, const LateralResult& result) {
@@ -307,6 +175,43 @@ TEST(CalculateLateral, FromTheBoxesGivesEachPartAndTellsAFailureAgainstItsInput)
     }
 }
 
+// What each input accepts, as the facts the front ends show say it: its lower
+// bound passes exactly when the range includes it, and a little below it fails
+// on that input.
+TEST(CalculateLateral, EachInputsLowerBoundIsWhereItsRangeSays) {
+    struct Bound {
+        LateralInput input;
+        AcceptedRange range;
+        std::string_view LateralTexts::*text;
+    };
+    const Bound bounds[] = {
+        {DrainageCoefficient, DrainageCoefficientRange, &LateralTexts::dc},
+        {Spacing, SpacingRange, &LateralTexts::spacing},
+        {ManningN, ManningNRange, &LateralTexts::n},
+        {Diameter, DiameterRange, &LateralTexts::diameter},
+        {Slope, SlopeRange, &LateralTexts::slope},
+        {Sediment, SedimentRange, &LateralTexts::sediment},
+        {Area, AreaRange, &LateralTexts::area},
+    };
+    for (const Bound& bound : bounds) {
+        const std::string low = PlainText(bound.range.low);
+        const std::string below = PlainText(bound.range.low - 0.001);
+        LateralTexts atLow = Boxes();
+        atLow.*bound.text = low;
+        LateralTexts belowLow = Boxes();
+        belowLow.*bound.text = below;
+        const LateralResult atLowResult = CalculateLateral(atLow);
+        const LateralResult belowResult = CalculateLateral(belowLow);
+        SCOPED_TRACE(static_cast<int>(bound.input));
+        EXPECT_EQ(atLowResult.failure.has_value(), !bound.range.lowIncluded);
+        if (atLowResult.failure) {
+            EXPECT_EQ(atLowResult.failure->input, bound.input);
+        }
+        ASSERT_TRUE(belowResult.failure.has_value());
+        EXPECT_EQ(belowResult.failure->input, bound.input);
+    }
+}
+
 // From typed texts, n follows the material and the sediment is held first.
 TEST(CalculateLateral, FromTypedTextsTakesNFromTheMaterialAndHoldsTheSediment) {
     const auto typed = [](auto change) {
@@ -333,16 +238,8 @@ TEST(CalculateLateral, FromTypedTextsTakesNFromTheMaterialAndHoldsTheSediment) {
         {{"other with an empty answer", typed(nothing), 473.477722 * 0.015 / 0.011, " 650", 435.6,
           "440"},
          Material::Other},
-        {{"other answered 0",
-          typed([](auto& t) { t.n = "0"; }),
-          {},
-          nullptr,
-          {},
-          nullptr,
-          true,
-          ManningN,
-          DivisionByZero,
-          "invalid input: Manning's n"},
+        {Fails("other answered 0", typed([](auto& t) { t.n = "0"; }), ManningN, DivisionByZero,
+               "invalid input: Manning's n"),
          Material::Other},
         // 150 is held to 90: the pipe is 90 % full of sediment but works.
         {{"sediment 150 held to 90",

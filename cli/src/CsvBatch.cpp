@@ -126,7 +126,7 @@ void WriteRow(const CsvReader& reader, const std::vector<Column>& columns, bool 
     out.Append(',');
     out.Append(answer.requiredLength);
     out.Append(',');
-    out.Append(status);
+    AppendCsvField(out, status);
     if (withDetails) {
         for (const DetailColumn& column : DetailColumns) {
             out.Append(',');

@@ -27,10 +27,11 @@ std::string_view InputText(LateralInput input) {
     return "invalid input: area";
 }
 
+// With no commas in them, the texts stand in a CSV field as they are.
 constexpr std::string_view MaxLengthBeyondRange =
-    "invalid input: maximum length beyond 2,147,483,640 feet";
+    "invalid input: maximum length beyond 2147483640 feet";
 constexpr std::string_view RequiredLengthBeyondRange =
-    "invalid input: amount required beyond 2,147,483,640 feet";
+    "invalid input: amount required beyond 2147483640 feet";
 
 LateralFailure Failure(std::optional<LateralInput> input, FailureCause cause,
                        std::string_view beyondRange) {

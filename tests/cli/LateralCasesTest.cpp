@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -76,9 +77,9 @@ const LateralCase Cases[] = {
     {"negative slope", {{"slope", "-1"}}, nullptr, nullptr, "slope"},
     {"negative area", {{"area", "-1"}}, nullptr, nullptr, "area"},
     // About 2.18e9 feet, beyond the 32-bit range.
-    {"area 5e6", {{"area", "5e6"}}, nullptr, nullptr, "amount required beyond 2,147,483,640 feet"},
+    {"area 5e6", {{"area", "5e6"}}, nullptr, nullptr, "amount required beyond 2147483640 feet"},
     // About 1.8e11 feet: the capacity length's 10-foot step leaves the range.
-    {"dc 1e-9", {{"dc", "1e-9"}}, nullptr, nullptr, "maximum length beyond 2,147,483,640 feet"},
+    {"dc 1e-9", {{"dc", "1e-9"}}, nullptr, nullptr, "maximum length beyond 2147483640 feet"},
 };
 
 struct WindowAnswer {
@@ -189,6 +190,8 @@ TEST(LateralCases, EachAsARowOfOneBatchGivesTheSameTexts) {
             c.maxLength == nullptr
                 ? ",,invalid input: " + std::string(c.failed)
                 : WithoutLeadingBlanks(c.maxLength) + "," + c.requiredLength + ",ok";
+        // Eight inputs and three results: no field adds a comma of its own.
+        EXPECT_EQ(std::count(line.begin(), line.end(), ','), 10) << c.what;
         ASSERT_GE(line.size(), results.size()) << c.what;
         EXPECT_EQ(line.substr(line.size() - results.size()), results) << c.what;
     }

@@ -123,8 +123,7 @@ const Row Rows[] = {
      "invalid input: area"},
     // 5e6 x 43,560 / 100 = 2,178,000,000 feet, beyond 2,147,483,647.
     {"area 5e6", BoxesWith([](auto& t) { t.area = "5e6"; }), 473.477722, " 480", 2178000000.0,
-     nullptr, true, NoInput, OutOfRange,
-     "invalid input: amount required beyond 2,147,483,640 feet"},
+     nullptr, true, NoInput, OutOfRange, "invalid input: amount required beyond 2147483640 feet"},
     // 473.48 x 0.375 / 1e-9, about 1.8e11 feet: its 10-foot steps leave the
     // 32-bit range.
     {"dc 1e-9",
@@ -136,10 +135,10 @@ const Row Rows[] = {
      true,
      NoInput,
      OutOfRange,
-     "invalid input: maximum length beyond 2,147,483,640 feet"},
+     "invalid input: maximum length beyond 2147483640 feet"},
     // About 1.8e42 feet, beyond the 32-bit float itself.
     Fails("dc 1e-40", BoxesWith([](auto& t) { t.dc = "1e-40"; }), NoInput, Overflow,
-          "invalid input: maximum length beyond 2,147,483,640 feet"),
+          "invalid input: maximum length beyond 2147483640 feet"),
 };
 
 void Check(const Row& row, const LateralResult& result) {

@@ -92,7 +92,8 @@ void CalculateAsTheWindowDoes(const Row& r) {
         const drainage::CapacitySteps k =
             drainage::CapacityLengthSteps(r.dc, r.spacing, n, r.diameter, r.slope, sediment);
         benchmark::DoNotOptimize(drainage::CapacityLengthText(k.L));
-        benchmark::DoNotOptimize(drainage::RequiredLengthText(r.area, k.spacing));
+        benchmark::DoNotOptimize(
+            drainage::RequiredLengthText(drainage::RequiredLength(r.area, k.spacing)));
     } catch (const drainage::CalculationFailure&) {
     }
 }

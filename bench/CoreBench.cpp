@@ -58,7 +58,7 @@ ResultTexts Whole(const Inputs& in) {
     const auto steps =
         drainage::CapacityLengthSteps(in.DC, in.spacing, in.n, in.diameter, in.slope, in.sediment);
     return {drainage::CapacityLengthText(steps.L),
-            drainage::RequiredLengthText(in.area, steps.spacing)};
+            drainage::RequiredLengthText(drainage::RequiredLength(in.area, steps.spacing))};
 }
 
 // The floor is a fair one only if it works out the same lengths.

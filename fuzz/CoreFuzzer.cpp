@@ -137,14 +137,10 @@ Outcome Calculate(const std::array<std::string_view, 7>& t) {
     const auto steps = ReturnsOrFails("CapacityLengthSteps", [&] {
         return CapacityLengthSteps(dc, spacing, n, diameter, slope, sediment);
     });
-    const auto L = ReturnsOrFails("CapacityLength", [&] {
-        return CapacityLength(dc, spacing, n, diameter, slope, sediment);
-    });
-    Require(steps.has_value() == L.has_value(), "CapacityLength fails as its steps do");
-    if (!L) {
+    if (!steps) {
         return out;
     }
-    Require(std::memcmp(&steps->L, &*L, sizeof(float)) == 0, "CapacityLength is its last step");
+    const std::optional<float> L = steps->L;
     out.L = L;
     out.maxText = ReturnsOrFails("CapacityLengthText", [&] { return CapacityLengthText(*L); });
     if (!out.maxText) {
@@ -155,8 +151,9 @@ Outcome Calculate(const std::array<std::string_view, 7>& t) {
     const float narrowedSpacing = static_cast<float>(TextToNumber(spacing));
     Require(std::memcmp(&narrowedSpacing, &steps->spacing, sizeof(float)) == 0,
             "the spacing step is the narrowed spacing text");
-    out.requiredText = ReturnsOrFails("RequiredLengthText",
-                                      [&] { return RequiredLengthText(area, narrowedSpacing); });
+    out.requiredText = ReturnsOrFails("RequiredLengthText", [&] {
+        return RequiredLengthText(RequiredLength(area, narrowedSpacing));
+    });
     if (out.requiredText) {
         CheckRequiredText(*out.requiredText, TextToNumber(area) * 43560 / narrowedSpacing);
     }

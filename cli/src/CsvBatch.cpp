@@ -74,8 +74,8 @@ void WriteHeader(const std::vector<std::string_view>& names, bool withDetails, O
 void WriteRow(const CsvReader& reader, const std::vector<Column>& columns, bool withDetails,
               OutputBuffer& out) {
     const std::vector<std::string_view>& fields = reader.Fields();
-    LateralInputs inputs;
-    std::optional<Material> material = Material::CorrugatedPlastic;
+    LateralTexts inputs;
+    std::optional<Material> material = StartMaterial;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string_view field = fields[i];
         switch (columns[i]) {
@@ -119,15 +119,14 @@ void WriteRow(const CsvReader& reader, const std::vector<Column>& columns, bool 
     LateralAnswer answer;
     std::string_view status = StatusUnknownMaterial;
     if (material) {
-        inputs.material = *material;
-        answer = CalculateLateral(inputs, withDetails);
-        status = answer.ok ? StatusOk : StatusInvalidInput;
+        answer = AnswerLateral(inputs, *material, withDetails);
+        status = answer.ok ? StatusOk : answer.failure;
     }
     out.Append(WithoutSignPosition(answer.maxLength));
     out.Append(',');
     out.Append(answer.requiredLength);
     out.Append(',');
-    out.Append(status);
+    AppendCsvField(out, status);
     if (withDetails) {
         for (const DetailColumn& column : DetailColumns) {
             out.Append(',');

@@ -165,7 +165,7 @@ bool WriteDesignTable(const DesignTableRequest& request, OutputBuffer& out) {
     bool allWorkedOut = true;
     for (const std::string& diameter : request.diameters) {
         for (const std::string& slope : request.slopes) {
-            LateralInputs inputs;
+            LateralTexts inputs;
             inputs.dc = request.dc;
             inputs.spacing = request.spacing;
             inputs.diameter = diameter;
@@ -173,9 +173,8 @@ bool WriteDesignTable(const DesignTableRequest& request, OutputBuffer& out) {
             inputs.sediment = request.sediment;
             // A table has no area; with none, the required length cannot fail.
             inputs.area = "0";
-            inputs.material = request.material;
             inputs.n = request.n;
-            Cell cell{diameter, slope, CalculateLateral(inputs, request.details)};
+            Cell cell{diameter, slope, AnswerLateral(inputs, request.material, request.details)};
             allWorkedOut = allWorkedOut && cell.answer.ok;
             cells.push_back(std::move(cell));
         }

@@ -1,9 +1,6 @@
 #include "cli/LateralCalculation.hpp"
 
-#include "core/CalculationFailure.hpp"
-#include "core/LateralLength.hpp"
 #include "core/NumericText.hpp"
-#include "core/Sediment.hpp"
 
 namespace drainage::cli {
 
@@ -26,21 +23,19 @@ void AddDetails(const CapacitySteps& k, LateralAnswer& answer) {
 
 } // namespace
 
-LateralAnswer CalculateLateral(const LateralInputs& inputs, bool withDetails) {
+LateralAnswer AnswerLateral(const LateralTexts& typed, Material material, bool withDetails) {
+    const LateralResult result = CalculateLateral(typed, material);
     LateralAnswer answer;
-    try {
-        const std::string n = RoughnessText(inputs.material, inputs.diameter, inputs.n);
-        const std::string sediment = SignedText(HeldSediment(inputs.sediment));
-        const CapacitySteps k = CapacityLengthSteps(inputs.dc, inputs.spacing, n, inputs.diameter,
-                                                    inputs.slope, sediment);
-        answer.maxLength = CapacityLengthText(k.L);
-        answer.requiredLength = RequiredLengthText(inputs.area, k.spacing);
-        if (withDetails) {
-            AddDetails(k, answer);
-        }
-        answer.ok = true;
-    } catch (const CalculationFailure&) {
-        answer = LateralAnswer{};
+    // The window would warn: nothing of the lateral is shown.
+    if (result.failure) {
+        answer.failure = result.failure->text;
+        return answer;
+    }
+    answer.ok = true;
+    answer.maxLength = *result.maxLength;
+    answer.requiredLength = *result.requiredLengthText;
+    if (withDetails) {
+        AddDetails(*result.steps, answer);
     }
     return answer;
 }

@@ -20,18 +20,8 @@ std::optional<Material> MaterialFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view MaterialCaption(Material material) {
-    switch (material) {
-    case Material::CorrugatedPlastic:
-        return "Corrugated plastic tubing";
-    case Material::ClayConcreteTile:
-        return "Clay and concrete tile";
-    case Material::SmoothWall:
-        return "Smooth Wall";
-    case Material::Other:
-        break;
-    }
-    return "Other";
+std::string_view MaterialName(Material material) {
+    return MaterialNames[static_cast<std::size_t>(material)];
 }
 
 } // namespace drainage::cli

@@ -47,8 +47,9 @@ CSV batch: a header row names the columns dc, spacing, diameter, slope, sediment
 area, material and n, in any order; a missing column takes the value shown after
 "=" above, and n is read only where the material is "other" (an empty n
 standing for 0.011, as in the window's prompt). Each row is written back with the
-columns max_length_ft, required_length_ft and status ("ok", "invalid input" or
-"unknown material"), and with --details five more.
+columns max_length_ft, required_length_ft and status ("ok", "invalid input"
+followed by what failed, as in "invalid input: slope", or "unknown material"),
+and with --details five more.
 
 --details adds Manning's n, the open flow area (ft2), the capacity flowing full
 above the sediment (ft3/s), the velocity at that capacity (ft/s) and the acres
@@ -63,13 +64,13 @@ Exit status:
 )";
 
 struct Arguments {
-    std::string dc = "0.375";
-    std::string spacing = "100";
-    std::string diameter = "3";
-    std::string slope = "0.05";
-    std::string sediment = "0";
-    std::string area = "1";
-    std::string material = "plastic";
+    std::string dc{StartDrainageCoefficient};
+    std::string spacing{StartSpacing};
+    std::string diameter{StartDiameter};
+    std::string slope{StartSlope};
+    std::string sediment{StartSediment};
+    std::string area{StartArea};
+    std::string material{MaterialName(StartMaterial)};
     std::string n;
     std::string csv;
     bool table = false;
@@ -182,16 +183,15 @@ Material ChosenMaterial(const Arguments& a, const CLI::App& app) {
 }
 
 int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std::ostream& errors) {
-    LateralInputs inputs;
+    LateralTexts inputs;
     inputs.dc = a.dc;
     inputs.spacing = a.spacing;
     inputs.diameter = a.diameter;
     inputs.slope = a.slope;
     inputs.sediment = a.sediment;
     inputs.area = a.area;
-    inputs.material = material;
     inputs.n = a.n;
-    const LateralAnswer answer = CalculateLateral(inputs, a.details);
+    const LateralAnswer answer = AnswerLateral(inputs, material, a.details);
     if (!answer.ok) {
         errors << InvalidInputWarning << '\n';
         return InvalidInput;

@@ -51,42 +51,74 @@ void RequireNotNegativeOrInfinite(float value) {
 CapacitySteps CapacityLengthSteps(std::string_view dcText, std::string_view spacingText,
                                   std::string_view nText, std::string_view diameterText,
                                   std::string_view slopeText, std::string_view sedimentText) {
+    std::optional<LateralInput> failedInput;
+    return CapacityLengthSteps(dcText, spacingText, nText, diameterText, slopeText, sedimentText,
+                               failedInput);
+}
+
+// Each step first names the input it belongs to, so that a raise from it is told
+// against the right box.
+CapacitySteps CapacityLengthSteps(std::string_view dcText, std::string_view spacingText,
+                                  std::string_view nText, std::string_view diameterText,
+                                  std::string_view slopeText, std::string_view sedimentText,
+                                  std::optional<LateralInput>& failedInput) {
+    using enum LateralInput;
     // Plain narrowing: a number beyond the 32-bit range becomes an infinity of
     // its sign, which the check below then refuses.
     const auto DC = static_cast<float>(TextToNumber(dcText));
     const auto spacing = static_cast<float>(TextToNumber(spacingText));
     const auto n = static_cast<float>(TextToNumber(nText));
+    failedInput = DrainageCoefficient;
     RequireNotNegativeOrInfinite(DC);
+    failedInput = Spacing;
     RequireNotNegativeOrInfinite(spacing);
+    failedInput = ManningN;
     RequireNotNegativeOrInfinite(n);
 
+    failedInput = Diameter;
     const float a = Narrow(Div(TextToNumber(diameterText), 12.0));
+    failedInput = Slope;
     const float s = Narrow(Div(TextToNumber(slopeText), 100.0));
+    // An infinite diameter makes any sediment depth undefined.
+    failedInput = std::isinf(a) ? Diameter : Sediment;
     const float b = Narrow(Div(Mul(TextToNumber(sedimentText), a), 100.0));
     const float pi = Narrow(Mul(ArcTangentOfOne, 4.0));
 
+    // A zero or infinite diameter leaves the share of the bore undefined.
+    failedInput = Diameter;
     const float x = Narrow(Div(Sub(a, Mul(2.0, b)), a));
+    // Only a sediment below 0 % or from 100 % up takes x out of (-1, 1].
+    failedInput = Sediment;
     const float Theta = Narrow(Arccos(x));
     const double sinTheta = Sine(Theta);
+    // A negative diameter gives a negative perimeter, and so a negative R.
+    failedInput = Diameter;
     const float A = PipeArea(a, b, pi, Theta, sinTheta);
     const double P = WP(a, b, pi, Theta, sinTheta);
     const float R = Narrow(Div(A, P));
 
-    // Manning's equation in feet and seconds.
-    const double C = Mul(Mul(Div(1.486, n), A), Power(R, Div(2.0, 3.0)));
+    // Manning's equation in feet and seconds, one input to a statement.
+    failedInput = ManningN;
+    const double capacityOverN = Div(1.486, n);
+    failedInput = Diameter;
+    const double C = Mul(Mul(capacityOverN, A), Power(R, Div(2.0, 3.0)));
+    failedInput = Slope;
     const double Q = Mul(Power(s, 0.5), C);
     // Inches per day to feet per second, times the strip each foot of line drains.
     const double D = Mul(Mul(Mul(TenToMinusSeven, 9.64506173), spacing), DC);
+    // No water to carry fails on its input; any other failure here is a length
+    // beyond the range.
+    if (DC == 0) {
+        failedInput = DrainageCoefficient;
+    } else if (spacing == 0) {
+        failedInput = Spacing;
+    } else {
+        failedInput.reset();
+    }
     const float L = Narrow(Div(Q, D));
     // Built whole at the end: a CapacitySteps made first and filled in would
     // be zeroed first for nothing.
     return {DC, spacing, n, a, s, b, pi, x, Theta, A, P, R, C, Q, D, L};
-}
-
-float CapacityLength(std::string_view dcText, std::string_view spacingText, std::string_view nText,
-                     std::string_view diameterText, std::string_view slopeText,
-                     std::string_view sedimentText) {
-    return CapacityLengthSteps(dcText, spacingText, nText, diameterText, slopeText, sedimentText).L;
 }
 
 // Both results step by 10 x RoundLong(v / 10 + 0.5), which gives the next multiple
@@ -96,14 +128,18 @@ std::string CapacityLengthText(float L) {
     return SignedText(TimesTen(k));
 }
 
-std::string RequiredLengthText(std::string_view areaText, float spacing) {
+double RequiredLength(std::string_view areaText, float spacing) {
     const double area = TextToNumber(areaText);
     // A negative area would give a negative length of line.
     if (!(std::isfinite(area) && area >= 0)) {
         throw CalculationFailure(FailureCause::NotAboveZero,
                                  "area must be a finite number not below zero");
     }
-    const std::int32_t j = RoundLong(Div(Add(Div(Mul(area, 43560.0), spacing), 5.0), 10.0));
+    return Div(Mul(area, 43560.0), spacing);
+}
+
+std::string RequiredLengthText(double length) {
+    const std::int32_t j = RoundLong(Div(Add(length, 5.0), 10.0));
     return PlainText(TimesTen(j));
 }
 

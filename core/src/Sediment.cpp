@@ -1,5 +1,6 @@
 #include "core/Sediment.hpp"
 
+#include "core/DesignFacts.hpp"
 #include "core/NumericText.hpp"
 #include "core/RoundedSquareRoot.hpp"
 
@@ -7,11 +8,11 @@ namespace drainage {
 
 std::int16_t HeldSediment(std::string_view text) {
     double percent = TextToNumber(text);
-    if (percent > 90) {
-        percent = 90;
+    if (percent > SedimentRange.high) {
+        percent = SedimentRange.high;
     }
-    if (percent < 0) {
-        percent = 0;
+    if (percent < SedimentRange.low) {
+        percent = SedimentRange.low;
     }
     // A text never reads as a NaN, so the value now lies in 0 to 90 and the
     // rounding cannot leave the 16-bit range.
@@ -19,8 +20,9 @@ std::int16_t HeldSediment(std::string_view text) {
 }
 
 std::int16_t DrawnSediment(std::string_view text) {
+    constexpr auto highest = static_cast<std::int16_t>(SedimentRange.high);
     const std::int16_t percent = RoundInteger(TextToNumber(text));
-    return percent > 90 ? std::int16_t{90} : percent;
+    return percent > highest ? highest : percent;
 }
 
 std::int16_t BoreHalfWidth(std::int16_t i) {

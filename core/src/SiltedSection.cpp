@@ -21,20 +21,12 @@ double Arccos(const float& x) {
     return Add(ArcTangent(q), Mul(2.0, h));
 }
 
-float PipeArea(const float& a, const float& b, const float& pi, const float& Theta) {
-    return PipeArea(a, b, pi, Theta, Sine(Theta));
-}
-
 float PipeArea(const float& a, const float& b, const float& pi, const float& Theta,
                double sinTheta) {
     const double u = Mul(Div(Sub(a, Mul(2.0, b)), 4.0), a);
     const double v = Mul(u, sinTheta);
     const double w = Div(Mul(Mul(Sub(pi, Theta), a), a), 4.0);
     return Narrow(Add(v, w));
-}
-
-double WP(const float& a, const float& b, const float& pi, const float& Theta) {
-    return WP(a, b, pi, Theta, Sine(Theta));
 }
 
 double WP(const float& a, const float& /*b*/, const float& pi, const float& Theta,

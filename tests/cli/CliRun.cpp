@@ -11,8 +11,9 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdlib.h>
 #include <sys/wait.h>
-#include <unistd.h>
+#include <system_error>
 
 std::size_t StringSource::Read(char* buffer, std::size_t size) {
     const std::size_t n = std::min({size, piece_, text_.size() - at_});
@@ -56,35 +57,37 @@ std::string ReadWholeFile(const std::string& path) {
 
 namespace {
 
-// The process's own folder in the test's temporary folder (ctest runs the tests
-// of this program side by side, each in its own process), removed with all it
-// holds when the program ends.
-class ProcessFolder {
+// One folder for each test process, made on first use and removed with
+// everything in it when the process ends, so that no run leaves files behind.
+// ctest runs the tests of this program side by side, each in its own process.
+class TempFolder {
 public:
-    ProcessFolder()
-        : path_(std::filesystem::path(::testing::TempDir()) /
-                ("cli-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path_);
+    TempFolder() {
+        std::string pattern = ::testing::TempDir() + "cli-tests-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
+        }
+        path_ = pattern + "/";
     }
-    ~ProcessFolder() {
+    ~TempFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
-    ProcessFolder(const ProcessFolder&) = delete;
-    ProcessFolder& operator=(const ProcessFolder&) = delete;
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::filesystem::path& Path() const { return path_; }
+    const std::string& Path() const { return path_; }
 
 private:
-    std::filesystem::path path_;
+    std::string path_;
 };
 
 } // namespace
 
 std::string TempPath(const std::string& name) {
-    static const ProcessFolder folder;
+    static TempFolder folder;
     static int made = 0;
-    return (folder.Path() / (std::to_string(++made) + "-" + name)).string();
+    return folder.Path() + std::to_string(++made) + "-" + name;
 }
 
 std::string WriteTempFile(const std::string& name, const std::string& contents) {

@@ -63,7 +63,8 @@ TEST(CsvBatch, WritesEachRowBackWithItsResults) {
         {"bad rows among good ones keep their places",
          "material,slope\nplastic,0.05\nwood,0.05\nplastic,-1\n,0.05\nsmooth,0.05\n",
          "material,slope,max_length_ft,required_length_ft,status\n"
-         "plastic,0.05,480,440,ok\nwood,0.05,,,unknown material\nplastic,-1,,,invalid input\n"
+         "plastic,0.05,480,440,ok\nwood,0.05,,,unknown material\nplastic,-1,,,invalid input: "
+         "slope\n"
          ",0.05,,,unknown material\nsmooth,0.05,650,440,ok\n"},
         {"material names in any case, with blanks", "material\n  Clay \nSMOOTH\n",
          "material,max_length_ft,required_length_ft,status\n  Clay "
@@ -210,7 +211,7 @@ TEST(CsvBatch, DetailsAddFiveColumnsLeftEmptyWhereARowFails) {
     // With 20 % sediment A is 0.0420983993 ft2; 380 x 100 / 43560 acres.
     EXPECT_EQ(lines[2].substr(0, 38), "20,0.05,380,440,ok,0.015,0.0420984,0.0");
     EXPECT_EQ(lines[2].substr(lines[2].rfind(',') + 1), "0.872359963269054");
-    EXPECT_EQ(lines[3], "0,-1,,,invalid input,,,,,");
+    EXPECT_EQ(lines[3], "0,-1,,,invalid input: slope,,,,,");
 }
 
 TEST(CsvBatch, RowsBeyondOneReadAndFieldsLongerThanTheBufferStreamThrough) {
@@ -270,8 +271,9 @@ TEST(CsvBatch, TheProgramReadsAFileOrItsStandardInputAndSaysWhyItCannot) {
     // Invalid rows are answered in their status column, not in the exit status.
     const CliResult invalidRows = RunBinary({"--csv", "-"}, "dc,material\n0,plastic\n1,wood\n");
     EXPECT_EQ(invalidRows.status, 0);
-    EXPECT_EQ(invalidRows.out, "dc,material,max_length_ft,required_length_ft,status\n"
-                               "0,plastic,,,invalid input\n1,wood,,,unknown material\n");
+    EXPECT_EQ(invalidRows.out,
+              "dc,material,max_length_ft,required_length_ft,status\n"
+              "0,plastic,,,invalid input: drainage coefficient\n1,wood,,,unknown material\n");
 }
 
 } // namespace

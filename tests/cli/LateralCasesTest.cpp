@@ -3,14 +3,14 @@
 // call it. All three must give the window's texts.
 #include "CliRun.hpp"
 
-#include "core/CalculationFailure.hpp"
-#include "core/LateralLength.hpp"
+#include "core/LateralCalculation.hpp"
 #include "core/NumericText.hpp"
 #include "core/Roughness.hpp"
 #include "core/Sediment.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -28,6 +28,7 @@ struct LateralCase {
     std::vector<std::pair<std::string, std::string>> inputs;
     const char* maxLength; // the window's text; nullptr for the warning
     const char* requiredLength;
+    const char* failed = nullptr; // for the warning: what a batch's status names
 };
 
 const LateralCase Cases[] = {
@@ -59,22 +60,26 @@ const LateralCase Cases[] = {
     {"spacing 4356, the 10 tie goes up", {{"spacing", "4356"}}, " 20", "20"},
     {"area 0", {{"area", "0"}}, " 480", "0"},
     {"area not a number", {{"area", "none"}}, " 480", "0"},
-    {"diameter 0", {{"diameter", "0"}}, nullptr, nullptr},
-    {"diameter empty", {{"diameter", ""}}, nullptr, nullptr},
-    {"negative diameter", {{"diameter", "-3"}}, nullptr, nullptr},
-    {"other with n 0", {{"material", "other"}, {"n", "0"}}, nullptr, nullptr},
-    {"other with n not a number", {{"material", "other"}, {"n", "rough"}}, nullptr, nullptr},
-    {"dc 0", {{"dc", "0"}}, nullptr, nullptr},
-    {"dc empty", {{"dc", ""}}, nullptr, nullptr},
-    {"negative dc", {{"dc", "-0.375"}}, nullptr, nullptr},
-    {"dc 1e39", {{"dc", "1e39"}}, nullptr, nullptr},
-    {"spacing 0", {{"spacing", "0"}}, nullptr, nullptr},
-    {"negative slope", {{"slope", "-1"}}, nullptr, nullptr},
-    {"negative area", {{"area", "-1"}}, nullptr, nullptr},
+    {"diameter 0", {{"diameter", "0"}}, nullptr, nullptr, "inside diameter"},
+    {"diameter empty", {{"diameter", ""}}, nullptr, nullptr, "inside diameter"},
+    {"negative diameter", {{"diameter", "-3"}}, nullptr, nullptr, "inside diameter"},
+    {"other with n 0", {{"material", "other"}, {"n", "0"}}, nullptr, nullptr, "Manning's n"},
+    {"other with n not a number",
+     {{"material", "other"}, {"n", "rough"}},
+     nullptr,
+     nullptr,
+     "Manning's n"},
+    {"dc 0", {{"dc", "0"}}, nullptr, nullptr, "drainage coefficient"},
+    {"dc empty", {{"dc", ""}}, nullptr, nullptr, "drainage coefficient"},
+    {"negative dc", {{"dc", "-0.375"}}, nullptr, nullptr, "drainage coefficient"},
+    {"dc 1e39", {{"dc", "1e39"}}, nullptr, nullptr, "drainage coefficient"},
+    {"spacing 0", {{"spacing", "0"}}, nullptr, nullptr, "spacing"},
+    {"negative slope", {{"slope", "-1"}}, nullptr, nullptr, "slope"},
+    {"negative area", {{"area", "-1"}}, nullptr, nullptr, "area"},
     // About 2.18e9 feet, beyond the 32-bit range.
-    {"area 5e6", {{"area", "5e6"}}, nullptr, nullptr},
+    {"area 5e6", {{"area", "5e6"}}, nullptr, nullptr, "amount required beyond 2147483640 feet"},
     // About 1.8e11 feet: the capacity length's 10-foot step leaves the range.
-    {"dc 1e-9", {{"dc", "1e-9"}}, nullptr, nullptr},
+    {"dc 1e-9", {{"dc", "1e-9"}}, nullptr, nullptr, "maximum length beyond 2147483640 feet"},
 };
 
 struct WindowAnswer {
@@ -107,15 +112,16 @@ WindowAnswer AsTheWindowCalculates(const std::map<std::string, std::string>& typ
     std::string sediment = SignedText(HeldSediment(box("sediment", "0")));
     sediment = SignedText(DrawnSediment(sediment));
 
+    const std::string dc = box("dc", "0.375");
+    const std::string spacing = box("spacing", "100");
+    const std::string slope = box("slope", "0.05");
+    const std::string area = box("area", "1");
+    const LateralResult result =
+        CalculateLateral({dc, spacing, n, diameter, slope, sediment, area});
     WindowAnswer answer;
-    try {
-        const CapacitySteps k = CapacityLengthSteps(box("dc", "0.375"), box("spacing", "100"), n,
-                                                    diameter, box("slope", "0.05"), sediment);
-        answer.maxLength = CapacityLengthText(k.L);
-        answer.requiredLength = RequiredLengthText(box("area", "1"), k.spacing);
-    } catch (const CalculationFailure&) {
-        answer.warned = true;
-    }
+    answer.warned = result.failure.has_value();
+    answer.maxLength = result.maxLength.value_or("");
+    answer.requiredLength = result.requiredLengthText.value_or("");
     return answer;
 }
 
@@ -180,9 +186,12 @@ TEST(LateralCases, EachAsARowOfOneBatchGivesTheSameTexts) {
     std::size_t i = 1;
     for (const LateralCase& c : Cases) {
         const std::string& line = lines[i++];
-        const std::string results = c.maxLength == nullptr ? std::string(",,invalid input")
-                                                           : WithoutLeadingBlanks(c.maxLength) +
-                                                                 "," + c.requiredLength + ",ok";
+        const std::string results =
+            c.maxLength == nullptr
+                ? ",,invalid input: " + std::string(c.failed)
+                : WithoutLeadingBlanks(c.maxLength) + "," + c.requiredLength + ",ok";
+        // Eight inputs and three results: no field adds a comma of its own.
+        EXPECT_EQ(std::count(line.begin(), line.end(), ','), 10) << c.what;
         ASSERT_GE(line.size(), results.size()) << c.what;
         EXPECT_EQ(line.substr(line.size() - results.size()), results) << c.what;
     }

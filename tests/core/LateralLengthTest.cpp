@@ -23,11 +23,11 @@ struct Inputs {
     std::string sediment = "0";
     std::string area = "1";
 
-    float L() const { return CapacityLength(DC, spacing, n, diameter, slope, sediment); }
+    float L() const { return CapacityLengthSteps(DC, spacing, n, diameter, slope, sediment).L; }
     std::string maxText() const { return CapacityLengthText(L()); }
     // With the spacing as the capacity length narrows it.
     std::string requiredText() const {
-        return RequiredLengthText(area, static_cast<float>(TextToNumber(spacing)));
+        return RequiredLengthText(RequiredLength(area, static_cast<float>(TextToNumber(spacing))));
     }
 };
 
@@ -228,7 +228,7 @@ TEST(RequiredLengthText, StepsTheAreaOverTheSpacing) {
         {"", 100.0f, "0"},    {"2.5 acres", 100.0f, "1090"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RequiredLengthText(c.area, c.spacing), c.text)
+        EXPECT_EQ(RequiredLengthText(RequiredLength(c.area, c.spacing)), c.text)
             << "area \"" << c.area << "\", spacing " << c.spacing;
     }
 }
@@ -253,7 +253,9 @@ TEST(RequiredLengthText, RaisesForAZeroSpacingOrAnOutOfRangeLength) {
         {"area 5e6", "5e6", 100.0f, FailureCause::OutOfRange},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RaisedCause([&] { RequiredLengthText(c.area, c.spacing); }), c.cause) << c.what;
+        EXPECT_EQ(RaisedCause([&] { RequiredLengthText(RequiredLength(c.area, c.spacing)); }),
+                  c.cause)
+            << c.what;
     }
 }
 

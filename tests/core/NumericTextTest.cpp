@@ -326,6 +326,20 @@ TEST(PlainText, UsesAnExponentOnlyWhereDigitsWouldRunOut) {
     EXPECT_EQ(PlainText(12345678.0f), "1.234568E+07");
 }
 
+// Without their own words these would come out as to_chars writes them,
+// "nan" and "inf", which read back as 0.
+TEST(PlainText, NamesNotANumberAndTheInfinities) {
+    constexpr float floatInfinity = std::numeric_limits<float>::infinity();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(PlainText(std::numeric_limits<float>::quiet_NaN()), "NaN");
+    EXPECT_EQ(PlainText(std::numeric_limits<double>::quiet_NaN()), "NaN");
+    EXPECT_EQ(PlainText(-std::numeric_limits<double>::quiet_NaN()), "NaN");
+    EXPECT_EQ(PlainText(floatInfinity), "Infinity");
+    EXPECT_EQ(PlainText(-floatInfinity), "-Infinity");
+    EXPECT_EQ(PlainText(infinity), "Infinity");
+    EXPECT_EQ(PlainText(-infinity), "-Infinity");
+}
+
 TEST(PlainText, WritesIntegersAsTheirDigits) {
     EXPECT_EQ(PlainText(std::int32_t{440}), "440");
     EXPECT_EQ(PlainText(std::int32_t{0}), "0");

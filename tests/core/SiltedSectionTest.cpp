@@ -2,6 +2,7 @@
 #include "FloatCompare.hpp"
 #include "RaisedCause.hpp"
 #include "core/LateralLength.hpp"
+#include "core/WatchedArithmetic.hpp"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +80,8 @@ TEST(SiltedSection, WorkedSections) {
         EXPECT_EQ(k.x, s.x);
         // Theta from x, then the area, perimeter and hydraulic radius.
         EXPECT_EQ(static_cast<float>(Arccos(s.x)), s.Theta);
-        EXPECT_EQ(PipeArea(s.a, s.b, pi32, s.Theta), s.A);
-        const double P = WP(s.a, s.b, pi32, s.Theta);
+        EXPECT_EQ(PipeArea(s.a, s.b, pi32, s.Theta, watched::Sine(s.Theta)), s.A);
+        const double P = WP(s.a, s.b, pi32, s.Theta, watched::Sine(s.Theta));
         EXPECT_TRUE(MatchesPrinted(P, s.P));
         EXPECT_EQ(static_cast<float>(s.A / P), s.R);
     }
@@ -89,9 +90,9 @@ TEST(SiltedSection, WorkedSections) {
 TEST(SiltedSection, WithoutSedimentTheSectionIsTheFullCircle) {
     for (float a : {0.25f, 0.5f, 1.0f, 3.0f}) {
         for (float b : {0.0f, 0.1f, 7.0f}) {
-            EXPECT_EQ(PipeArea(a, b, pi32, 0.0f),
+            EXPECT_EQ(PipeArea(a, b, pi32, 0.0f, watched::Sine(0.0f)),
                       static_cast<float>(static_cast<double>(pi32) * a * a / 4));
-            EXPECT_EQ(WP(a, b, pi32, 0.0f), static_cast<double>(pi32) * a);
+            EXPECT_EQ(WP(a, b, pi32, 0.0f, watched::Sine(0.0f)), static_cast<double>(pi32) * a);
         }
     }
 }
@@ -99,15 +100,16 @@ TEST(SiltedSection, WithoutSedimentTheSectionIsTheFullCircle) {
 TEST(SiltedSection, WettedPerimeterDoesNotDependOnTheSedimentDepth) {
     const float a = 0.25f;
     const float Theta = 0.927295208f;
-    const double P = WP(a, 0.05f, pi32, Theta);
+    const double P = WP(a, 0.05f, pi32, Theta, watched::Sine(Theta));
     for (float b : {0.0f, -3.0f, 100.0f, 1e30f}) {
-        EXPECT_EQ(WP(a, b, pi32, Theta), P);
+        EXPECT_EQ(WP(a, b, pi32, Theta, watched::Sine(Theta)), P);
     }
 }
 
 TEST(SiltedSection, AreaOverflowingItsWidthRaises) {
     // A diameter of some 3e19 feet: the area no longer fits 32 bits.
-    EXPECT_EQ(RaisedCause([] { PipeArea(3e19f, 0.0f, pi32, 0.0f); }), FailureCause::Overflow);
+    EXPECT_EQ(RaisedCause([] { PipeArea(3e19f, 0.0f, pi32, 0.0f, watched::Sine(0.0f)); }),
+              FailureCause::Overflow);
 }
 
 } // namespace

@@ -92,14 +92,15 @@ std::string Line(const Design& d) {
     std::string line = d.DC + " " + d.spacing + " " + d.n + " " + d.diameter + " " + d.slope + " " +
                        d.sediment + " " + d.area + " |";
     try {
-        const float L = CapacityLength(d.DC, d.spacing, d.n, d.diameter, d.slope, d.sediment);
+        const float L =
+            CapacityLengthSteps(d.DC, d.spacing, d.n, d.diameter, d.slope, d.sediment).L;
         line += " " + FloatBits(L) + " \"" + CapacityLengthText(L) + "\"";
     } catch (const CalculationFailure& failure) {
         line += " failure: " + std::string(failure.what());
     }
     try {
         const auto spacing = static_cast<float>(TextToNumber(d.spacing));
-        line += " \"" + RequiredLengthText(d.area, spacing) + "\"";
+        line += " \"" + RequiredLengthText(RequiredLength(d.area, spacing)) + "\"";
     } catch (const CalculationFailure& failure) {
         line += " failure: " + std::string(failure.what());
     }

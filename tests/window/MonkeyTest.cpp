@@ -15,8 +15,7 @@
 #include "PipeImage.hpp"
 #include "WindowFixture.hpp"
 
-#include "core/CalculationFailure.hpp"
-#include "core/LateralLength.hpp"
+#include "core/LateralCalculation.hpp"
 #include "core/NumericText.hpp"
 #include "core/Roughness.hpp"
 #include "core/Sediment.hpp"
@@ -229,18 +228,27 @@ protected:
 
     // What Calculate writes for the texts the window holds, as far as it gets.
     void Calculated() {
+        // The core's own answer is the oracle here: what is checked is that the
+        // window reads the right boxes and writes each part where and when it
+        // should.
         const auto text = [this](const char* box) { return Std(expected.texts[box]); };
-        try {
-            const CapacitySteps steps =
-                CapacityLengthSteps(text("txtDC"), text("txtSpacing"), text("txtManningN"),
-                                    text("txtDia"), text("txtSlope"), text("txtSediment"));
+        const std::string dc = text("txtDC"), spacing = text("txtSpacing"), n = text("txtManningN"),
+                          diameter = text("txtDia"), slope = text("txtSlope"),
+                          sediment = text("txtSediment"), area = text("txtArea");
+        const LateralResult result =
+            CalculateLateral({dc, spacing, n, diameter, slope, sediment, area});
+        if (result.steps) {
             expected.maxOnWindowBackground = true;
-            expected.texts["txtMaxL"] = FromStd(CapacityLengthText(steps.L));
+        }
+        if (result.maxLength) {
+            expected.texts["txtMaxL"] = FromStd(*result.maxLength);
             expected.caption = Control<QRadioButton>(OptionNames[expected.material])->text();
             expected.requiredOnWindowBackground = true;
-            expected.texts["txtRLength"] =
-                FromStd(RequiredLengthText(text("txtArea"), steps.spacing));
-        } catch (const CalculationFailure&) {
+        }
+        if (result.requiredLengthText) {
+            expected.texts["txtRLength"] = FromStd(*result.requiredLengthText);
+        }
+        if (result.failure) {
             expected.warning = true;
             dialogs.ExpectMessage();
         }

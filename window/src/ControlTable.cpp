@@ -1,5 +1,7 @@
 #include "window/ControlTable.hpp"
 
+#include "core/DesignFacts.hpp"
+
 namespace drainage::window {
 
 namespace {
@@ -16,27 +18,27 @@ constexpr ControlRow Controls[] = {
     {"Picture1",     Kind::ImageBox,      nullptr,        1245, 6330, 2265, 645,  25, ":/picture.png",                  Align::Left,   None,              None,                DefaultFont,    Plain,              "=Field in section: drain laterals in the soil under the crop"},
     {"fraMaterials", Kind::Frame,         nullptr,        120,  120,  4455, 1095, 14, "Materials",                      Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
     {"txtManningN",  Kind::TextBox,       "fraMaterials", 3210, 705,  1005, 285,  19, "0.013",                          Align::Centre, Colour::Blue,      None,                DefaultFont,    Hidden | ReadOnly,  "=Manning's n"},
-    {"optOtherM",    Kind::OptionButton,  "fraMaterials", 2400, 720,  975,  255,  18, "Other",                          Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
-    {"optSmoothW",   Kind::OptionButton,  "fraMaterials", 120,  720,  1455, 255,  17, "Smooth Wall",                    Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
-    {"optClayCon",   Kind::OptionButton,  "fraMaterials", 2400, 240,  1935, 375,  16, "Clay and concrete tile",         Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
-    {"optPlastic",   Kind::OptionButton,  "fraMaterials", 120,  240,  2175, 375,  15, "Corrugated plastic tubing",      Align::Left,   Colour::Blue,      None,                DefaultFont,    Selected,           nullptr},
+    {"optOtherM",    Kind::OptionButton,  "fraMaterials", 2400, 720,  975,  255,  18, MaterialCaption(Material::Other).data(),  Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
+    {"optSmoothW",   Kind::OptionButton,  "fraMaterials", 120,  720,  1455, 255,  17, MaterialCaption(Material::SmoothWall).data(),  Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
+    {"optClayCon",   Kind::OptionButton,  "fraMaterials", 2400, 240,  1935, 375,  16, MaterialCaption(Material::ClayConcreteTile).data(),  Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
+    {"optPlastic",   Kind::OptionButton,  "fraMaterials", 120,  240,  2175, 375,  15, MaterialCaption(Material::CorrugatedPlastic).data(),  Align::Left,   Colour::Blue,      None,                DefaultFont,    Selected,           nullptr},
     {"fraResults",   Kind::Frame,         nullptr,        150,  4680, 4455, 1515, 11, "Result",                         Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
     {"txtRLength",   Kind::TextBox,       "fraResults",   2730, 1080, 1455, 285,  22, "",                               Align::Centre, Colour::Blue,      Colour::ButtonFace,  ResultFont,     ReadOnly,           "Label2"},
     {"txtMaxL",      Kind::TextBox,       "fraResults",   2730, 600,  1455, 285,  12, "",                               Align::Centre, Colour::Blue,      Colour::ButtonFace,  ResultFont,     ReadOnly,           "Label1"},
     {"Label3",       Kind::Label,         "fraResults",   600,  240,  3255, 285,  24, "",                               Align::Centre, Colour::Blue,      None,                ResultFont,     Plain,              nullptr},
-    {"Label2",       Kind::Label,         "fraResults",   210,  1080, 2085, 255,  23, "Amount Required  (feet)",        Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
-    {"Label1",       Kind::Label,         "fraResults",   210,  600,  1695, 255,  13, "Maximum length (feet)",          Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
+    {"Label2",       Kind::Label,         "fraResults",   210,  1080, 2085, 255,  23, RequiredLengthLabel.data(),  Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
+    {"Label1",       Kind::Label,         "fraResults",   210,  600,  1695, 255,  13, MaxLengthLabel.data(),  Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
     {"cmdCalculate", Kind::CommandButton, nullptr,        120,  6330, 975,  645,  10, "Calculate",                      Align::Left,   None,              None,                DefaultFont,    Plain,              nullptr},
     {"cmdExit",      Kind::CommandButton, nullptr,        3630, 6330, 975,  645,  1,  "Exit",                           Align::Left,   None,              None,                DefaultFont,    Plain,              nullptr},
     {"Frame1",       Kind::Frame,         nullptr,        120,  1200, 4455, 3405, 0,  "",                               Align::Left,   Colour::Blue,      None,                InputFrameFont, Plain,              nullptr},
-    {"Slider1",      Kind::Slider,        "Frame1",       90,   2970, 1410, 345,  29, "",                               Align::Left,   None,              None,                DefaultFont,    Plain,              "=Sediment, 0 to 90 %", 0, 90},
-    {"txtSediment",  Kind::TextBox,       "Frame1",       1440, 2985, 510,  285,  27, "0",                              Align::Centre, Colour::Blue,      None,                DefaultFont,    Plain,              "lblInput(5)"},
+    {"Slider1",      Kind::Slider,        "Frame1",       90,   2970, 1410, 345,  29, "",                               Align::Left,   None,              None,                DefaultFont,    Plain,              "=Sediment, 0 to 90 %", static_cast<int>(SedimentRange.low), static_cast<int>(SedimentRange.high)},
+    {"txtSediment",  Kind::TextBox,       "Frame1",       1440, 2985, 510,  285,  27, StartSediment.data(),  Align::Centre, Colour::Blue,      None,                DefaultFont,    Plain,              "lblInput(5)"},
     {"picPipe",      Kind::DrawingCanvas, "Frame1",       210,  1680, 1200, 1200, 26, "",                               Align::Left,   Colour::Grey,      Colour::HighlightText, DefaultFont,  Plain,              "=Pipe cross-section"},
-    {"txtArea",      Kind::TextBox,       "Frame1",       2760, 2280, 1455, 285,  20, "1",                              Align::Centre, Colour::DarkBlue,  None,                DefaultFont,    Plain,              "lblInput(2)"},
-    {"txtSlope",     Kind::TextBox,       "Frame1",       2760, 1800, 1455, 285,  9,  "0.05",                           Align::Centre, Colour::DarkBlue,  None,                DefaultFont,    Plain,              "lblInput(4)"},
-    {"txtDia",       Kind::TextBox,       "Frame1",       2760, 1320, 1455, 285,  8,  "3",                              Align::Centre, Colour::DarkBlue,  None,                DefaultFont,    Plain,              "lblInput(3)"},
-    {"txtSpacing",   Kind::TextBox,       "Frame1",       2760, 840,  1455, 285,  7,  "100",                            Align::Centre, Colour::DarkBlue,  None,                DefaultFont,    Plain,              "lblInput(1)"},
-    {"txtDC",        Kind::TextBox,       "Frame1",       2760, 360,  1455, 285,  6,  "0.375",                          Align::Centre, Colour::DarkBlue,  None,                DefaultFont,    Plain,              "lblInput(0)"},
+    {"txtArea",      Kind::TextBox,       "Frame1",       2760, 2280, 1455, 285,  20, StartArea.data(),  Align::Centre, Colour::DarkBlue,  None,                DefaultFont,    Plain,              "lblInput(2)"},
+    {"txtSlope",     Kind::TextBox,       "Frame1",       2760, 1800, 1455, 285,  9,  StartSlope.data(),  Align::Centre, Colour::DarkBlue,  None,                DefaultFont,    Plain,              "lblInput(4)"},
+    {"txtDia",       Kind::TextBox,       "Frame1",       2760, 1320, 1455, 285,  8,  StartDiameter.data(),  Align::Centre, Colour::DarkBlue,  None,                DefaultFont,    Plain,              "lblInput(3)"},
+    {"txtSpacing",   Kind::TextBox,       "Frame1",       2760, 840,  1455, 285,  7,  StartSpacing.data(),  Align::Centre, Colour::DarkBlue,  None,                DefaultFont,    Plain,              "lblInput(1)"},
+    {"txtDC",        Kind::TextBox,       "Frame1",       2760, 360,  1455, 285,  6,  StartDrainageCoefficient.data(),  Align::Centre, Colour::DarkBlue,  None,                DefaultFont,    Plain,              "lblInput(0)"},
     {"lblInput(5)",  Kind::Label,         "Frame1",       2040, 3000, 2145, 255,  28, "Percentage Sedimentation (%)",   Align::Left,   Colour::DarkBlue,  None,                DefaultFont,    Plain,              nullptr},
     {"lblInput(2)",  Kind::Label,         "Frame1",       1710, 2310, 855,  255,  21, "Area (acre)",                    Align::Left,   Colour::DarkBlue,  None,                DefaultFont,    Plain,              nullptr},
     {"lblInput(4)",  Kind::Label,         "Frame1",       1800, 1800, 795,  255,  5,  "Slope (%)",                      Align::Left,   Colour::DarkBlue,  None,                DefaultFont,    Plain,              nullptr},

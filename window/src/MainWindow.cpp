@@ -1,7 +1,7 @@
 #include "window/MainWindow.hpp"
 
-#include "core/CalculationFailure.hpp"
-#include "core/LateralLength.hpp"
+#include "core/DesignFacts.hpp"
+#include "core/LateralCalculation.hpp"
 #include "core/NumericText.hpp"
 #include "core/Roughness.hpp"
 #include "core/Sediment.hpp"
@@ -455,22 +455,28 @@ void MainWindow::Form_Load() {
 }
 
 void MainWindow::cmdCalculate_Click() {
-    try {
-        const CapacitySteps steps =
-            CapacityLengthSteps(Text(txtDC), Text(txtSpacing), Text(txtManningN), Text(txtDia),
-                                Text(txtSlope), Text(txtSediment));
+    const LateralResult result =
+        CalculateLateral({Text(txtDC), Text(txtSpacing), Text(txtManningN), Text(txtDia),
+                          Text(txtSlope), Text(txtSediment), Text(txtArea)});
+    // Each result is written as far as it was worked out; a later failure
+    // leaves what came before, and the figures shown before it, standing.
+    if (result.steps) {
         SetBackColour(txtMaxL, Colour::WindowBackground);
-        txtMaxL->setText(Text(CapacityLengthText(steps.L)));
+    }
+    if (result.maxLength) {
+        txtMaxL->setText(Text(*result.maxLength));
         for (QRadioButton* option : {optOtherM, optClayCon, optSmoothW, optPlastic}) {
             if (option->isChecked()) {
                 Label3->setText(option->text());
             }
         }
         SetBackColour(txtRLength, Colour::WindowBackground);
-        txtRLength->setText(Text(RequiredLengthText(Text(txtArea), steps.spacing)));
-    } catch (const CalculationFailure&) {
-        dialogs_.showMessage(QMessageBox::Critical, QStringLiteral("Warning"),
-                             QStringLiteral("Invalid input data. Please Check your input data."));
+    }
+    if (result.requiredLengthText) {
+        txtRLength->setText(Text(*result.requiredLengthText));
+    }
+    if (result.failure) {
+        dialogs_.showMessage(QMessageBox::Critical, Text(WarningTitle), Text(InvalidInputWarning));
     }
 }
 

@@ -12,9 +12,8 @@ namespace drainage::cli {
 inline constexpr std::string_view CsvInputColumns[] = {"dc",       "spacing", "diameter", "slope",
                                                        "sediment", "area",    "material", "n"};
 
-// The statuses of a row.
+// The statuses of a row; an invalid one is the core's text naming what failed.
 inline constexpr std::string_view StatusOk = "ok";
-inline constexpr std::string_view StatusInvalidInput = "invalid input";
 inline constexpr std::string_view StatusUnknownMaterial = "unknown material";
 
 // Reads laterals from CSV, one a row under a header row that names its columns,

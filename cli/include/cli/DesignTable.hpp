@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/OutputBuffer.hpp"
+#include "core/DesignFacts.hpp"
 #include "core/Roughness.hpp"
 
 #include <string>
@@ -16,11 +17,11 @@ inline const std::vector<std::string> StandardSlopes = {"0.05", "0.1", "0.2", "0
 // For one drainage coefficient, spacing, material and sediment: the maximum
 // length of a lateral of each diameter at each slope.
 struct DesignTableRequest {
-    std::string dc = "0.375";
-    std::string spacing = "100";
-    Material material = Material::CorrugatedPlastic;
+    std::string dc{StartDrainageCoefficient};
+    std::string spacing{StartSpacing};
+    Material material = StartMaterial;
     std::string n; // read only for Material::Other
-    std::string sediment = "0";
+    std::string sediment{StartSediment};
     std::vector<std::string> diameters = StandardDiameters;
     std::vector<std::string> slopes = StandardSlopes;
     bool csv = false;     // CSV rather than aligned text

@@ -9,6 +9,8 @@ namespace drainage::cli {
 // `ok` is false and every text is empty.
 struct LateralAnswer {
     bool ok = false;
+    // When not ok, what failed, for a batch's status: "invalid input: slope".
+    std::string_view failure;
     std::string maxLength;      // as the window shows it, with its sign position: " 480"
     std::string requiredLength; // as the window shows it: "440"
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "cli/LateralAnswer.hpp"
-#include "cli/LateralInputs.hpp"
+#include "core/LateralCalculation.hpp"
 
 namespace drainage::cli {
 
-// Works out one lateral as the window's Calculate does once its boxes hold these
-// texts: the n box as the material writes it (plastic by the diameter), the
-// sediment box as leaving it holds it (0 to 90, rounded), then the two lengths.
-// With details, also the quantities a designer checks beside the length, from
-// the same calculation steps at the widths they are held in.
-LateralAnswer CalculateLateral(const LateralInputs& inputs, bool withDetails);
+// One lateral from texts as they are typed on the command line or in a CSV row,
+// worked out by the core as the window's Calculate works it out once its boxes
+// hold them (`typed.n` read only for Material::Other). With details, also the
+// quantities a designer checks beside the length, from the same calculation
+// steps at the widths they are held in.
+LateralAnswer AnswerLateral(const LateralTexts& typed, Material material, bool withDetails);
 
 } // namespace drainage::cli

@@ -17,8 +17,7 @@ inline constexpr std::array<std::string_view, 4> MaterialNames = {"plastic", "cl
 // blanks; nothing for any other text.
 std::optional<Material> MaterialFromName(std::string_view name);
 
-// The caption of the material's option in the window, which the window also
-// shows beside its results: "Corrugated plastic tubing" and so on.
-std::string_view MaterialCaption(Material material);
+// The name of a material: "plastic" and so on.
+std::string_view MaterialName(Material material);
 
 } // namespace drainage::cli

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/LateralInput.hpp"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,18 +38,25 @@ CapacitySteps CapacityLengthSteps(std::string_view dcText, std::string_view spac
                                   std::string_view nText, std::string_view diameterText,
                                   std::string_view slopeText, std::string_view sedimentText);
 
-// The capacity length L in feet (the last of the steps above).
-float CapacityLength(std::string_view dcText, std::string_view spacingText, std::string_view nText,
-                     std::string_view diameterText, std::string_view slopeText,
-                     std::string_view sedimentText);
+// The same; when it raises, `failedInput` names the input whose step failed,
+// and is empty when every input passed its own steps and the capacity length
+// itself came out beyond the 32-bit range.
+CapacitySteps CapacityLengthSteps(std::string_view dcText, std::string_view spacingText,
+                                  std::string_view nText, std::string_view diameterText,
+                                  std::string_view slopeText, std::string_view sedimentText,
+                                  std::optional<LateralInput>& failedInput);
 
 // L in 10-foot steps with a sign position: " 480", "-470".
 std::string CapacityLengthText(float L);
 
-// Total lateral length for the drained area (acres) at the given spacing, in
-// 10-foot steps with no sign position: "440". Raises CalculationFailure when the
-// area is negative or not finite, for a zero spacing, or when the result leaves
-// the 32-bit range.
-std::string RequiredLengthText(std::string_view areaText, float spacing);
+// Total lateral length in feet for the drained area (acres) at the given
+// spacing, area x 43,560 / spacing, before any stepping. Raises
+// CalculationFailure with NotAboveZero when the area is negative or not finite,
+// and for a zero spacing or a result beyond the 64-bit range.
+double RequiredLength(std::string_view areaText, float spacing);
+
+// That length in 10-foot steps with no sign position: "440". Raises
+// CalculationFailure when the result leaves the 32-bit range.
+std::string RequiredLengthText(double length);
 
 } // namespace drainage

@@ -22,18 +22,14 @@ inline constexpr double ArcTangentOfOne = std::numbers::pi / 4;
 // values outside [-1, 1] (root of a negative number).
 double Arccos(const float& x);
 
-// Flow area above the sediment, square feet: the circle less the sediment
-// segment, (pi - Theta) a^2 / 4 + a (a - 2b) sin(Theta) / 4.
-float PipeArea(const float& a, const float& b, const float& pi, const float& Theta);
-
-// Wetted perimeter, feet: the wall arc above the chord plus the chord itself,
-// (pi - Theta) a + a sin(Theta). b plays no part.
-double WP(const float& a, const float& b, const float& pi, const float& Theta);
-
-// The same two given sinTheta, the watched sine of Theta, for a caller that needs
-// both and so takes the sine once.
+// Flow area above the sediment, square feet, given sinTheta, the watched sine
+// of Theta (taken once by a caller that needs the perimeter too): the circle
+// less the sediment segment, (pi - Theta) a^2 / 4 + a (a - 2b) sin(Theta) / 4.
 float PipeArea(const float& a, const float& b, const float& pi, const float& Theta,
                double sinTheta);
+
+// Wetted perimeter, feet, given sinTheta as above: the wall arc above the chord
+// plus the chord itself, (pi - Theta) a + a sin(Theta). b plays no part.
 double WP(const float& a, const float& b, const float& pi, const float& Theta, double sinTheta);
 
 } // namespace drainage

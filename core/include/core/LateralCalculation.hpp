@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/CalculationFailure.hpp"
+#include "core/DesignFacts.hpp"
+#include "core/LateralInput.hpp"
+#include "core/LateralLength.hpp"
+#include "core/Roughness.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace drainage {
+
+// The texts of one lateral, each starting with the window's start value; n has
+// none, as it follows from the material. The texts are viewed, not held: whoever
+// fills them keeps them alive while they are used.
+struct LateralTexts {
+    std::string_view dc = StartDrainageCoefficient; // drainage coefficient, inch/day
+    std::string_view spacing = StartSpacing;        // feet
+    std::string_view n = {};                        // Manning's n
+    std::string_view diameter = StartDiameter;      // inside diameter, inches
+    std::string_view slope = StartSlope;            // percent
+    std::string_view sediment = StartSediment;      // percent of the diameter
+    std::string_view area = StartArea;              // acres
+};
+
+// Why a lateral could not be worked out.
+struct LateralFailure {
+    // The input whose step failed; none when every input passed its own steps
+    // and a length came out beyond the 32-bit range.
+    std::optional<LateralInput> input;
+    FailureCause cause = FailureCause::InvalidOperation;
+    // Names it for a batch's status: "invalid input: spacing".
+    std::string_view text;
+};
+
+// One lateral as far as it was worked out, in the order Calculate writes it:
+// the steps, then the maximum length, then the amount required. A failure
+// leaves the later parts out and keeps the earlier ones.
+struct LateralResult {
+    std::optional<CapacitySteps> steps;
+    std::optional<float> capacityLength;           // feet, before the 10-foot stepping: steps->L
+    std::optional<std::string> maxLength;          // stepped, with a sign position: " 480"
+    std::optional<double> requiredLength;          // feet, area x 43,560 / spacing before stepping
+    std::optional<std::string> requiredLengthText; // stepped: "440"
+    std::optional<LateralFailure> failure;
+};
+
+// Calculate as the window runs it on the texts its boxes hold: the n box as the
+// material wrote it, the sediment box as typing into it or leaving it left it.
+LateralResult CalculateLateral(const LateralTexts& boxes);
+
+// The same from texts as a user types them, before the window's boxes settle
+// them: n follows the material as its option writes the n box (plastic tubing by
+// the diameter; for Other, `typed.n` is the answer to the roughness prompt, an
+// empty one standing for its default), and the sediment is held to 0 to 90 and
+// rounded as leaving its box holds it.
+LateralResult CalculateLateral(const LateralTexts& typed, Material material);
+
+} // namespace drainage

@@ -51,8 +51,8 @@ TEST_F(RealDialogs, AfterOtherTheWholeNIsSelectedOnceTheWindowIsActiveAgain) {
         {"Cancel", QStringLiteral("0.03"), QDialogButtonBox::Cancel, QStringLiteral("0.011")},
         {"an emptied field", QString(), QDialogButtonBox::Ok, QStringLiteral("0.011")},
     };
-    auto* other = window->Control<QRadioButton>("optOtherM");
-    auto* n = window->Control<QLineEdit>("txtManningN");
+    auto* other = window->findChild<QRadioButton*>("optOtherM");
+    auto* n = window->findChild<QLineEdit*>("txtManningN");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         bool asked = false;

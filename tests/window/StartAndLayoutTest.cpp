@@ -28,6 +28,15 @@ QColor SystemColour(QPalette::ColorRole role) {
     return QApplication::palette().color(role);
 }
 
+const char* NameOf(drainage::window::ControlId id) {
+    for (const auto& row : MainWindowControls()) {
+        if (row.id == id) {
+            return row.name;
+        }
+    }
+    return "";
+}
+
 const char* const NumericBoxes[] = {"txtDC", "txtSpacing", "txtDia", "txtSlope", "txtArea"};
 
 class StartState : public WindowFixture {};
@@ -83,7 +92,7 @@ TEST_F(StartState, EveryControlStandsWhereItsRowPutsIt) {
         QWidget* control = Control(row.name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->objectName(), row.name);
-        QWidget* container = row.container ? Control(row.container) : window.get();
+        QWidget* container = row.container ? Control(NameOf(*row.container)) : window.get();
         EXPECT_EQ(control->parentWidget(), container);
         EXPECT_EQ(control->geometry(),
                   QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15));

@@ -31,7 +31,7 @@ protected:
     }
 
     template <typename Widget = QWidget> Widget* Control(const char* name) const {
-        auto* control = window->Control<Widget>(name);
+        auto* control = window->findChild<Widget*>(QString::fromLatin1(name));
         EXPECT_NE(control, nullptr) << name;
         return control;
     }

@@ -1,8 +1,47 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <span>
 
 namespace drainage::window {
+
+// Every control of the main window, by the name its row gives it (lblInput(5)
+// is lblInput5). The handlers and the table itself name controls only by these.
+enum class ControlId {
+    Picture1,
+    fraMaterials,
+    txtManningN,
+    optOtherM,
+    optSmoothW,
+    optClayCon,
+    optPlastic,
+    fraResults,
+    txtRLength,
+    txtMaxL,
+    Label3,
+    Label2,
+    Label1,
+    cmdCalculate,
+    cmdExit,
+    Frame1,
+    Slider1,
+    txtSediment,
+    picPipe,
+    txtArea,
+    txtSlope,
+    txtDia,
+    txtSpacing,
+    txtDC,
+    lblInput5,
+    lblInput2,
+    lblInput4,
+    lblInput3,
+    lblInput1,
+    lblInput0,
+};
+
+constexpr std::size_t ControlCount = static_cast<std::size_t>(ControlId::lblInput0) + 1;
 
 enum class Kind {
     Frame,
@@ -21,7 +60,6 @@ enum class Colour {
     Blue,             // #0000FF
     DarkBlue,         // #0000C0
     Grey,             // #808080
-    Brown,            // #804000
     ButtonFace,       // the face of buttons and dialogs
     HighlightText,    // the text of selected items
     WindowBackground, // the background of text boxes
@@ -44,12 +82,27 @@ enum State : unsigned {
     Selected = 1u << 2,
 };
 
+// What a screen reader calls an input, a result, the slider or a picture: the
+// text of the label that describes it, or a name of its own.
+struct AccessibleName {
+    constexpr AccessibleName(std::nullptr_t = nullptr) {}
+    constexpr AccessibleName(ControlId label) : label(label) {}
+    constexpr AccessibleName(const char* text) : text(text) {}
+
+    std::optional<ControlId> label;
+    const char* text = nullptr;
+};
+
+// The container of the window's direct children.
+constexpr std::optional<ControlId> TopLevel;
+
 // One control of the main window. Places and sizes are in twips (15 to a pixel
 // at 96 dots per inch), measured from the container's top-left corner.
 struct ControlRow {
-    const char* name;
+    ControlId id;
+    const char* name; // the control's objectName
     Kind kind;
-    const char* container; // nullptr: the window itself
+    std::optional<ControlId> container; // TopLevel: the window itself
     int left, top, width, height;
     int tabIndex;
     const char* text; // caption, start text, or the resource of a picture
@@ -58,10 +111,7 @@ struct ControlRow {
     Colour backColour;
     FontStyle font;
     unsigned state;
-    // The accessible name of an input, a result, the slider or a picture: the
-    // name of the label that describes it, or a text of its own when it starts
-    // with '='.
-    const char* describedBy;
+    AccessibleName describedBy;
     int minimum = 0, maximum = 0; // range of a slider
 };
 
@@ -81,7 +131,7 @@ std::span<const ControlRow> MainWindowControls();
 // What the user reads on resting the mouse on a control: the figure's meaning,
 // its unit and what the program accepts, and for a result how it is formed.
 struct ControlTip {
-    const char* name; // as in the control table
+    ControlId control;
     const char* text; // UTF-8, lines broken by hand
 };
 

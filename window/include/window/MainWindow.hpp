@@ -1,12 +1,14 @@
 #pragma once
 
 #include "window/ControlTable.hpp"
+#include "window/WindowBuilder.hpp"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 
+class QButtonGroup;
 class QLineEdit;
 class QRadioButton;
 
@@ -34,11 +36,6 @@ public:
     // Centred on the screen, focus on the first tab stop.
     void ShowCentred();
 
-    // A control by its name ("txtDC", "lblInput(3)", ...).
-    template <typename Widget> Widget* Control(const char* name) const {
-        return findChild<Widget*>(QString::fromLatin1(name));
-    }
-
     // Handlers, named by control and event.
     void Form_Load();
     void cmdCalculate_Click();
@@ -60,12 +57,8 @@ protected:
 
 private:
     void Centre();
-    void BuildControls();
-    QWidget* BuildControl(const ControlRow& row, QWidget* container);
-    void ApplyColours();
     void SetBackColour(QWidget* control, Colour colour);
     void BindEvents();
-    void SetTabOrder();
     void SetManningNFromDiameter();
     void CommitSediment();
     void DescribePipe(std::int16_t percent);
@@ -73,26 +66,28 @@ private:
     toolkit::Dialogs& dialogs_;
     std::function<void()> endProgram_;
     bool centring_ = false;
-    QWidget* firstTabStop_ = nullptr;
+    WindowBuilder builder_;
 
-    QLineEdit* txtDC = nullptr;
-    QLineEdit* txtSpacing = nullptr;
-    QLineEdit* txtDia = nullptr;
-    QLineEdit* txtSlope = nullptr;
-    QLineEdit* txtArea = nullptr;
-    QLineEdit* txtSediment = nullptr;
-    QLineEdit* txtManningN = nullptr;
-    QLineEdit* txtMaxL = nullptr;
-    QLineEdit* txtRLength = nullptr;
-    toolkit::Caption* Label3 = nullptr;
-    QRadioButton* optPlastic = nullptr;
-    QRadioButton* optClayCon = nullptr;
-    QRadioButton* optSmoothW = nullptr;
-    QRadioButton* optOtherM = nullptr;
-    toolkit::CommandButton* cmdCalculate = nullptr;
-    toolkit::CommandButton* cmdExit = nullptr;
-    toolkit::SliderControl* Slider1 = nullptr;
-    toolkit::DrawingCanvas* picPipe = nullptr;
+    // The controls the handlers use, each checked against its row's kind.
+    QLineEdit* const txtDC;
+    QLineEdit* const txtSpacing;
+    QLineEdit* const txtDia;
+    QLineEdit* const txtSlope;
+    QLineEdit* const txtArea;
+    QLineEdit* const txtSediment;
+    QLineEdit* const txtManningN;
+    QLineEdit* const txtMaxL;
+    QLineEdit* const txtRLength;
+    toolkit::Caption* const Label3;
+    QRadioButton* const optPlastic;
+    QRadioButton* const optClayCon;
+    QRadioButton* const optSmoothW;
+    QRadioButton* const optOtherM;
+    toolkit::CommandButton* const cmdCalculate;
+    toolkit::CommandButton* const cmdExit;
+    toolkit::SliderControl* const Slider1;
+    toolkit::DrawingCanvas* const picPipe;
+    QButtonGroup* const materials_; // which material is chosen
 };
 
 } // namespace drainage::window

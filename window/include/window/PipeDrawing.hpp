@@ -12,8 +12,8 @@ namespace drainage::window {
 
 // The pipe's cross-section in the drawing's own units: centre (0, 50), bore of
 // radius 50 from y = 0 to y = 100, so one unit of height is one percent of the
-// inside diameter; the wall shows as a second circle 3 units outside it.
-inline const QColor PipeOutlineGrey{128, 128, 128};
+// inside diameter; the wall shows as a second circle 3 units outside it. The
+// outlines take the canvas's pen colour, the grey of its row.
 inline const QColor BoreCyan{192, 255, 255};
 inline const QColor SedimentBrown{128, 64, 0};
 

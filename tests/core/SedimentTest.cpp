@@ -30,7 +30,9 @@ TEST(Sediment, HeldToZeroToNinetyBeforeRounding) {
 }
 
 TEST(Sediment, DrawingCapsAtNinetyWithoutALowerBound) {
-    const SedimentCase cases[] = {{" 37", 37}, {"95", 90}, {"89.5", 90}, {" 0", 0}, {"-2", -2}};
+    // 91, the first percentage past the cap, would be drawn by a cap one higher.
+    const SedimentCase cases[] = {{" 37", 37},  {"95", 90}, {"91", 90},
+                                  {"89.5", 90}, {" 0", 0},  {"-2", -2}};
     for (const auto& c : cases) {
         EXPECT_EQ(DrawnSediment(c.text), c.percent) << "text \"" << c.text << "\"";
     }

@@ -455,13 +455,17 @@ TEST_F(PipeDrawing, SedimentFillsTheBoreUpToItsHeight) {
     }
 }
 
+// 91 is the first percentage past the cap: a cap one higher would draw it.
 TEST_F(PipeDrawing, ARedrawFromATextAbove90DrawsAndShows90) {
-    box->setText(QStringLiteral("250"));
-    std::int16_t drawn = -1;
-    window->DrawSediment(drawn);
-    EXPECT_EQ(drawn, 90);
-    EXPECT_EQ(box->text(), Shown(90));
-    ExpectDrawnHeight(90);
+    for (const char* text : {"91", "250"}) {
+        SCOPED_TRACE(text);
+        box->setText(QString::fromLatin1(text));
+        std::int16_t drawn = -1;
+        window->DrawSediment(drawn);
+        EXPECT_EQ(drawn, 90);
+        EXPECT_EQ(box->text(), Shown(90));
+        ExpectDrawnHeight(90);
+    }
 }
 
 TEST_F(PipeDrawing, RendersForReview) {

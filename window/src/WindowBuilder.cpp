@@ -81,7 +81,7 @@ QPalette ControlPalette(Kind kind, Colour fore, Colour back, const QPalette& sys
         const QColor colour = ToColour(fore, system);
         palette.setColor(isBox ? QPalette::Text : QPalette::WindowText, colour);
         if (!isBox) {
-            palette.setColor(QPalette::Text, colour); // frame titles and option indicators
+            palette.setColor(QPalette::Text, colour); // an option button's indicator
         }
     }
     if (back != Colour::Default && isBox) {

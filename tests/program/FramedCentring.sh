@@ -6,48 +6,24 @@
 set -uo pipefail
 program=$1
 
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
-    rm -rf "$scratch"
+. "$(dirname "$0")/Display.sh"
+
+start_display
+
+# The window manager is ready once it answers for itself: the root window names
+# its check window, and that window names itself.
+wm_ready() {
+    local check own
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+    [ -n "$check" ] || return 1
+    own=$(xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+    [ "$own" = "$check" ]
 }
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# A display of its own, whichever number is free.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-[ -s "$scratch/display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=:$(cat "$scratch/display")
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-
 openbox --config-file /dev/null >"$scratch/wm.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "the window manager did not start"
+wait_for wm_ready || fail "the window manager did not start: $(cat "$scratch/wm.log")"
 
-"$program" >"$scratch/program.log" 2>&1 &
-program_pid=$!
-pids+=("$program_pid")
-window=$(timeout 20 xdotool search --sync --name '^Lateral Specifications$' | head -n 1)
-[ -n "$window" ] || fail "no window appeared: $(cat "$scratch/program.log")"
+start_program "$program"
 
 # The frame of the window: its inner area less the extents the manager drew.
 frame() {
@@ -63,18 +39,18 @@ frame() {
 }
 # Wait until it stands still: it is centred again once it has been framed.
 last="" same=0
-for _ in $(seq 100); do
+still() {
+    local now
     now=$(frame) || now=""
     if [ -n "$now" ] && [ "$now" = "$last" ]; then
         same=$((same + 1))
-        [ "$same" -ge 5 ] && break
     else
         same=0
     fi
     last=$now
-    sleep 0.1
-done
-[ -n "$last" ] || fail "the window manager drew no frame"
+    [ "$same" -ge 5 ]
+}
+wait_for still || fail "the window manager drew no frame, or it never stood still: ${last:-none}"
 read -r fx fy fw fh title <<<"$last"
 [ "$title" -gt 0 ] || fail "the frame has no title bar"
 
@@ -86,17 +62,6 @@ echo "frame at $fx,$fy, ${fw}x${fh}: $left left, $right right, $above above, $be
 [ $((left - right)) -le 1 ] && [ $((right - left)) -le 1 ] || fail "not centred across"
 [ $((above - below)) -le 1 ] && [ $((below - above)) -le 1 ] || fail "not centred from top to bottom"
 
-# Exit, as a user clicks it: 3630, 6330 twips from the inner area's corner,
-# 975 x 645 twips, 15 twips to a pixel.
-x=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left X: *//p')
-y=$(xwininfo -id "$window" | sed -n 's/^ *Absolute upper-left Y: *//p')
-xdotool mousemove $((x + 242 + 32)) $((y + 422 + 21)) click 1
-for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "Exit did not end the program"
-wait "$program_pid"
-rc=$?
-[ "$rc" = 0 ] || fail "the program ended with status $rc: $(cat "$scratch/program.log")"
+click_exit
+expect_ended_with_0 "Exit"
 echo "centred with its frame; Exit ended the program"

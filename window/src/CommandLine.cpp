@@ -1,6 +1,7 @@
 #include "window/CommandLine.hpp"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -8,10 +9,36 @@
 
 namespace drainage::window {
 
+namespace {
+
+// The options QApplication takes out of the arguments for itself.
+bool IsToolkitOption(const QString& name) {
+    static const QStringList options = {
+        QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
+        QStringLiteral("reverse"),       QStringLiteral("session"),
+        QStringLiteral("display"),       QStringLiteral("geometry"),
+        QStringLiteral("name"),          QStringLiteral("title"),
+        QStringLiteral("visual"),        QStringLiteral("style"),
+        QStringLiteral("stylesheet"),    QStringLiteral("widgetcount"),
+        QStringLiteral("nograb"),        QStringLiteral("dograb"),
+        QStringLiteral("sync"),
+    };
+    return options.contains(name);
+}
+
+} // namespace
+
 CommandLine::CommandLine() {
     parser_.setApplicationDescription(QStringLiteral(
         "Works out the longest drainage lateral line a pipe can serve and the total length\n"
-        "of lateral a field needs. Started without options, it opens its window."));
+        "of lateral a field needs. Started without options, it opens its window.\n"
+        "drainage-laterals-cli gives the same figures on the command line, without a window."));
+    // One spelling for every option, so that the toolkit's own (-platform, -style)
+    // read as the words they are before the toolkit has taken them out.
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addHelpOption();
     parser_.addVersionOption();
 }
@@ -21,8 +48,17 @@ bool CommandLine::AsksForText(int argc, const char* const* argv) {
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
-    // Unknown options are no matter here: Process refuses them later.
     parser_.parse(arguments);
+    // An option that neither this program nor the window toolkit takes is
+    // refused at once, so that no display is looked for first.
+    for (const QString& name : parser_.unknownOptionNames()) {
+        if (!IsToolkitOption(name)) {
+            const QByteArray program = QFileInfo(arguments.front()).fileName().toLocal8Bit();
+            std::fprintf(stderr, "%s: Unknown option '%s'.\nTry '%s --help' for the options.\n",
+                         program.constData(), qPrintable(name), program.constData());
+            std::exit(EXIT_FAILURE);
+        }
+    }
     return parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all")) ||
            parser_.isSet(QStringLiteral("version"));
 }

@@ -331,6 +331,7 @@ void WindowBuilder::SetTabOrder() {
 }
 
 void WindowBuilder::ApplyColours() {
+    palettes_.clear();
     const QPalette system = QApplication::palette();
     for (const Slot& slot : slots_) {
         if (slot.control) {
@@ -339,13 +340,24 @@ void WindowBuilder::ApplyColours() {
     }
 }
 
+// Controls of the same colours share one palette.
 void WindowBuilder::ApplyColours(const Slot& slot, const QPalette& system) {
     const ControlRow& row = *slot.row;
     if (auto* canvas = qobject_cast<toolkit::DrawingCanvas*>(slot.control)) {
         canvas->setPenColour(ToColour(row.foreColour, system));
         canvas->setBackgroundColour(ToColour(slot.back, system));
     }
-    slot.control->setPalette(ControlPalette(row.kind, row.foreColour, slot.back, system));
+    const bool isBox = row.kind == Kind::TextBox;
+    const auto same = [&](const SharedPalette& shared) {
+        return shared.isBox == isBox && shared.fore == row.foreColour && shared.back == slot.back;
+    };
+    auto shared = std::find_if(palettes_.begin(), palettes_.end(), same);
+    if (shared == palettes_.end()) {
+        palettes_.push_back({isBox, row.foreColour, slot.back,
+                             ControlPalette(row.kind, row.foreColour, slot.back, system)});
+        shared = palettes_.end() - 1;
+    }
+    slot.control->setPalette(shared->palette);
 }
 
 void WindowBuilder::SetBackColour(QWidget* control, Colour colour) {

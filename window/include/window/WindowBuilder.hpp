@@ -10,6 +10,7 @@ class QButtonGroup;
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace drainage::window {
 
@@ -68,10 +69,17 @@ private:
     QWidget* Built(ControlId id) const;
     [[noreturn]] void RefuseKind(ControlId id, const char* className) const;
 
+    struct SharedPalette {
+        bool isBox;
+        Colour fore, back;
+        QPalette palette;
+    };
+
     QWidget& window_;
     std::span<const ControlRow> rows_;
     std::array<Slot, ControlCount> slots_{};
     QWidget* firstTabStop_ = nullptr;
+    std::vector<SharedPalette> palettes_;
 };
 
 } // namespace drainage::window

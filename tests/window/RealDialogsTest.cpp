@@ -77,4 +77,29 @@ TEST_F(RealDialogs, AfterOtherTheWholeNIsSelectedOnceTheWindowIsActiveAgain) {
     }
 }
 
+// The window's controls have a font of their own; the boxes it raises keep
+// the desktop's.
+TEST_F(RealDialogs, TheBoxesKeepTheDesktopsFont) {
+    auto* diameter = window->findChild<QLineEdit*>("txtDia");
+    diameter->setText(QStringLiteral("0"));
+    const QFont desktop = QApplication::font();
+    ASSERT_NE(diameter->font(), desktop);
+    for (const char* button : {"optOtherM", "cmdCalculate"}) {
+        SCOPED_TRACE(button);
+        bool opened = false;
+        WhenModalOpens([&](QWidget* modal) {
+            opened = true;
+            EXPECT_EQ(modal->font(), desktop);
+            for (const QWidget* part : modal->findChildren<QWidget*>()) {
+                EXPECT_EQ(part->font(), desktop) << part->metaObject()->className();
+            }
+            Press(modal, qobject_cast<QInputDialog*>(modal) ? QDialogButtonBox::Cancel
+                                                            : QDialogButtonBox::Ok);
+        });
+        QTest::mouseClick(window->findChild<QWidget*>(button), Qt::LeftButton);
+        ActiveAgain();
+        EXPECT_TRUE(opened);
+    }
+}
+
 } // namespace

@@ -117,10 +117,9 @@ TEST_F(StartState, ResizingLeavesEveryControlInPlace) {
 }
 
 TEST_F(StartState, FontsStayOnTheControlsThatNameThem) {
-    const QFont frame = Control("Frame1")->font();
-    EXPECT_DOUBLE_EQ(frame.pointSizeF(), 9.75);
-    EXPECT_FALSE(frame.bold());
-    // Nothing inside the frame takes its 9.75-point font.
+    // The input frame's 9.75-point font would show only in a caption, which it
+    // has not: it is not loaded for nothing, and nothing inside takes it.
+    EXPECT_EQ(Control("Frame1")->font().pointSizeF(), Control("cmdExit")->font().pointSizeF());
     for (const char* inside : {"txtDC", "txtSediment", "lblInput(0)", "lblInput(5)", "Slider1"}) {
         EXPECT_NE(Control(inside)->font().pointSizeF(), 9.75) << inside;
         EXPECT_EQ(Control(inside)->font().pointSizeF(), Control("cmdExit")->font().pointSizeF())

@@ -141,6 +141,11 @@ WindowBuilder::WindowBuilder(QWidget& window, const WindowFrame& frame,
     toolkit::installAccessibleInterfaces();
     window_.setWindowTitle(QString::fromUtf8(frame.caption));
     window_.resize(Pixels(frame.clientWidth), Pixels(frame.clientHeight));
+    // A control lays its first text out in the font it inherits, before it has
+    // its own: with the controls' font on the window, which shows no text of
+    // its own, no font is loaded that nothing shows. The dialogs keep the
+    // desktop's font.
+    window_.setFont(OwnFont(FontStyle{}));
     for (const auto& row : rows_) {
         Slot& slot = slots_.at(Index(row.id));
         if (slot.control) {
@@ -163,6 +168,14 @@ WindowBuilder::WindowBuilder(QWidget& window, const WindowFrame& frame,
                 group = new QButtonGroup(&window_);
             }
             group->addButton(static_cast<QRadioButton*>(slot.control));
+        }
+    }
+    // A frame takes its font once what it holds has its own, so that none of
+    // its controls is first laid out in it. A frame without a caption shows
+    // nothing in its font, yet measures it as it paints: it keeps the default.
+    for (const auto& row : rows_) {
+        if (row.kind == Kind::Frame) {
+            Built(row.id)->setFont(OwnFont(*row.text == '\0' ? FontStyle{} : row.font));
         }
     }
     StackOverlaps();
@@ -228,7 +241,9 @@ QWidget* WindowBuilder::BuildControl(const ControlRow& row, QWidget* container) 
     }
     control->setObjectName(QString::fromLatin1(row.name));
     control->setGeometry(PixelRect(row));
-    control->setFont(OwnFont(row.font));
+    if (row.kind != Kind::Frame) {
+        control->setFont(OwnFont(row.font));
+    }
     // The text comes after the font, so that it is laid out once, in the font
     // it is shown in.
     SetStartText(row, control);

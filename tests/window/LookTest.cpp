@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <set>
+#include <string>
 
 using namespace drainage::window;
 
@@ -211,11 +213,20 @@ protected:
     }
 };
 
+// The texts the design centres: every input and result box and the material
+// caption above the results; every other label and box is left-aligned.
+const std::set<std::string> Centred = {"txtManningN", "txtRLength", "txtMaxL",  "Label3",
+                                       "txtSediment", "txtArea",    "txtSlope", "txtDia",
+                                       "txtSpacing",  "txtDC"};
+
 TEST_F(Look, EveryControlShowsWhatItsRowSays) {
     for (const auto& row : MainWindowControls()) {
         SCOPED_TRACE(row.name);
         QWidget* control = Control(row.name);
         ASSERT_NE(control, nullptr);
+        if (row.kind == Kind::Label || row.kind == Kind::TextBox) {
+            EXPECT_EQ(row.align == Align::Centre, Centred.count(row.name) == 1);
+        }
         switch (row.kind) {
         case Kind::TextBox:
             ExpectBox(row, qobject_cast<QLineEdit*>(control));

@@ -4,6 +4,7 @@
 #include "window/MainWindow.hpp"
 
 #include <QApplication>
+#include <QClipboard>
 
 #include <cstdio>
 #include <cstdlib>
@@ -73,5 +74,13 @@ int main(int argc, char* argv[]) {
     drainage::window::MainWindow window(dialogs);
     dialogs.setOwner(&window);
     window.ShowCentred();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Text selected in a box is X11's primary selection, which Qt would hand to
+    // a clipboard manager on the way out, waiting for it to fetch the text. A
+    // selection lives as long as its program; only what was copied to the
+    // clipboard is handed on.
+    if (QClipboard* clipboard = QGuiApplication::clipboard(); clipboard->ownsSelection()) {
+        clipboard->clear(QClipboard::Selection);
+    }
+    return status;
 }

@@ -241,11 +241,12 @@ QWidget* WindowBuilder::BuildControl(const ControlRow& row, QWidget* container) 
     }
     control->setObjectName(QString::fromLatin1(row.name));
     control->setGeometry(PixelRect(row));
+    // A frame's font comes once its controls are built. Any other control's
+    // text comes after its font, so that it is laid out once, in the font it
+    // is shown in.
     if (row.kind != Kind::Frame) {
         control->setFont(OwnFont(row.font));
     }
-    // The text comes after the font, so that it is laid out once, in the font
-    // it is shown in.
     SetStartText(row, control);
     if ((row.state & Hidden) != 0) {
         control->hide();

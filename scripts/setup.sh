@@ -8,6 +8,8 @@ drainage_packages="$drainage_packages desktop-file-utils appstream dpkg-dev file
 # draws: an X server of its own, a small window manager, and the tools that
 # measure the frame and click Exit.
 drainage_packages="$drainage_packages xvfb openbox x11-utils xdotool"
+# For the test that Exit hands no selection on: a stand-in clipboard manager.
+drainage_packages="$drainage_packages pkgconf libxcb1-dev"
 # For .ci/windows: the core and its tests built for Windows and run under wine.
 drainage_windows_packages="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64"
 

@@ -49,8 +49,10 @@ const std::vector<Row>& DistinctRows() {
         const auto any = [&pick](const auto& choices) { return choices[pick() % choices.size()]; };
         std::vector<Row> made;
         for (int i = 0; i < 4096; ++i) {
+            const char* const m = any(material);
+            // n is read only for "other": a sheet has it only there.
             made.push_back({any(dc), any(spacing), any(diameter), any(slope), any(sediment),
-                            any(area), any(material), "0.012"});
+                            any(area), m, std::string_view(m) == "other" ? "0.012" : ""});
         }
         return made;
     }();
@@ -141,7 +143,8 @@ void BM_CsvMillionRowsFileToFile(benchmark::State& state) {
         drainage::cli::FileSink sink(descriptor, outPath);
         drainage::cli::OutputBuffer out(sink);
         std::ostringstream errors;
-        benchmark::DoNotOptimize(drainage::cli::RunCsvBatch(source, in, out, errors, false));
+        benchmark::DoNotOptimize(
+            drainage::cli::RunCsvBatch(source, in, out, errors, {}, false).status);
         ::close(descriptor);
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

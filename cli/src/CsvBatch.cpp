@@ -1,17 +1,12 @@
 #include "cli/CsvBatch.hpp"
 
-#include "cli/CommandName.hpp"
-#include "cli/CsvField.hpp"
-#include "cli/CsvFormatError.hpp"
-#include "cli/CsvReader.hpp"
+#include "cli/BatchStatus.hpp"
 #include "cli/DetailColumns.hpp"
-#include "cli/ExitStatus.hpp"
 #include "cli/LateralCalculation.hpp"
 #include "cli/MaterialName.hpp"
-#include "cli/NameMatch.hpp"
+#include "core/DesignFacts.hpp"
+#include "core/NumericText.hpp"
 
-#include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,153 +14,165 @@ namespace drainage::cli {
 
 namespace {
 
-enum class Column { Dc, Spacing, Diameter, Slope, Sediment, Area, Material, N };
-constexpr std::size_t ColumnCount = std::size(CsvInputColumns);
+enum Column : std::size_t { Dc, Spacing, Diameter, Slope, Sediment, Area, MaterialColumn, N };
 
-std::string KnownColumnList() {
-    std::string list;
-    for (std::string_view name : CsvInputColumns) {
-        list += list.empty() ? "" : ", ";
-        list += name;
+constexpr std::array<std::string_view LateralTexts::*, 6> NumberInputs = {
+    &LateralTexts::dc,    &LateralTexts::spacing,  &LateralTexts::diameter,
+    &LateralTexts::slope, &LateralTexts::sediment, &LateralTexts::area};
+
+// Each input of the calculation: its column and the range it accepts.
+struct InputColumn {
+    LateralInput input;
+    Column column;
+    AcceptedRange range;
+};
+
+constexpr InputColumn InputColumns[] = {
+    {LateralInput::DrainageCoefficient, Dc, DrainageCoefficientRange},
+    {LateralInput::Spacing, Spacing, SpacingRange},
+    {LateralInput::ManningN, N, ManningNRange},
+    {LateralInput::Diameter, Diameter, DiameterRange},
+    {LateralInput::Slope, Slope, SlopeRange},
+    {LateralInput::Sediment, Sediment, SedimentRange},
+    {LateralInput::Area, Area, AreaRange},
+};
+
+// Why a step failed, where its input lies within its range.
+std::string_view CauseText(FailureCause cause) {
+    switch (cause) {
+    case FailureCause::DivisionByZero:
+        return "leads to a division by zero";
+    case FailureCause::InvalidOperation:
+        return "leads to a result that is no number";
+    case FailureCause::Overflow:
+    case FailureCause::OutOfRange:
+        return "leads to a result beyond the calculation's range";
+    case FailureCause::NegativeRoot:
+        return "leads to the root of a negative number";
+    case FailureCause::NotAboveZero:
+        break;
     }
-    return list;
+    return "is beyond the 32-bit range";
 }
 
-// Maps each header field to the input it names.
-std::vector<Column> ReadHeader(const std::vector<std::string_view>& names, std::size_t line) {
-    std::vector<Column> columns;
-    std::array<bool, ColumnCount> seen{};
-    for (std::string_view name : names) {
-        std::optional<std::size_t> found;
-        for (std::size_t i = 0; i < ColumnCount; ++i) {
-            if (MatchesName(name, CsvInputColumns[i])) {
-                found = i;
+// What an empty sediment cell stands for: no sediment.
+constexpr std::string_view EmptySediment = "0";
+
+bool IsBlankText(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+class LateralRows : public RowWork {
+public:
+    explicit LateralRows(bool withDetails) : withDetails_(withDetails) {
+        results_ = {{"max_length_ft", ResultColumn::Number},
+                    {"required_length_ft", ResultColumn::Number},
+                    {"status", ResultColumn::Status}};
+        if (withDetails) {
+            for (const DetailColumn& column : DetailColumns) {
+                results_.push_back({column.csvName, ResultColumn::Number});
             }
         }
-        if (!found) {
-            throw CsvFormatError(line, "unknown column \"" + std::string(name) +
-                                           "\"; the columns are " + KnownColumnList());
-        }
-        if (seen[*found]) {
-            throw CsvFormatError(line, "column \"" + std::string(CsvInputColumns[*found]) +
-                                           "\" named twice");
-        }
-        seen[*found] = true;
-        columns.push_back(static_cast<Column>(*found));
-    }
-    return columns;
-}
-
-void WriteHeader(const std::vector<std::string_view>& names, bool withDetails, OutputBuffer& out) {
-    for (std::string_view name : names) {
-        AppendCsvField(out, name);
-        out.Append(',');
-    }
-    out.Append("max_length_ft,required_length_ft,status");
-    if (withDetails) {
-        for (const DetailColumn& column : DetailColumns) {
-            out.Append(',');
-            out.Append(column.csvName);
-        }
-    }
-    out.Append('\n');
-}
-
-void WriteRow(const CsvReader& reader, const std::vector<Column>& columns, bool withDetails,
-              OutputBuffer& out) {
-    const std::vector<std::string_view>& fields = reader.Fields();
-    LateralTexts inputs;
-    std::optional<Material> material = StartMaterial;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::string_view field = fields[i];
-        switch (columns[i]) {
-        case Column::Dc:
-            inputs.dc = field;
-            break;
-        case Column::Spacing:
-            inputs.spacing = field;
-            break;
-        case Column::Diameter:
-            inputs.diameter = field;
-            break;
-        case Column::Slope:
-            inputs.slope = field;
-            break;
-        case Column::Sediment:
-            inputs.sediment = field;
-            break;
-        case Column::Area:
-            inputs.area = field;
-            break;
-        case Column::Material:
-            material = MaterialFromName(field);
-            break;
-        case Column::N:
-            inputs.n = field;
-            break;
-        }
-    }
-    // The row as it came, quoted afresh only where the input quoted something.
-    if (reader.AnyQuoted()) {
-        for (std::string_view field : fields) {
-            AppendCsvField(out, field);
-            out.Append(',');
-        }
-    } else {
-        out.Append(reader.Text());
-        out.Append(',');
     }
 
-    LateralAnswer answer;
-    std::string_view status = StatusUnknownMaterial;
-    if (material) {
-        answer = AnswerLateral(inputs, *material, withDetails);
-        status = answer.ok ? StatusOk : answer.failure;
-    }
-    out.Append(WithoutSignPosition(answer.maxLength));
-    out.Append(',');
-    out.Append(answer.requiredLength);
-    out.Append(',');
-    AppendCsvField(out, status);
-    if (withDetails) {
-        for (const DetailColumn& column : DetailColumns) {
-            out.Append(',');
-            out.Append(answer.*column.value);
+    std::span<const CsvColumn> Columns() const override { return LateralColumns; }
+    std::span<const ResultColumn> Results() const override { return results_; }
+
+    std::string_view Work(const RowCells& cells, std::vector<std::string>& results) override {
+        LateralTexts inputs;
+        Material material = StartMaterial;
+        if (cells.Has(MaterialColumn)) {
+            const std::string_view name = cells.Text(MaterialColumn);
+            const std::optional<Material> named = MaterialFromName(name);
+            if (!named) {
+                return !cells.windowReading && IsBlankText(name) ? Invalid("material is empty")
+                                                                 : StatusUnknownMaterial;
+            }
+            material = *named;
         }
+        for (std::size_t i = 0; i < NumberInputs.size(); ++i) {
+            if (!cells.Has(i)) {
+                continue; // the start value
+            }
+            const NumberCell cell = ReadNumberCell(cells, i, scratch_[i]);
+            if (cell.problem.empty()) {
+                inputs.*NumberInputs[i] = cell.text;
+            } else if (i == Sediment && cell.problem == "is empty") {
+                inputs.sediment = EmptySediment;
+            } else {
+                return Invalid(std::string(LateralColumns[i].name) + " " +
+                               std::string(cell.problem));
+            }
+        }
+        if (cells.Has(N)) {
+            const std::string_view n = cells.Text(N);
+            if (material == Material::Other) {
+                const NumberCell cell = ReadNumberCell(cells, N, scratch_[N]);
+                if (cell.problem == "is not a number") {
+                    return Invalid("n is not a number");
+                }
+                inputs.n = cell.problem.empty() ? cell.text : std::string_view();
+            } else if (!cells.windowReading && !cells.fromDefault[N] && !IsBlankText(n)) {
+                return Invalid("n is read only for material other");
+            }
+        }
+        LateralAnswer answer = AnswerLateral(inputs, material, withDetails_);
+        if (!answer.ok) {
+            return cells.windowReading ? StatusInvalidInput : Why(answer, inputs);
+        }
+        results[0] = WithoutSignPosition(answer.maxLength);
+        results[1] = std::move(answer.requiredLength);
+        if (withDetails_) {
+            for (std::size_t i = 0; i < DetailColumns.size(); ++i) {
+                results[3 + i] = std::move(answer.*DetailColumns[i].value);
+            }
+        }
+        return StatusOk;
     }
-    out.Append('\n');
-}
+
+private:
+    // The status of a row the calculation could not work out: the first input
+    // out of its range, or the cause of the step that failed.
+    std::string_view Why(const LateralAnswer& answer, const LateralTexts& inputs) {
+        if (!answer.failedInput) {
+            return answer.failure; // a length beyond the range
+        }
+        for (const InputColumn& input : InputColumns) {
+            if (input.input != *answer.failedInput) {
+                continue;
+            }
+            const std::string name(LateralColumns[input.column].name);
+            const std::string_view text =
+                input.column == N ? inputs.n : inputs.*NumberInputs[input.column];
+            const double value = TextToNumber(text);
+            const AcceptedRange& range = input.range;
+            const std::string low = PlainText(range.low);
+            if (value < range.low || (value == range.low && !range.lowIncluded)) {
+                return Invalid(name + (range.lowIncluded ? " must be " + low + " or above"
+                                                         : " must be above " + low));
+            }
+            return Invalid(name + " " + std::string(CauseText(answer.failureCause)));
+        }
+        return answer.failure;
+    }
+
+    std::string_view Invalid(const std::string& why) {
+        status_ = std::string(StatusInvalidInput) + ": " + why;
+        return status_;
+    }
+
+    bool withDetails_;
+    std::vector<ResultColumn> results_;
+    std::array<std::string, LateralColumns.size()> scratch_;
+    std::string status_;
+};
 
 } // namespace
 
-int RunCsvBatch(ByteSource& source, std::string_view sourceName, OutputBuffer& out,
-                std::ostream& errors, bool withDetails) {
-    CsvReader reader(source);
-    try {
-        if (!reader.Next()) {
-            throw CsvFormatError(1, "no header row naming the columns (" + KnownColumnList() + ")");
-        }
-        const std::vector<std::string_view> names = reader.Fields();
-        const std::vector<Column> columns = ReadHeader(names, reader.Line());
-        WriteHeader(names, withDetails, out);
-        while (reader.Next()) {
-            const std::vector<std::string_view>& fields = reader.Fields();
-            if (fields.size() != columns.size()) {
-                throw CsvFormatError(reader.Line(),
-                                     std::to_string(fields.size()) +
-                                         (fields.size() == 1 ? " field" : " fields") +
-                                         " where the header has " + std::to_string(columns.size()));
-            }
-            WriteRow(reader, columns, withDetails, out);
-        }
-    } catch (const CsvFormatError& error) {
-        out.Flush();
-        errors << CommandName << ": " << sourceName << ", line " << error.Line() << ": "
-               << error.what() << '\n';
-        return Malformed;
-    }
-    out.Flush();
-    return Done;
+BatchOutcome RunCsvBatch(ByteSource& source, std::string_view sourceName, OutputBuffer& out,
+                         std::ostream& errors, const BatchSettings& settings, bool withDetails) {
+    LateralRows rows(withDetails);
+    return RunRowBatch(source, sourceName, out, errors, settings, rows);
 }
 
 } // namespace drainage::cli

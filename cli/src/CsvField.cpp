@@ -4,9 +4,9 @@ namespace drainage::cli {
 
 namespace {
 
-bool NeedsQuotes(std::string_view field) {
+bool NeedsQuotes(std::string_view field, char separator) {
     for (char c : field) {
-        if (c == ',' || c == '"' || c == '\n' || c == '\r') {
+        if (c == separator || c == '"' || c == '\n' || c == '\r') {
             return true;
         }
     }
@@ -15,8 +15,8 @@ bool NeedsQuotes(std::string_view field) {
 
 } // namespace
 
-void AppendCsvField(OutputBuffer& out, std::string_view field) {
-    if (!NeedsQuotes(field)) {
+void AppendCsvField(OutputBuffer& out, std::string_view field, char separator) {
+    if (!NeedsQuotes(field, separator)) {
         out.Append(field);
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "cli/CsvFormatError.hpp"
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -11,48 +11,94 @@ namespace drainage::cli {
 namespace {
 
 constexpr std::size_t InitialBufferSize = 64 * 1024;
+constexpr std::string_view SeparatorCandidates = ",;\t";
+constexpr std::string_view SeparatorLinePrefix = "sep=";
 
 constexpr bool IsPrintableAscii(unsigned char c) {
     return c >= 0x20 && c < 0x7F;
 }
 
-// The bytes that end a run of plain text in an unquoted field: the separator,
-// the quote, line ends, control characters and every byte of a UTF-8 sequence.
-constexpr std::array<bool, 256> EndsPlainText = [] {
-    std::array<bool, 256> ends{};
-    for (int c = 0; c < 256; ++c) {
-        ends[c] = !IsPrintableAscii(static_cast<unsigned char>(c)) || c == ',' || c == '"';
-    }
-    return ends;
-}();
+unsigned char Byte(char c) {
+    return static_cast<unsigned char>(c);
+}
 
-std::string ControlCharacterMessage(unsigned char c) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(c));
-    return std::string("a control character (byte ") + hex + "), which is not text";
+std::string ControlCharacterMessage(unsigned codePoint) {
+    char name[8];
+    std::snprintf(name, sizeof name, "U+%04X", codePoint);
+    return std::string("a control character (") + name + "), which is not text";
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 } // namespace
 
-CsvReader::CsvReader(ByteSource& source) : source_(source), buffer_(InitialBufferSize) {}
+CsvReader::CsvReader(ByteSource& source, CsvReaderOptions options)
+    : decoder_(source), maxRecordSize_(options.maxRecordSize), separator_(options.separator),
+      buffer_(InitialBufferSize) {
+    UseSeparator(separator_);
+}
 
-bool CsvReader::Next() {
-    for (;;) {
-        switch (ParseRecord()) {
-        case Parse::Record:
-            return true;
-        case Parse::End:
-            fields_.clear();
-            return false;
-        case Parse::NeedMore:
-            Fill();
-            break;
-        }
+// Sets the bytes that end plain text and a record's search for `separator`, or
+// for every candidate while it is 0.
+void CsvReader::UseSeparator(char separator) {
+    separator_ = separator;
+    for (int c = 0; c < 256; ++c) {
+        endsPlainText_[c] = !IsPrintableAscii(static_cast<unsigned char>(c)) || c == '"';
+        endsScan_[c] = c == '"' || c == '\n' || c == '\r';
+    }
+    const std::string_view separators =
+        separator == 0 ? SeparatorCandidates : std::string_view(&separator_, 1);
+    for (char c : separators) {
+        endsPlainText_[Byte(c)] = true;
     }
 }
 
-// Keeps the bytes not yet parsed, moved to the front, and reads after them; the
-// buffer doubles only when one record fills all of it.
+bool CsvReader::Next() {
+    for (;;) {
+        std::size_t end = 0;
+        std::size_t next = 0;
+        while (!FindRecordEnd(end, next)) {
+            Fill();
+        }
+        if (next == begin_ && atEnd_) {
+            fields_.clear();
+            text_ = {};
+            return false; // nothing after the last line end
+        }
+        if (firstRecord_) {
+            firstRecord_ = false;
+            const std::string_view first(buffer_.data() + begin_, end - begin_);
+            if (first.size() == SeparatorLinePrefix.size() + 1 && first.back() != '"' &&
+                std::equal(SeparatorLinePrefix.begin(), SeparatorLinePrefix.end(), first.begin(),
+                           [](char a, char b) { return a == Lower(b); })) {
+                separatorLine_ = true;
+                if (separator_ == 0) {
+                    UseSeparator(first.back());
+                }
+                begin_ = next;
+                ++nextLine_;
+                continue;
+            }
+            if (separator_ == 0) {
+                // Searched again with the separator found, so that quotes count
+                // only where it starts a field.
+                UseSeparator(FoundSeparator(end));
+                continue;
+            }
+        }
+        ParseRecord(end);
+        if (next > end) {
+            ++nextLine_;
+        }
+        begin_ = next;
+        return true;
+    }
+}
+
+// Keeps the bytes of the current record, moved to the front, and reads after
+// them; the buffer doubles only when one record fills all of it.
 void CsvReader::Fill() {
     if (begin_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
@@ -62,14 +108,126 @@ void CsvReader::Fill() {
     if (end_ == buffer_.size()) {
         buffer_.resize(buffer_.size() * 2);
     }
-    const std::size_t read = source_.Read(buffer_.data() + end_, buffer_.size() - end_);
+    const std::size_t read = decoder_.Read(buffer_.data() + end_, buffer_.size() - end_);
     if (read == 0) {
         atEnd_ = true;
     }
     end_ += read;
 }
 
-std::size_t CsvReader::TextCharacter(std::size_t p, std::size_t line) const {
+// Searches for the end of the record at begin_ from where the last search
+// stopped, so that a long record arriving in small reads is searched once. Gives
+// true with `end` before its line end (or just after a fault that parsing will
+// name) and `next` after the line end; false when more input is needed.
+bool CsvReader::FindRecordEnd(std::size_t& end, std::size_t& next) {
+    const char* const b = buffer_.data();
+    std::size_t p = begin_ + scanned_;
+    Scan scan = scan_;
+    const auto isSeparator = [this](char c) {
+        return separator_ == 0 ? SeparatorCandidates.find(c) != std::string_view::npos
+                               : c == separator_;
+    };
+    for (;;) {
+        if (scan == Scan::Plain) {
+            // Outside quotes only a quote and a line end matter; most bytes are
+            // neither.
+            while (p != end_ && !endsScan_[Byte(b[p])]) {
+                ++p;
+            }
+        } else if (scan == Scan::Quoted) {
+            const void* quote = std::memchr(b + p, '"', end_ - p);
+            if (quote != nullptr) {
+                p = static_cast<std::size_t>(static_cast<const char*>(quote) - b) + 1;
+                scan = Scan::QuoteInQuoted;
+            } else {
+                p = end_;
+            }
+        }
+        if (p == end_) {
+            if (atEnd_) {
+                end = next = p;
+                break;
+            }
+            if (end_ - begin_ > maxRecordSize_) {
+                throw CsvFormatError(nextLine_, "a record longer than the limit of " +
+                                                    std::to_string(maxRecordSize_) + " bytes");
+            }
+            scan_ = scan;
+            scanned_ = p - begin_;
+            return false;
+        }
+        if (scan == Scan::Quoted) {
+            continue;
+        }
+        const char c = b[p];
+        if (c == '"') {
+            if (scan == Scan::QuoteInQuoted) {
+                ++p; // a doubled quote
+                scan = Scan::Quoted;
+                continue;
+            }
+            if (p == begin_ || isSeparator(b[p - 1])) {
+                ++p; // a quoted field starts
+                scan = Scan::Quoted;
+                continue;
+            }
+            end = next = p + 1; // a quote inside a field, which parsing names
+            break;
+        }
+        const bool lineEnd = c == '\n' || c == '\r';
+        if (scan == Scan::QuoteInQuoted && !lineEnd) {
+            scan = Scan::Plain;
+            if (isSeparator(c)) {
+                ++p;
+                continue;
+            }
+            end = next = p + 1; // text after a closing quote, which parsing names
+            break;
+        }
+        if (c == '\r' && p + 1 == end_ && !atEnd_) {
+            scan_ = scan;
+            scanned_ = p - begin_;
+            return false; // an LF may follow
+        }
+        end = p;
+        next = p + (c == '\r' && p + 1 < end_ && b[p + 1] == '\n' ? 2 : 1);
+        break;
+    }
+    if (end - begin_ > maxRecordSize_) {
+        throw CsvFormatError(nextLine_, "a record longer than the limit of " +
+                                            std::to_string(maxRecordSize_) + " bytes");
+    }
+    scan_ = Scan::Plain;
+    scanned_ = 0;
+    return true;
+}
+
+// The candidate that stands most often outside quotes in the first record; a
+// comma when none does.
+char CsvReader::FoundSeparator(std::size_t end) const {
+    std::size_t counts[SeparatorCandidates.size()] = {};
+    bool quoted = false;
+    for (std::size_t p = begin_; p < end; ++p) {
+        const char c = buffer_[p];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted) {
+            const std::size_t i = SeparatorCandidates.find(c);
+            if (i != std::string_view::npos) {
+                ++counts[i];
+            }
+        }
+    }
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < SeparatorCandidates.size(); ++i) {
+        if (counts[i] > counts[best]) {
+            best = i;
+        }
+    }
+    return SeparatorCandidates[best];
+}
+
+std::size_t CsvReader::TextCharacter(std::size_t p, std::size_t end, std::size_t line) const {
     const auto* b = reinterpret_cast<const unsigned char*>(buffer_.data());
     const unsigned char c = b[p];
     if (c == '\t') {
@@ -78,6 +236,7 @@ std::size_t CsvReader::TextCharacter(std::size_t p, std::size_t line) const {
     if (c < 0x80) {
         throw CsvFormatError(line, ControlCharacterMessage(c));
     }
+    const std::string notText = "bytes that are not " + std::string(Encoding()) + " text";
     // UTF-8: the lead byte gives the length, and the second byte's range rules
     // out overlong forms, surrogates and code points above U+10FFFF.
     std::size_t length = 0;
@@ -94,189 +253,121 @@ std::size_t CsvReader::TextCharacter(std::size_t p, std::size_t line) const {
         low = c == 0xF0 ? 0x90 : low;
         high = c == 0xF4 ? 0x8F : high;
     } else {
-        throw CsvFormatError(line, "bytes that are not UTF-8 text");
+        throw CsvFormatError(line, notText);
+    }
+    if (end - p < length) {
+        throw CsvFormatError(line, notText);
     }
     for (std::size_t i = 1; i < length; ++i) {
-        if (p + i == end_) {
-            if (!atEnd_) {
-                return 0;
-            }
-            throw CsvFormatError(line, "bytes that are not UTF-8 text");
-        }
         const unsigned char next = b[p + i];
         const bool fits = i == 1 ? next >= low && next <= high : (next & 0xC0) == 0x80;
         if (!fits) {
-            throw CsvFormatError(line, "bytes that are not UTF-8 text");
+            throw CsvFormatError(line, notText);
         }
+    }
+    // U+0080 to U+009F, the C1 controls, are C2 80 to C2 9F.
+    if (c == 0xC2 && b[p + 1] < 0xA0) {
+        throw CsvFormatError(line, ControlCharacterMessage(b[p + 1]));
     }
     return length;
 }
 
-// Parses one record from begin_. When the bytes run out before the record ends
-// and the source has more, it asks for more and the record is parsed again from
-// its start; only whole blank lines are consumed before that.
-CsvReader::Parse CsvReader::ParseRecord() {
-    if (!started_) {
-        if (end_ - begin_ < 3 && !atEnd_) {
-            return Parse::NeedMore;
-        }
-        if (end_ - begin_ >= 3 && std::memcmp(buffer_.data() + begin_, "\xEF\xBB\xBF", 3) == 0) {
-            begin_ += 3;
-        }
-        started_ = true;
-    }
-
-    const char* const b = buffer_.data();
-    std::size_t p = begin_;
-    std::size_t line = nextLine_;
-
-    for (;;) {
-        if (p == end_) {
-            return atEnd_ ? Parse::End : Parse::NeedMore;
-        }
-        if (b[p] == '\n') {
-            ++p;
-        } else if (b[p] == '\r') {
-            if (p + 1 == end_ && !atEnd_) {
-                return Parse::NeedMore;
-            }
-            p += p + 1 < end_ && b[p + 1] == '\n' ? 2 : 1;
-        } else {
-            break;
-        }
-        ++line;
-        begin_ = p;
-        nextLine_ = line;
-    }
-
-    const std::size_t recordLine = line;
-    const std::size_t recordStart = p;
-    std::size_t recordEnd = p;
+// Parses the whole record from begin_ to `end`, which is in the buffer.
+void CsvReader::ParseRecord(std::size_t end) {
     fields_.clear();
     anyQuoted_ = false;
     unescaped_.clear();
     // Unescaping never lengthens a text, so the record's fields fit in this.
-    unescaped_.reserve(end_ - p);
+    unescaped_.reserve(end - begin_);
+    std::size_t line = nextLine_;
+    std::size_t p = begin_;
     for (;;) {
-        if (p < end_ && b[p] == '"') {
+        if (p < end && buffer_[p] == '"') {
             anyQuoted_ = true;
-            const std::size_t quoteLine = line;
-            ++p;
-            std::size_t piece = p;
-            bool escaped = false;
-            const std::size_t unescapedStart = unescaped_.size();
-            for (;;) {
-                if (p == end_) {
-                    if (atEnd_) {
-                        throw CsvFormatError(quoteLine, "a quoted field is not closed");
-                    }
-                    return Parse::NeedMore;
-                }
-                const auto c = static_cast<unsigned char>(b[p]);
-                if (c == '"') {
-                    if (p + 1 == end_ && !atEnd_) {
-                        return Parse::NeedMore;
-                    }
-                    if (p + 1 == end_ || b[p + 1] != '"') {
-                        break;
-                    }
-                    // A doubled quote stands for one.
-                    escaped = true;
-                    unescaped_.append(b + piece, p + 1 - piece);
-                    p += 2;
-                    piece = p;
-                } else if (IsPrintableAscii(c)) {
-                    ++p;
-                } else if (c == '\n') {
-                    ++line;
-                    ++p;
-                } else if (c == '\r') {
-                    if (p + 1 == end_ && !atEnd_) {
-                        return Parse::NeedMore;
-                    }
-                    // CR LF is counted at its LF.
-                    if (p + 1 == end_ || b[p + 1] != '\n') {
-                        ++line;
-                    }
-                    ++p;
-                } else {
-                    const std::size_t length = TextCharacter(p, line);
-                    if (length == 0) {
-                        return Parse::NeedMore;
-                    }
-                    p += length;
-                }
-            }
-            if (escaped) {
-                unescaped_.append(b + piece, p - piece);
-                fields_.emplace_back(unescaped_.data() + unescapedStart,
-                                     unescaped_.size() - unescapedStart);
-            } else {
-                fields_.emplace_back(b + piece, p - piece);
-            }
-            ++p; // the closing quote
-            if (p == end_) {
-                if (!atEnd_) {
-                    return Parse::NeedMore;
-                }
-            } else if (b[p] != ',' && b[p] != '\n' && b[p] != '\r') {
-                throw CsvFormatError(line, "text after the closing quote of a field");
-            }
+            p = ReadQuotedField(p, end, line);
         } else {
-            const std::size_t start = p;
-            for (;;) {
-                if (p == end_) {
-                    if (!atEnd_) {
-                        return Parse::NeedMore;
-                    }
-                    break;
-                }
-                const auto c = static_cast<unsigned char>(b[p]);
-                if (!EndsPlainText[c]) {
-                    ++p;
-                } else if (c == ',') {
-                    break;
-                } else if (c == '"') {
-                    throw CsvFormatError(line,
-                                         "a quote inside a field that does not start with one");
-                } else if (c == '\n' || c == '\r') {
-                    break;
-                } else {
-                    const std::size_t length = TextCharacter(p, line);
-                    if (length == 0) {
-                        return Parse::NeedMore;
-                    }
-                    p += length;
-                }
-            }
-            fields_.emplace_back(b + start, p - start);
+            p = ReadPlainField(p, end, line);
         }
-
-        recordEnd = p;
-        if (p == end_) {
-            break; // the last record, with no line end after it
+        if (p == end) {
+            break;
         }
-        if (b[p] == ',') {
-            ++p;
-            continue;
-        }
-        if (b[p] == '\r') {
-            if (p + 1 == end_ && !atEnd_) {
-                return Parse::NeedMore;
-            }
-            p += p + 1 < end_ && b[p + 1] == '\n' ? 2 : 1;
-        } else {
-            ++p;
-        }
-        ++line;
-        break;
+        ++p; // the separator
     }
-
-    begin_ = p;
+    recordLine_ = nextLine_;
     nextLine_ = line;
-    recordLine_ = recordLine;
-    text_ = std::string_view(b + recordStart, recordEnd - recordStart);
-    return Parse::Record;
+    text_ = std::string_view(buffer_.data() + begin_, end - begin_);
+}
+
+// Reads an unquoted field from p; gives where it ends, at the separator or `end`.
+std::size_t CsvReader::ReadPlainField(std::size_t p, std::size_t end, std::size_t line) {
+    const char* const b = buffer_.data();
+    const std::size_t start = p;
+    while (p != end) {
+        const unsigned char c = Byte(b[p]);
+        if (!endsPlainText_[c]) {
+            ++p;
+        } else if (c == Byte(separator_)) {
+            break;
+        } else if (c == '"') {
+            throw CsvFormatError(line, "a quote inside a field that does not start with one");
+        } else {
+            p += TextCharacter(p, end, line);
+        }
+    }
+    fields_.emplace_back(b + start, p - start);
+    return p;
+}
+
+// Reads a quoted field from its opening quote at p, counting the lines it
+// spans; gives where it ends, at the separator or `end`.
+std::size_t CsvReader::ReadQuotedField(std::size_t p, std::size_t end, std::size_t& line) {
+    const char* const b = buffer_.data();
+    const std::size_t quoteLine = line;
+    ++p;
+    std::size_t piece = p;
+    bool escaped = false;
+    const std::size_t unescapedStart = unescaped_.size();
+    for (;;) {
+        if (p == end) {
+            throw CsvFormatError(quoteLine, "a quoted field is not closed");
+        }
+        const unsigned char c = Byte(b[p]);
+        if (c == '"') {
+            if (p + 1 == end || b[p + 1] != '"') {
+                break;
+            }
+            // A doubled quote stands for one.
+            escaped = true;
+            unescaped_.append(b + piece, p + 1 - piece);
+            p += 2;
+            piece = p;
+        } else if (IsPrintableAscii(c)) {
+            ++p;
+        } else if (c == '\n') {
+            ++line;
+            ++p;
+        } else if (c == '\r') {
+            // CR LF is counted at its LF.
+            if (p + 1 == end || b[p + 1] != '\n') {
+                ++line;
+            }
+            ++p;
+        } else {
+            p += TextCharacter(p, end, line);
+        }
+    }
+    if (escaped) {
+        unescaped_.append(b + piece, p - piece);
+        fields_.emplace_back(unescaped_.data() + unescapedStart,
+                             unescaped_.size() - unescapedStart);
+    } else {
+        fields_.emplace_back(b + piece, p - piece);
+    }
+    ++p; // the closing quote
+    if (p != end && b[p] != separator_) {
+        throw CsvFormatError(line, "text after the closing quote of a field");
+    }
+    return p;
 }
 
 } // namespace drainage::cli

@@ -5,6 +5,7 @@
 #include "cli/LateralCalculation.hpp"
 #include "cli/LateralReport.hpp"
 #include "cli/MaterialName.hpp"
+#include "cli/ShownText.hpp"
 #include "cli/TextLayout.hpp"
 #include "core/Sediment.hpp"
 
@@ -21,97 +22,142 @@ constexpr std::string_view NHeading = "n";
 constexpr std::string_view ColumnGap = "  ";
 constexpr std::string_view FailedCellText = "-";
 
-// Lines of right-aligned cells, each column as wide as its widest cell.
-class AlignedLines {
+// The widths of right-aligned columns, each as wide as its widest cell, and
+// lines laid out to them: measured in a first pass over the cells and written
+// in a second, so that a table of any size is laid out in linear time with
+// nothing held but a width for each column.
+class ColumnWidths {
 public:
-    void Add(std::vector<std::string> cells) { lines_.push_back(std::move(cells)); }
-    std::size_t ColumnStart(std::size_t column) const {
+    explicit ColumnWidths(std::size_t columns) : widths_(columns, 0) {}
+    void Measure(std::size_t column, std::string_view cell) {
+        widths_[column] = std::max(widths_[column], DisplayWidth(cell));
+    }
+    std::size_t Start(std::size_t column) const {
         std::size_t start = 0;
         for (std::size_t i = 0; i < column; ++i) {
-            start += Width(i) + ColumnGap.size();
+            start += widths_[i] + ColumnGap.size();
         }
         return start;
     }
-    void AppendTo(std::string& out) const {
-        for (const auto& cells : lines_) {
-            for (std::size_t i = 0; i < cells.size(); ++i) {
-                out += i == 0 ? "" : ColumnGap;
-                AppendRightAligned(out, cells[i], Width(i));
-            }
-            out += '\n';
+    void AppendLine(std::string& out, const std::vector<std::string_view>& cells) const {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            out += i == 0 ? "" : ColumnGap;
+            AppendRightAligned(out, cells[i], widths_[i]);
         }
+        out += '\n';
     }
 
 private:
-    std::size_t Width(std::size_t column) const {
-        std::size_t width = 0;
-        for (const auto& cells : lines_) {
-            if (column < cells.size()) {
-                width = std::max(width, DisplayWidth(cells[column]));
-            }
-        }
-        return width;
-    }
-    std::vector<std::vector<std::string>> lines_;
+    std::vector<std::size_t> widths_;
 };
 
-struct Cell {
-    std::string_view diameter;
-    std::string_view slope;
-    LateralAnswer answer;
-};
+LateralAnswer CellAnswer(const DesignTableRequest& request, std::string_view diameter,
+                         std::string_view slope) {
+    LateralTexts inputs;
+    inputs.dc = request.dc;
+    inputs.spacing = request.spacing;
+    inputs.diameter = diameter;
+    inputs.slope = slope;
+    inputs.sediment = request.sediment;
+    // A table has no area; with none, the required length cannot fail.
+    inputs.area = "0";
+    inputs.n = request.n;
+    return AnswerLateral(inputs, request.material, request.details);
+}
 
-void WriteGrid(const DesignTableRequest& request, const std::vector<Cell>& cells,
-               OutputBuffer& out) {
-    const std::size_t slopeCount = request.slopes.size();
-    std::vector<std::vector<std::string>> rows;
+// Calls `cell(d, s, answer)` for each diameter and slope, row by row.
+template <typename CellFunction>
+void ForEachCell(const DesignTableRequest& request, CellFunction cell) {
     for (std::size_t d = 0; d < request.diameters.size(); ++d) {
-        const std::string& diameter = request.diameters[d];
-        std::vector<std::string> row = {diameter,
-                                        RoughnessText(request.material, diameter, request.n)};
-        for (std::size_t s = 0; s < slopeCount; ++s) {
-            const LateralAnswer& answer = cells[d * slopeCount + s].answer;
-            const std::string_view empty = request.csv ? "" : FailedCellText;
-            row.emplace_back(answer.ok ? WithoutSignPosition(answer.maxLength) : empty);
+        for (std::size_t s = 0; s < request.slopes.size(); ++s) {
+            cell(d, s, CellAnswer(request, request.diameters[d], request.slopes[s]));
         }
-        rows.push_back(std::move(row));
     }
+}
 
+// A cell's text: the maximum length, or what stands for one that cannot be
+// worked out.
+std::string_view CellText(const DesignTableRequest& request, const LateralAnswer& answer) {
+    if (answer.ok) {
+        return WithoutSignPosition(answer.maxLength);
+    }
+    return request.csv ? std::string_view() : FailedCellText;
+}
+
+bool WriteGrid(const DesignTableRequest& request, OutputBuffer& out) {
+    const std::size_t slopeCount = request.slopes.size();
+    std::vector<std::string> ns;
+    for (const std::string& diameter : request.diameters) {
+        ns.push_back(RoughnessText(request.material, diameter, request.n));
+    }
+    bool allWorkedOut = true;
+    std::string line;
     if (request.csv) {
         out.Append("diameter_in,n");
         for (const std::string& slope : request.slopes) {
             out.Append(',');
             AppendCsvField(out, slope);
         }
-        out.Append('\n');
-        for (const auto& row : rows) {
-            for (std::size_t i = 0; i < row.size(); ++i) {
-                if (i > 0) {
-                    out.Append(',');
-                }
-                AppendCsvField(out, row[i]);
+        ForEachCell(request, [&](std::size_t d, std::size_t s, const LateralAnswer& answer) {
+            if (s == 0) {
+                out.Append('\n');
+                AppendCsvField(out, request.diameters[d]);
+                out.Append(',');
+                AppendCsvField(out, ns[d]);
             }
-            out.Append('\n');
-        }
-        return;
+            out.Append(',');
+            out.Append(CellText(request, answer));
+            allWorkedOut = allWorkedOut && answer.ok;
+        });
+        out.Append('\n');
+        return allWorkedOut;
     }
 
-    AlignedLines lines;
-    std::vector<std::string> heading = {std::string(DiameterHeading), std::string(NHeading)};
-    heading.insert(heading.end(), request.slopes.begin(), request.slopes.end());
-    lines.Add(heading);
-    for (auto& row : rows) {
-        lines.Add(std::move(row));
+    std::vector<std::string> diameterLabels;
+    for (const std::string& diameter : request.diameters) {
+        diameterLabels.push_back(ShownText(diameter));
     }
-    std::string text(lines.ColumnStart(2), ' ');
-    text += SlopeHeading;
-    text += '\n';
-    lines.AppendTo(text);
-    out.Append(text);
+    std::vector<std::string> slopeLabels;
+    for (const std::string& slope : request.slopes) {
+        slopeLabels.push_back(ShownText(slope));
+    }
+    ColumnWidths widths(slopeCount + 2);
+    std::vector<std::string_view> heading = {DiameterHeading, NHeading};
+    heading.insert(heading.end(), slopeLabels.begin(), slopeLabels.end());
+    for (std::size_t i = 0; i < heading.size(); ++i) {
+        widths.Measure(i, heading[i]);
+    }
+    for (std::size_t d = 0; d < diameterLabels.size(); ++d) {
+        widths.Measure(0, diameterLabels[d]);
+        widths.Measure(1, ns[d]);
+    }
+    ForEachCell(request, [&](std::size_t, std::size_t s, const LateralAnswer& answer) {
+        widths.Measure(2 + s, CellText(request, answer));
+        allWorkedOut = allWorkedOut && answer.ok;
+    });
+    line.assign(widths.Start(2), ' ');
+    line += SlopeHeading;
+    line += '\n';
+    widths.AppendLine(line, heading);
+    out.Append(line);
+    // One row's texts, kept until the row is written.
+    std::vector<std::string> texts(slopeCount);
+    std::vector<std::string_view> cells;
+    ForEachCell(request, [&](std::size_t d, std::size_t s, const LateralAnswer& answer) {
+        texts[s] = CellText(request, answer);
+        if (s + 1 == slopeCount) {
+            cells = {diameterLabels[d], ns[d]};
+            cells.insert(cells.end(), texts.begin(), texts.end());
+            line.clear();
+            widths.AppendLine(line, cells);
+            out.Append(line);
+        }
+    });
+    return allWorkedOut;
 }
 
-void WriteCellLines(const DesignTableRequest& request, const std::vector<Cell>& cells,
-                    OutputBuffer& out) {
+bool WriteCellLines(const DesignTableRequest& request, OutputBuffer& out) {
+    bool allWorkedOut = true;
     if (request.csv) {
         out.Append("diameter_in,slope_pct,max_length_ft");
         for (const DetailColumn& column : DetailColumns) {
@@ -119,80 +165,74 @@ void WriteCellLines(const DesignTableRequest& request, const std::vector<Cell>& 
             out.Append(column.csvName);
         }
         out.Append('\n');
-        for (const Cell& cell : cells) {
-            AppendCsvField(out, cell.diameter);
+        ForEachCell(request, [&](std::size_t d, std::size_t s, const LateralAnswer& answer) {
+            AppendCsvField(out, request.diameters[d]);
             out.Append(',');
-            AppendCsvField(out, cell.slope);
+            AppendCsvField(out, request.slopes[s]);
             out.Append(',');
-            out.Append(WithoutSignPosition(cell.answer.maxLength));
+            out.Append(WithoutSignPosition(answer.maxLength));
             for (const DetailColumn& column : DetailColumns) {
                 out.Append(',');
-                out.Append(cell.answer.*column.value);
+                out.Append(answer.*column.value);
             }
             out.Append('\n');
-        }
-        return;
+            allWorkedOut = allWorkedOut && answer.ok;
+        });
+        return allWorkedOut;
     }
 
-    AlignedLines lines;
-    std::vector<std::string> heading = {std::string(DiameterHeading), std::string(SlopeHeading),
-                                        std::string(MaxLengthLabel)};
+    std::vector<std::string_view> heading = {DiameterHeading, SlopeHeading, MaxLengthLabel};
     for (const DetailColumn& column : DetailColumns) {
-        heading.emplace_back(column.label);
+        heading.push_back(column.label);
     }
-    lines.Add(std::move(heading));
-    for (const Cell& cell : cells) {
-        std::vector<std::string> line = {std::string(cell.diameter), std::string(cell.slope)};
-        if (cell.answer.ok) {
-            line.emplace_back(WithoutSignPosition(cell.answer.maxLength));
+    ColumnWidths widths(heading.size());
+    // The cells of one line: its diameter and slope, then its figures.
+    std::vector<std::string> labels(2);
+    std::vector<std::string_view> cells;
+    const auto lineCells = [&](std::size_t d, std::size_t s, const LateralAnswer& answer) {
+        labels[0] = ShownText(request.diameters[d]);
+        labels[1] = ShownText(request.slopes[s]);
+        cells = {labels[0], labels[1], CellText(request, answer)};
+        if (answer.ok) {
             for (const DetailColumn& column : DetailColumns) {
-                line.push_back(cell.answer.*column.value);
+                cells.push_back(answer.*column.value);
             }
-        } else {
-            line.emplace_back(FailedCellText);
         }
-        lines.Add(std::move(line));
+    };
+    for (std::size_t i = 0; i < heading.size(); ++i) {
+        widths.Measure(i, heading[i]);
     }
-    std::string text;
-    lines.AppendTo(text);
-    out.Append(text);
+    ForEachCell(request, [&](std::size_t d, std::size_t s, const LateralAnswer& answer) {
+        lineCells(d, s, answer);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            widths.Measure(i, cells[i]);
+        }
+        allWorkedOut = allWorkedOut && answer.ok;
+    });
+    std::string line;
+    widths.AppendLine(line, heading);
+    out.Append(line);
+    ForEachCell(request, [&](std::size_t d, std::size_t s, const LateralAnswer& answer) {
+        lineCells(d, s, answer);
+        line.clear();
+        widths.AppendLine(line, cells);
+        out.Append(line);
+    });
+    return allWorkedOut;
 }
 
 } // namespace
 
 bool WriteDesignTable(const DesignTableRequest& request, OutputBuffer& out) {
-    std::vector<Cell> cells;
-    bool allWorkedOut = true;
-    for (const std::string& diameter : request.diameters) {
-        for (const std::string& slope : request.slopes) {
-            LateralTexts inputs;
-            inputs.dc = request.dc;
-            inputs.spacing = request.spacing;
-            inputs.diameter = diameter;
-            inputs.slope = slope;
-            inputs.sediment = request.sediment;
-            // A table has no area; with none, the required length cannot fail.
-            inputs.area = "0";
-            inputs.n = request.n;
-            Cell cell{diameter, slope, AnswerLateral(inputs, request.material, request.details)};
-            allWorkedOut = allWorkedOut && cell.answer.ok;
-            cells.push_back(std::move(cell));
-        }
-    }
-
     if (!request.csv) {
         std::string title = "Maximum length (feet) of one lateral: ";
         title += MaterialCaption(request.material);
-        title += "\nDrainage coefficient " + request.dc + " inch/day, spacing " + request.spacing +
-                 " feet, sediment " + std::to_string(HeldSediment(request.sediment)) + " %\n\n";
+        title += "\nDrainage coefficient " + ShownText(request.dc) + " inch/day, spacing " +
+                 ShownText(request.spacing) + " feet, sediment " +
+                 std::to_string(HeldSediment(request.sediment)) + " %\n\n";
         out.Append(title);
     }
-    if (request.details) {
-        WriteCellLines(request, cells, out);
-    } else {
-        WriteGrid(request, cells, out);
-    }
-    return allWorkedOut;
+    return request.details ? WriteCellLines(request, out) : WriteGrid(request, out);
 }
 
 } // namespace drainage::cli

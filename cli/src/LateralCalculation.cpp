@@ -29,6 +29,8 @@ LateralAnswer AnswerLateral(const LateralTexts& typed, Material material, bool w
     // The window would warn: nothing of the lateral is shown.
     if (result.failure) {
         answer.failure = result.failure->text;
+        answer.failedInput = result.failure->input;
+        answer.failureCause = result.failure->cause;
         return answer;
     }
     answer.ok = true;

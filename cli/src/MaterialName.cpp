@@ -1,6 +1,9 @@
 #include "cli/MaterialName.hpp"
 
 #include "cli/NameMatch.hpp"
+#include "core/DesignFacts.hpp"
+
+#include <string>
 
 namespace drainage::cli {
 
@@ -15,6 +18,16 @@ std::optional<Material> MaterialFromName(std::string_view name) {
     for (std::size_t i = 0; i < MaterialNames.size(); ++i) {
         if (MatchesName(name, MaterialNames[i])) {
             return NamedMaterials[i];
+        }
+    }
+    // The window's own captions, as a sheet copied from it names them.
+    for (Material material : NamedMaterials) {
+        std::string caption(MaterialCaption(material));
+        for (char& c : caption) {
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+        if (MatchesName(name, caption)) {
+            return material;
         }
     }
     return std::nullopt;

@@ -10,11 +10,17 @@
 #include "cli/LateralReport.hpp"
 #include "cli/MaterialName.hpp"
 #include "cli/OutputBuffer.hpp"
+#include "cli/ReplacingFileSink.hpp"
+#include "cli/ShownText.hpp"
+#include "cli/StrictNumber.hpp"
 #include "drainage/ProgramInfo.hpp"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <memory>
+#include <new>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,7 +36,7 @@ constexpr const char* Description =
     "for each row of a CSV file, or as a design table. The figures are those of the\n"
     "Lateral Specifications window.\n";
 
-constexpr const char* Footer = R"(Examples:
+constexpr const char* Footer = R"footer(Examples:
   One lateral:
     drainage-laterals-cli --dc 0.375 --spacing 100 --diameter 3 --slope 0.05
   A batch, one lateral a row:
@@ -38,18 +44,24 @@ constexpr const char* Footer = R"(Examples:
   A design table:
     drainage-laterals-cli --table --dc 0.375 --spacing 100 --material plastic
 
-Inputs are read as the window reads its boxes: the number a text begins with, 0
-when it begins with none. Manning's n follows the material as in the window
-(corrugated plastic tubing by the diameter); only "other" reads --n. The sediment
-is held to 0 to 90 and rounded, as the window's sediment box holds it.
+Numbers are read strictly: a value that is not wholly a number is refused. A
+number may group its thousands ("1,200"; "1.200" where the decimal mark is a
+comma). With --window-reading each is read as the window reads its boxes: the
+number a text begins with, 0 when it begins with none. Manning's n follows the
+material as in the window (corrugated plastic tubing by the diameter); only
+"other" reads --n. The sediment is held to 0 to 90 and rounded, as the window's
+sediment box holds it.
 
 CSV batch: a header row names the columns dc, spacing, diameter, slope, sediment,
-area, material and n, in any order; a missing column takes the value shown after
-"=" above, and n is read only where the material is "other" (an empty n
-standing for 0.011, as in the window's prompt). Each row is written back with the
-columns max_length_ft, required_length_ft and status ("ok", "invalid input"
-followed by what failed, as in "invalid input: slope", or "unknown material"),
-and with --details five more.
+area, material and n, in any order and case, with a unit in brackets if wished
+("Diameter (in)"); other columns pass through. A missing column or an empty cell
+takes the option given beside --csv, else a missing column takes the value shown
+after "=" above; n is read only where the material is "other" (an empty n
+standing for 0.011, as in the window's prompt). The separator (comma, semicolon
+or tab) is found from the header; with a semicolon, or --decimal-comma, numbers
+have a decimal comma. Each row is written back with the columns max_length_ft,
+required_length_ft and status ("ok", "invalid input: why", "unknown material",
+"empty row" or "malformed row: why"), and with --details five more.
 
 --details adds Manning's n, the open flow area (ft2), the capacity flowing full
 above the sediment (ft3/s), the velocity at that capacity (ft/s) and the acres
@@ -57,11 +69,22 @@ that one lateral of the maximum length shown drains at the spacing.
 
 Exit status:
   0  answered; a batch also when some of its rows were invalid
-  1  a file could not be read, or the output could not be written
-  2  the command line or the CSV file is not well formed
+  1  a file could not be read, the output could not be written, or memory ran
+     out
+  2  the command line or the CSV file is not well formed, or a row of it was
+     malformed
   3  the window's warning: the lateral, or a cell of the table, cannot be
      worked out
-)";
+)footer";
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) {
+        text += text.empty() ? "" : ",";
+        text += item;
+    }
+    return text;
+}
 
 struct Arguments {
     std::string dc{StartDrainageCoefficient};
@@ -74,10 +97,30 @@ struct Arguments {
     std::string n;
     std::string csv;
     bool table = false;
-    std::vector<std::string> diameters = StandardDiameters;
-    std::vector<std::string> slopes = StandardSlopes;
+    std::string diameters = Joined(StandardDiameters);
+    std::string slopes = Joined(StandardSlopes);
     std::string format = "text";
     bool details = false;
+    bool windowReading = false;
+    std::string delimiter;
+    bool decimalComma = false;
+    std::string maxRecordSize = std::string(DefaultMaxRecordSizeText);
+    std::string output;
+};
+
+// The options that hold a number, by their column in a batch.
+struct NumberOption {
+    const char* name;
+    std::string Arguments::*value;
+};
+
+const NumberOption NumberOptions[] = {
+    {"--dc", &Arguments::dc},
+    {"--spacing", &Arguments::spacing},
+    {"--diameter", &Arguments::diameter},
+    {"--slope", &Arguments::slope},
+    {"--sediment", &Arguments::sediment},
+    {"--area", &Arguments::area},
 };
 
 class UsageError : public std::runtime_error {
@@ -85,13 +128,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::string Joined(const std::vector<std::string>& items) {
-    std::string text;
-    for (const std::string& item : items) {
-        text += text.empty() ? "" : ",";
-        text += item;
+std::string MaterialChoices() {
+    std::string choices = "{";
+    for (std::string_view name : MaterialNames) {
+        choices += choices.size() > 1 ? "," : "";
+        choices += name;
     }
-    return text;
+    return choices + "}";
 }
 
 std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
@@ -109,8 +152,7 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
         app->add_option("--sediment", a.sediment, "Sediment, percent of the inside diameter");
     auto* area = app->add_option("--area", a.area, "Drained area (acres)");
     auto* material = app->add_option("--material", a.material, "Pipe material");
-    std::vector<std::string> names(MaterialNames.begin(), MaterialNames.end());
-    material->transform(CLI::IsMember(names, CLI::ignore_case));
+    material->type_name("TEXT:" + MaterialChoices());
     app->add_option("--n", a.n,
                     "Manning's n of an \"other\" material, read as the window "
                     "reads its n box");
@@ -124,16 +166,31 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
     app->add_flag("--table", a.table,
                   "Print a design table: the maximum length for each diameter "
                   "at each slope");
-    auto* diameters = app->add_option("--diameters", a.diameters,
-                                      "Diameters of the table (inches), comma-separated");
-    diameters->delimiter(',')->allow_extra_args(false)->default_str(Joined(StandardDiameters));
-    auto* slopes =
-        app->add_option("--slopes", a.slopes, "Slopes of the table (%), comma-separated");
-    slopes->delimiter(',')->allow_extra_args(false)->default_str(Joined(StandardSlopes));
+    app->add_option("--diameters", a.diameters, "Diameters of the table (inches), comma-separated")
+        ->capture_default_str();
+    app->add_option("--slopes", a.slopes, "Slopes of the table (%), comma-separated")
+        ->capture_default_str();
     auto* format = app->add_option("--format", a.format, "Design table as aligned text or CSV");
     format->transform(CLI::IsMember({"text", "csv"}, CLI::ignore_case))->capture_default_str();
     app->add_flag("--details", a.details,
                   "Add the n used, open flow area, capacity, velocity and acres per lateral");
+    app->add_flag("--window-reading", a.windowReading,
+                  "Read each number as the window reads its boxes: the number a text begins "
+                  "with");
+    app->add_option("--delimiter", a.delimiter,
+                    "The CSV file's separator: \",\", \";\" or \"tab\" (found from its header "
+                    "when not given)")
+        ->type_name("SEP");
+    app->add_flag("--decimal-comma", a.decimalComma,
+                  "The CSV file's numbers have a decimal comma (so too with a semicolon "
+                  "separator)");
+    app->add_option("--max-record-size", a.maxRecordSize,
+                    "The longest CSV record read, in bytes, with K, M or G for 2^10, 2^20, 2^30")
+        ->type_name("SIZE")
+        ->capture_default_str();
+    app->add_option("--output", a.output,
+                    "Write the answer to FILE, which is replaced only once it is whole")
+        ->type_name("FILE");
     return app;
 }
 
@@ -141,13 +198,14 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
 // help lists each option once, without its exclusions.
 void CheckCombination(const Arguments& a, const CLI::App& app) {
     const auto given = [&app](const char* option) { return app.count(option) > 0; };
-    if (given("--csv")) {
-        for (const char* option : {"--dc", "--spacing", "--diameter", "--slope", "--sediment",
-                                   "--area", "--material", "--n", "--table"}) {
+    if (given("--csv") && a.table) {
+        throw UsageError("--table cannot be given with --csv, which reads every input from the "
+                         "file");
+    }
+    if (!given("--csv")) {
+        for (const char* option : {"--delimiter", "--decimal-comma", "--max-record-size"}) {
             if (given(option)) {
-                throw UsageError(std::string(option) +
-                                 " cannot be given with --csv, which reads every input from "
-                                 "the file");
+                throw UsageError(std::string(option) + " needs --csv");
             }
         }
     }
@@ -168,18 +226,161 @@ void CheckCombination(const Arguments& a, const CLI::App& app) {
     }
 }
 
+std::string Quoted(std::string_view text) {
+    return "\"" + ShownText(text) + "\"";
+}
+
+// The names of the value options, which never take another option as a value.
+std::vector<std::string> ValueOptionNames(const CLI::App& app) {
+    std::vector<std::string> names;
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->get_expected_min() > 0) {
+            for (const std::string& name : option->get_lnames()) {
+                names.push_back("--" + name);
+            }
+        }
+    }
+    return names;
+}
+
+// Whether an argument is an option rather than a value: "--details", "-h", but
+// not "-" (standard input) or "-0.375".
+bool LooksLikeOption(std::string_view argument) {
+    if (argument.size() < 2 || argument[0] != '-') {
+        return false;
+    }
+    const char second = argument[1];
+    return second == '-' || !(second == '.' || (second >= '0' && second <= '9'));
+}
+
+// Refuses what the parser would take as a value that is none: "--area --details"
+// (area "--details") and "--dc=" (an empty value).
+void CheckValues(int argc, const char* const* argv, const CLI::App& app) {
+    const std::vector<std::string> valueOptions = ValueOptionNames(app);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") {
+            break;
+        }
+        if (argument.size() > 3 && argument.substr(0, 2) == "--" && argument.back() == '=' &&
+            argument.find('=') == argument.size() - 1) {
+            throw UsageError(Quoted(argument) + " gives no value after \"=\"");
+        }
+        const bool takesValue =
+            std::find(valueOptions.begin(), valueOptions.end(), argument) != valueOptions.end();
+        if (takesValue && i + 1 < argc && LooksLikeOption(argv[i + 1])) {
+            throw UsageError(std::string(argument) + " needs a value; " + Quoted(argv[i + 1]) +
+                             " is an option");
+        }
+    }
+}
+
+// The text of a number option as the calculation reads it: strictly, a usage
+// error when it is not wholly a number; with --window-reading as it is.
+std::string OptionNumber(const char* option, const std::string& value, bool windowReading) {
+    if (windowReading) {
+        return value;
+    }
+    std::string scratch;
+    const std::optional<std::string_view> number = StrictNumber(value, PointConvention, scratch);
+    if (!number) {
+        throw UsageError(std::string(option) + ": " + Quoted(value) + " is not a number");
+    }
+    return std::string(*number);
+}
+
+// The items of --diameters or --slopes, each a strict number.
+std::vector<std::string> ListItems(const char* option, const std::string& list) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string item = list.substr(start, comma - start);
+        std::string scratch;
+        const std::optional<std::string_view> number = StrictNumber(item, PointConvention, scratch);
+        if (!number) {
+            throw UsageError(std::string(option) + ": " +
+                             (item.find_first_not_of(" \t") == std::string::npos
+                                  ? "an empty item in " + Quoted(list)
+                                  : Quoted(item) + " is not a number"));
+        }
+        items.emplace_back(*number);
+        if (comma == std::string::npos) {
+            return items;
+        }
+        start = comma + 1;
+    }
+}
+
+// A size in bytes: digits with an optional K, M or G.
+std::size_t SizeOption(const std::string& text) {
+    std::size_t digits = 0;
+    std::size_t value = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
+        if (value > (std::size_t(-1) >> 31) / 10) {
+            break;
+        }
+        value = value * 10 + static_cast<std::size_t>(text[digits] - '0');
+        ++digits;
+    }
+    const std::string unit = text.substr(digits);
+    const std::size_t shift = unit.empty()                 ? 0
+                              : unit == "K" || unit == "k" ? 10
+                              : unit == "M" || unit == "m" ? 20
+                              : unit == "G" || unit == "g" ? 30
+                                                           : 64;
+    if (digits == 0 || shift == 64 || value == 0 || value > (std::size_t(-1) >> 31)) {
+        throw UsageError("--max-record-size: " + Quoted(text) +
+                         " is not a size (bytes, or a number with K, M or G)");
+    }
+    return value << shift;
+}
+
+char Separator(const std::string& delimiter) {
+    if (delimiter.empty()) {
+        return 0;
+    }
+    if (delimiter == "," || delimiter == ";" || delimiter == "\t") {
+        return delimiter[0];
+    }
+    if (delimiter == "tab" || delimiter == "TAB") {
+        return '\t';
+    }
+    throw UsageError("--delimiter: " + Quoted(delimiter) + " is not \",\", \";\" or \"tab\"");
+}
+
+Material MaterialOption(const std::string& name) {
+    const std::optional<Material> material = MaterialFromName(name);
+    if (!material) {
+        throw UsageError("--material: " + ShownText(name) + " not in " + MaterialChoices());
+    }
+    return *material;
+}
+
 // The material and its n, as the window's options and n box give them.
 Material ChosenMaterial(const Arguments& a, const CLI::App& app) {
-    const Material material = *MaterialFromName(a.material);
+    const Material material = MaterialOption(a.material);
     const bool nGiven = app.count("--n") > 0;
     if (material == Material::Other && !nGiven) {
         throw UsageError("--material other needs --n, the Manning's n of the material");
     }
     if (material != Material::Other && nGiven) {
-        throw UsageError("--n is read only with --material other; the n of " + a.material +
-                         " follows from the material");
+        throw UsageError("--n is read only with --material other; the n of " +
+                         ShownText(a.material) + " follows from the material");
     }
     return material;
+}
+
+// The number options read as the calculation reads them.
+void ReadNumberOptions(Arguments& a, const CLI::App& app) {
+    for (const NumberOption& option : NumberOptions) {
+        if (app.count(option.name) > 0) {
+            a.*option.value = OptionNumber(option.name, a.*option.value, a.windowReading);
+        }
+    }
+    if (app.count("--n") > 0) {
+        a.n = OptionNumber("--n", a.n, a.windowReading);
+    }
 }
 
 int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std::ostream& errors) {
@@ -197,7 +398,6 @@ int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std:
         return InvalidInput;
     }
     out.Append(LateralReport(answer, material, a.details));
-    out.Flush();
     return Done;
 }
 
@@ -208,12 +408,11 @@ int RunTable(const Arguments& a, Material material, OutputBuffer& out, std::ostr
     request.material = material;
     request.n = a.n;
     request.sediment = a.sediment;
-    request.diameters = a.diameters;
-    request.slopes = a.slopes;
+    request.diameters = ListItems("--diameters", a.diameters);
+    request.slopes = ListItems("--slopes", a.slopes);
     request.csv = a.format == "csv";
     request.details = a.details;
     const bool allWorkedOut = WriteDesignTable(request, out);
-    out.Flush();
     if (!allWorkedOut) {
         errors << InvalidInputWarning << '\n';
         return InvalidInput;
@@ -221,13 +420,49 @@ int RunTable(const Arguments& a, Material material, OutputBuffer& out, std::ostr
     return Done;
 }
 
-int RunBatch(const Arguments& a, ByteSource& standardInput, OutputBuffer& out,
-             std::ostream& errors) {
+BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& standardInput,
+                      OutputBuffer& out, std::ostream& errors) {
+    BatchSettings settings;
+    settings.reader.separator = Separator(a.delimiter);
+    settings.reader.maxRecordSize = SizeOption(a.maxRecordSize);
+    settings.decimalComma = a.decimalComma;
+    settings.windowReading = a.windowReading;
+    // The options given stand for the columns a file lacks and its empty cells.
+    settings.defaults.resize(LateralColumns.size());
+    for (std::size_t i = 0; i < std::size(NumberOptions); ++i) {
+        if (app.count(NumberOptions[i].name) > 0) {
+            settings.defaults[i] = a.*NumberOptions[i].value;
+        }
+    }
+    if (app.count("--material") > 0) {
+        MaterialOption(a.material);
+        settings.defaults[6] = a.material;
+    }
+    if (app.count("--n") > 0) {
+        settings.defaults[7] = a.n;
+    }
     if (a.csv == "-") {
-        return RunCsvBatch(standardInput, "standard input", out, errors, a.details);
+        return RunCsvBatch(standardInput, "standard input", out, errors, settings, a.details);
     }
     FileSource file(a.csv);
-    return RunCsvBatch(file, a.csv, out, errors, a.details);
+    return RunCsvBatch(file, ShownText(a.csv), out, errors, settings, a.details);
+}
+
+// Runs what the arguments ask for; gives its status and whether its answer is
+// whole, so that --output may put it in place.
+BatchOutcome Run(Arguments& a, const CLI::App& app, ByteSource& standardInput, OutputBuffer& out,
+                 std::ostream& errors) {
+    CheckCombination(a, app);
+    ReadNumberOptions(a, app);
+    if (app.count("--csv") > 0) {
+        return RunBatch(a, app, standardInput, out, errors);
+    }
+    const Material material = ChosenMaterial(a, app);
+    if (a.table) {
+        return {RunTable(a, material, out, errors), true};
+    }
+    const int status = RunOneLateral(a, material, out, errors);
+    return {status, status == Done};
 }
 
 } // namespace
@@ -235,33 +470,45 @@ int RunBatch(const Arguments& a, ByteSource& standardInput, OutputBuffer& out,
 int RunProgram(int argc, const char* const* argv, ByteSource& standardInput,
                ByteSink& standardOutput, std::ostream& standardError) {
     Arguments a;
-    const std::unique_ptr<CLI::App> app = MakeParser(a);
-    OutputBuffer out(standardOutput);
     try {
+        const std::unique_ptr<CLI::App> app = MakeParser(a);
         try {
+            CheckValues(argc, argv, *app);
             app->parse(argc, argv);
         } catch (const CLI::ParseError& error) {
             std::ostringstream help;
-            const int status = app->exit(error, help, standardError);
+            std::ostringstream message;
+            const int status = app->exit(error, help, message);
+            OutputBuffer out(standardOutput);
             out.Append(help.str());
             out.Flush();
+            // The parser's message copies arguments as they were typed.
+            std::string text = message.str();
+            const std::size_t lineEnd = text.find('\n');
+            standardError << ShownText(text.substr(0, lineEnd), 3 * ShownCharacters)
+                          << (lineEnd == std::string::npos ? "" : text.substr(lineEnd));
             return status == 0 ? Done : Malformed;
         }
-        CheckCombination(a, *app);
-        if (app->count("--csv") > 0) {
-            return RunBatch(a, standardInput, out, standardError);
+        std::optional<ReplacingFileSink> file;
+        if (app->count("--output") > 0) {
+            file.emplace(a.output);
         }
-        const Material material = ChosenMaterial(a, *app);
-        if (a.table) {
-            return RunTable(a, material, out, standardError);
+        OutputBuffer out(file ? static_cast<ByteSink&>(*file) : standardOutput);
+        const BatchOutcome outcome = Run(a, *app, standardInput, out, standardError);
+        out.Flush();
+        if (file && outcome.complete) {
+            file->Commit();
         }
-        return RunOneLateral(a, material, out, standardError);
+        return outcome.status;
     } catch (const UsageError& error) {
         standardError << CommandName << ": " << error.what() << "\nRun with --help for more "
                       << "information.\n";
         return Malformed;
     } catch (const InputOutputError& error) {
         standardError << CommandName << ": " << error.what() << '\n';
+        return CannotRead;
+    } catch (const std::bad_alloc&) {
+        standardError << CommandName << ": out of memory\n";
         return CannotRead;
     }
 }

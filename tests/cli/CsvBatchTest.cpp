@@ -14,14 +14,22 @@ CliResult Batch(const std::string& csv) {
     return RunCli({"--csv", "-"}, csv);
 }
 
+// As the batch was read before numbers were read strictly.
+CliResult WindowBatch(const std::string& csv) {
+    return RunCli({"--csv", "-", "--window-reading"}, csv);
+}
+
 // The batch read through a source that hands over `piece` bytes at a time.
 CliResult BatchInPieces(const std::string& csv, std::size_t piece) {
     StringSource source(csv, piece);
     StringSink sink;
     drainage::cli::OutputBuffer out(sink);
     std::ostringstream err;
+    drainage::cli::BatchSettings settings;
+    settings.windowReading = true;
     CliResult result;
-    result.status = drainage::cli::RunCsvBatch(source, "standard input", out, err, false);
+    result.status =
+        drainage::cli::RunCsvBatch(source, "standard input", out, err, settings, false).status;
     result.out = sink.text;
     result.err = err.str();
     return result;
@@ -31,6 +39,7 @@ struct BatchCase {
     const char* what;
     std::string csv;
     std::string out;
+    std::string err = {}; // the summary, where some row is not ok
 };
 
 TEST(CsvBatch, WritesEachRowBackWithItsResults) {
@@ -51,8 +60,8 @@ TEST(CsvBatch, WritesEachRowBackWithItsResults) {
          "dc,spacing,max_length_ft,required_length_ft,status\n"},
         {"no line end after the last row", "sediment\n20",
          "sediment,max_length_ft,required_length_ft,status\n20,380,440,ok\n"},
-        {"blank lines are no rows", "\nsediment\n\n20\n\n\n",
-         "sediment,max_length_ft,required_length_ft,status\n20,380,440,ok\n"},
+        {"blank lines are no rows under two columns or more", "\nsediment,dc\n\n20,0.375\n\n\n",
+         "sediment,dc,max_length_ft,required_length_ft,status\n20,0.375,380,440,ok\n"},
         {"a byte order mark before the header",
          "\xEF\xBB\xBF"
          "dc\n0.375\n",
@@ -60,21 +69,24 @@ TEST(CsvBatch, WritesEachRowBackWithItsResults) {
         {"n is read only for other materials", "material,n\nclay,0.5\nother,0.013\nother,\n",
          "material,n,max_length_ft,required_length_ft,status\n"
          "clay,0.5,550,440,ok\nother,0.013,550,440,ok\nother,,650,440,ok\n"},
+        {"a column of the file's own passes through", "id,diameter\nL1,3\nL2,6\n",
+         "id,diameter,max_length_ft,required_length_ft,status\nL1,3,480,440,ok\nL2,6,3010,440,"
+         "ok\n"},
         {"bad rows among good ones keep their places",
          "material,slope\nplastic,0.05\nwood,0.05\nplastic,-1\n,0.05\nsmooth,0.05\n",
          "material,slope,max_length_ft,required_length_ft,status\n"
-         "plastic,0.05,480,440,ok\nwood,0.05,,,unknown material\nplastic,-1,,,invalid input: "
-         "slope\n"
-         ",0.05,,,unknown material\nsmooth,0.05,650,440,ok\n"},
+         "plastic,0.05,480,440,ok\nwood,0.05,,,unknown material\nplastic,-1,,,invalid input\n"
+         ",0.05,,,unknown material\nsmooth,0.05,650,440,ok\n",
+         "drainage-laterals-cli: 5 rows: 2 ok, 2 unknown material, 1 invalid input\n"},
         {"material names in any case, with blanks", "material\n  Clay \nSMOOTH\n",
          "material,max_length_ft,required_length_ft,status\n  Clay "
          ",550,440,ok\nSMOOTH,650,440,ok\n"},
     };
     for (const BatchCase& c : cases) {
-        const CliResult result = Batch(c.csv);
+        const CliResult result = WindowBatch(c.csv);
         EXPECT_EQ(result.status, 0) << c.what << "\n" << result.err;
         EXPECT_EQ(result.out, c.out) << c.what;
-        EXPECT_EQ(result.err, "") << c.what;
+        EXPECT_EQ(result.err, c.err) << c.what;
     }
 }
 
@@ -105,7 +117,7 @@ TEST(CsvBatch, ReadsQuotedFieldsAndLineEndsOfEveryKind) {
          "other,0.013\tcast ir\xC3\xB3n \xE2\x82\xAC \xF0\x9F\x98\x80,550,440,ok\n"},
     };
     for (const BatchCase& c : cases) {
-        const CliResult result = Batch(c.csv);
+        const CliResult result = WindowBatch(c.csv);
         EXPECT_EQ(result.status, 0) << c.what << "\n" << result.err;
         EXPECT_EQ(result.out, c.out) << c.what;
         // Every record crosses the end of a read, and every line end too.
@@ -122,7 +134,7 @@ struct MalformedCase {
     std::string out;     // the rows written before the fault
 };
 
-TEST(CsvBatch, AMalformedFileStopsWithAMessageNamingTheLine) {
+TEST(CsvBatch, WhatCannotBeReadOnFromStopsTheBatchWithAMessageNamingTheLine) {
     const std::string header = "dc,max_length_ft,required_length_ft,status\n";
     const MalformedCase cases[] = {
         {"an empty file", "",
@@ -133,28 +145,42 @@ TEST(CsvBatch, AMalformedFileStopsWithAMessageNamingTheLine) {
          "line 1: no header row naming the columns (dc, spacing, diameter, slope, sediment, "
          "area, material, n)",
          ""},
-        {"an unknown column", "dc,length\n1,2\n",
-         "line 1: unknown column \"length\"; the columns are dc, spacing, diameter, slope, "
+        {"no column the program reads", "length,width\n1,2\n",
+         "line 1: no column the program reads; the columns are dc, spacing, diameter, slope, "
          "sediment, area, material, n",
          ""},
-        {"an empty column name", "dc,\n1,2\n",
-         "line 1: unknown column \"\"; the columns are dc, spacing, diameter, slope, sediment, "
-         "area, material, n",
-         ""},
         {"a column named twice", "dc,spacing,DC\n", "line 1: column \"dc\" named twice", ""},
-        {"a row with too few fields", "dc,spacing\n0.375,100\n0.375\n0.375,100\n",
-         "line 3: 1 field where the header has 2",
-         "dc,spacing,max_length_ft,required_length_ft,status\n0.375,100,480,440,ok\n"},
-        {"a row with too many fields", "dc\n0.375\n0.375,100\n",
-         "line 3: 2 fields where the header has 1", header + "0.375,480,440,ok\n"},
-        {"lines counted across blank lines and CR LF", "dc\r\n\r\n0.375\r\n\r\n1,2\r\n",
-         "line 5: 2 fields where the header has 1", header + "0.375,480,440,ok\n"},
-        {"lines counted inside quotes", "dc\n\"0.375\n\n\"\n1,2\n",
-         "line 5: 2 fields where the header has 1", header + "\"0.375\n\n\",480,440,ok\n"},
-        {"a CR LF inside quotes counted once", "dc\r\n\"0.375\r\n\"\r\n1,2\r\n",
-         "line 4: 2 fields where the header has 1", header + "\"0.375\r\n\",480,440,ok\n"},
-        {"a CR inside quotes counted as a line", "dc\r\"0.375\r\"\r1,2\r",
-         "line 4: 2 fields where the header has 1", header + "\"0.375\r\",480,440,ok\n"},
+        {"a column named twice, once with its unit", "Diameter (in),diameter\n",
+         "line 1: column \"diameter\" named twice", ""},
+        {"a unit the program does not read the column in", "id,Diameter (mm)\nL1,100\n",
+         "line 1: column \"Diameter (mm)\" is in mm; diameter is read in in", ""},
+        {"an area in hectares", "Area [ha];dc\n",
+         "line 1: column \"Area [ha]\" is in ha; area is read in acres", ""},
+        {"a unit the program does not know", "Spacing (rods)\n",
+         "line 1: column \"Spacing (rods)\" is in \"rods\", a unit the program does not know; "
+         "spacing is read in ft",
+         ""},
+        {"a unit for a column that has none", "Material (pipe)\n",
+         "line 1: column \"Material (pipe)\" is in \"pipe\", a unit the program does not know; "
+         "material has no unit",
+         ""},
+        {"a header name's control characters escaped, its length cut",
+         "dc,\"Slope [\rpercent" + std::string(100, 'x') + "]\"\n",
+         "line 1: column \"Slope [\\rpercent" + std::string(45, 'x') + "...\" is in \"\\rpercent" +
+             std::string(52, 'x') + "...\", a unit the program does not know; slope is read in %",
+         ""},
+        {"lines counted across blank lines and CR LF", "dc,id\r\n\r\n0.375,a\r\n\r\n\"1\r\n",
+         "line 5: a quoted field is not closed",
+         "dc,id,max_length_ft,required_length_ft,status\n0.375,a,480,440,ok\n"},
+        {"lines counted inside quotes", "dc\n\"0.375\n\n\"\n1\"\n",
+         "line 5: a quote inside a field that does not start with one",
+         header + "\"0.375\n\n\",480,440,ok\n"},
+        {"a CR LF inside quotes counted once", "dc\r\n\"0.375\r\n\"\r\n1\"\r\n",
+         "line 4: a quote inside a field that does not start with one",
+         header + "\"0.375\r\n\",480,440,ok\n"},
+        {"a CR inside quotes counted as a line", "dc\r\"0.375\r\"\r1\"\r",
+         "line 4: a quote inside a field that does not start with one",
+         header + "\"0.375\r\",480,440,ok\n"},
         {"a quoted field never closed", "dc\n0.375\n\"0.375\n\n",
          "line 3: a quoted field is not closed", header + "0.375,480,440,ok\n"},
         {"text after a closing quote", "dc\n\"0.375\"x\n",
@@ -174,17 +200,22 @@ TEST(CsvBatch, AMalformedFileStopsWithAMessageNamingTheLine) {
         {"a code point above U+10FFFF", "dc\n\xF4\x90\x80\x80\n",
          "line 2: bytes that are not UTF-8 text", header},
         {"a NUL byte", std::string("dc\n0.375\0\n", 10),
-         "line 2: a control character (byte 0x00), which is not text", header},
+         "line 2: a control character (U+0000), which is not text", header},
         {"a control character inside quotes", "dc\n\"0.375\x1B\"\n",
-         "line 2: a control character (byte 0x1B), which is not text", header},
-        {"a UTF-16 file",
+         "line 2: a control character (U+001B), which is not text", header},
+        {"DEL", "dc\n0.375\x7F\n", "line 2: a control character (U+007F), which is not text",
+         header},
+        {"a C1 control", "dc\n\"0.375\xC2\x85\"\n",
+         "line 2: a control character (U+0085), which is not text", header},
+        {"a UTF-16 surrogate without its pair",
          std::string("\xFF\xFE"
-                     "d\0c\0\n\0",
-                     8),
-         "line 1: bytes that are not UTF-8 text", ""},
+                     "d\0c\0\n\0"
+                     "1\0\x00\xD8\n\0",
+                     14),
+         "line 2: bytes that are not UTF-16 text", header},
     };
     for (const MalformedCase& c : cases) {
-        const CliResult result = Batch(c.csv);
+        const CliResult result = WindowBatch(c.csv);
         EXPECT_EQ(result.status, 2) << c.what;
         EXPECT_EQ(result.err, "drainage-laterals-cli: standard input, " + c.message + "\n")
             << c.what;
@@ -193,6 +224,48 @@ TEST(CsvBatch, AMalformedFileStopsWithAMessageNamingTheLine) {
         EXPECT_EQ(byBytes.status, 2) << c.what << ", byte by byte";
         EXPECT_EQ(byBytes.err, result.err) << c.what << ", byte by byte";
         EXPECT_EQ(byBytes.out, c.out) << c.what << ", byte by byte";
+    }
+}
+
+TEST(CsvBatch, ARowOfAnotherLengthIsWrittenBackAndTheBatchGoesOn) {
+    const CliResult result =
+        Batch("id,dc,spacing\nL1,0.375,100\nL2,0.375\nL3,0.375,100,x\n\nL5,0.375,100\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "id,dc,spacing,max_length_ft,required_length_ft,status\n"
+                          "L1,0.375,100,480,440,ok\n"
+                          "L2,0.375,,,malformed row: 2 fields where the header has 3\n"
+                          "L3,0.375,100,x,,,malformed row: 4 fields where the header has 3\n"
+                          "L5,0.375,100,480,440,ok\n");
+    EXPECT_EQ(result.err, "drainage-laterals-cli: 4 rows: 2 ok, 2 malformed rows\n");
+}
+
+TEST(CsvBatch, EveryLineOfAOneColumnFileIsARowAndAnEmptyRowKeepsItsPlace) {
+    struct Case {
+        const char* what;
+        std::string csv;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        // 1 acre at 100 feet is 435.6 feet of lateral, 2 acres 871.2; the 10-foot
+        // steps count from half a step up: 44.06 and 87.62 steps.
+        {"empty lines of a one-column file", "area\n1\n\n2\n\n",
+         "area,max_length_ft,required_length_ft,status\n1,480,440,ok\n,,,empty row\n"
+         "2,480,880,ok\n,,,empty row\n",
+         "drainage-laterals-cli: 4 rows: 2 ok, 2 empty rows\n"},
+        {"a spreadsheet's empty row, bare separators", "id,area,notes\nL1,1,\n,,\nL3,2,x\n",
+         "id,area,notes,max_length_ft,required_length_ft,status\nL1,1,,480,440,ok\n"
+         ",,,,,empty row\nL3,2,x,480,880,ok\n",
+         "drainage-laterals-cli: 3 rows: 2 ok, 1 empty row\n"},
+        {"an empty row in a semicolon file", "area;notes\n;\n",
+         "area;notes;max_length_ft;required_length_ft;status\n;;;;empty row\n",
+         "drainage-laterals-cli: 1 row: 1 empty row\n"},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = Batch(c.csv);
+        EXPECT_EQ(result.status, 0) << c.what;
+        EXPECT_EQ(result.out, c.out) << c.what;
+        EXPECT_EQ(result.err, c.err) << c.what;
     }
 }
 
@@ -211,20 +284,39 @@ TEST(CsvBatch, DetailsAddFiveColumnsLeftEmptyWhereARowFails) {
     // With 20 % sediment A is 0.0420983993 ft2; 380 x 100 / 43560 acres.
     EXPECT_EQ(lines[2].substr(0, 38), "20,0.05,380,440,ok,0.015,0.0420984,0.0");
     EXPECT_EQ(lines[2].substr(lines[2].rfind(',') + 1), "0.872359963269054");
-    EXPECT_EQ(lines[3], "0,-1,,,invalid input: slope,,,,,");
+    EXPECT_EQ(lines[3], "0,-1,,,invalid input: slope must be 0 or above,,,,,");
 }
 
 TEST(CsvBatch, RowsBeyondOneReadAndFieldsLongerThanTheBufferStreamThrough) {
-    std::string csv = "diameter,slope,n\n";
-    std::string expected = "diameter,slope,n,max_length_ft,required_length_ft,status\n";
+    std::string csv = "diameter,slope,notes\n";
+    std::string expected = "diameter,slope,notes,max_length_ft,required_length_ft,status\n";
     for (int i = 0; i < 20000; ++i) {
         csv += i % 2 == 0 ? "3,0.05,\n" : "6,0.05,\n";
         expected += i % 2 == 0 ? "3,0.05,,480,440,ok\n" : "6,0.05,,3010,440,ok\n";
     }
-    // n is not read for plastic tubing, however long it is.
     const std::string longText(200000, 'x');
     csv += "3,0.05,\"" + longText + "\"\n";
     expected += "3,0.05," + longText + ",480,440,ok\n";
+    const CliResult result = Batch(csv);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.out == expected) << "the output differs from the expected rows";
+}
+
+TEST(CsvBatch, ManyRowsWithDoubledQuotesEachKeepEveryField) {
+    // Each row unescapes two fields into one text, which must start afresh with
+    // each row: grown across rows, it moves under the fields of a row already
+    // read (which the address sanitizer sees).
+    std::string csv = "id,diameter,notes\n";
+    std::string expected = "id,diameter,notes,max_length_ft,required_length_ft,status\n";
+    for (int i = 0; i < 20000; ++i) {
+        const std::string id = "\"L" + std::to_string(i) + " \"\"north\"\"\"";
+        const std::string diameter = i % 2 == 0 ? "3" : "6";
+        const std::string notes =
+            "\"a \"\"6\"\" pipe, " + std::string(i % 200, '-') + std::to_string(i) + "\"";
+        csv += id + "," + diameter + "," + notes + "\n";
+        expected +=
+            id + "," + diameter + "," + notes + (i % 2 == 0 ? ",480" : ",3010") + ",440,ok\n";
+    }
     const CliResult result = Batch(csv);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(result.out == expected) << "the output differs from the expected rows";
@@ -256,11 +348,11 @@ TEST(CsvBatch, TheProgramReadsAFileOrItsStandardInputAndSaysWhyItCannot) {
     EXPECT_EQ(folder.err,
               "drainage-laterals-cli: cannot read " + ::testing::TempDir() + ": Is a directory\n");
 
-    const std::string ragged = WriteTempFile("ragged.csv", "dc\n1,2\n");
-    const CliResult malformed = RunBinary({"--csv", ragged});
+    const std::string unclosed = WriteTempFile("unclosed.csv", "dc\n\"1\n");
+    const CliResult malformed = RunBinary({"--csv", unclosed});
     EXPECT_EQ(malformed.status, 2);
     EXPECT_EQ(malformed.err,
-              "drainage-laterals-cli: " + ragged + ", line 2: 2 fields where the header has 1\n");
+              "drainage-laterals-cli: " + unclosed + ", line 2: a quoted field is not closed\n");
 
     // A full disk: the output cannot be written.
     const CliResult full = RunBinaryInto("/dev/full", {"--csv", file});
@@ -271,9 +363,9 @@ TEST(CsvBatch, TheProgramReadsAFileOrItsStandardInputAndSaysWhyItCannot) {
     // Invalid rows are answered in their status column, not in the exit status.
     const CliResult invalidRows = RunBinary({"--csv", "-"}, "dc,material\n0,plastic\n1,wood\n");
     EXPECT_EQ(invalidRows.status, 0);
-    EXPECT_EQ(invalidRows.out,
-              "dc,material,max_length_ft,required_length_ft,status\n"
-              "0,plastic,,,invalid input: drainage coefficient\n1,wood,,,unknown material\n");
+    EXPECT_EQ(invalidRows.out, "dc,material,max_length_ft,required_length_ft,status\n"
+                               "0,plastic,,,invalid input: dc must be above 0\n"
+                               "1,wood,,,unknown material\n");
 }
 
 } // namespace

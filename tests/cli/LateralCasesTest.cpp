@@ -1,6 +1,7 @@
 // One table of laterals, each run three ways: as one lateral on the command
-// line, as a row of a CSV batch, and through the core as the window's handlers
-// call it. All three must give the window's texts.
+// line, as a row of a CSV batch (both reading their numbers as the window does,
+// with --window-reading), and through the core as the window's handlers call it.
+// All three must give the window's texts.
 #include "CliRun.hpp"
 
 #include "core/LateralCalculation.hpp"
@@ -28,7 +29,9 @@ struct LateralCase {
     std::vector<std::pair<std::string, std::string>> inputs;
     const char* maxLength; // the window's text; nullptr for the warning
     const char* requiredLength;
-    const char* failed = nullptr; // for the warning: what a batch's status names
+    // Where a batch's row is not ok when its numbers are read strictly, its
+    // status: why the window warns, or what is not a number.
+    const char* strict = nullptr;
 };
 
 const LateralCase Cases[] = {
@@ -53,29 +56,29 @@ const LateralCase Cases[] = {
     {"plastic 12 inch", {{"diameter", "12"}}, " 16850", "440"},
     {"plastic 15 inch at 1 %", {{"diameter", "15"}, {"slope", "1.0"}}, " 116100", "440"},
     {"slope 0", {{"slope", "0"}}, " 0", "440"},
-    {"text after a number", {{"diameter", "3 inches"}}, " 480", "440"},
+    {"text after a number", {{"diameter", "3 inches"}}, " 480", "440", "diameter is not a number"},
     // The length scales with 1 / spacing: 473.48 x 100 / 44 = 1076.09.
     {"spacing 44, the 990 tie goes up", {{"spacing", "44"}}, " 1080", "1000"},
     {"spacing 99, the 440 tie stays", {{"spacing", "99"}}, " 480", "440"},
     {"spacing 4356, the 10 tie goes up", {{"spacing", "4356"}}, " 20", "20"},
     {"area 0", {{"area", "0"}}, " 480", "0"},
-    {"area not a number", {{"area", "none"}}, " 480", "0"},
-    {"diameter 0", {{"diameter", "0"}}, nullptr, nullptr, "inside diameter"},
-    {"diameter empty", {{"diameter", ""}}, nullptr, nullptr, "inside diameter"},
-    {"negative diameter", {{"diameter", "-3"}}, nullptr, nullptr, "inside diameter"},
-    {"other with n 0", {{"material", "other"}, {"n", "0"}}, nullptr, nullptr, "Manning's n"},
+    {"area not a number", {{"area", "none"}}, " 480", "0", "area is not a number"},
+    {"diameter 0", {{"diameter", "0"}}, nullptr, nullptr, "diameter must be above 0"},
+    {"diameter empty", {{"diameter", ""}}, nullptr, nullptr, "diameter is empty"},
+    {"negative diameter", {{"diameter", "-3"}}, nullptr, nullptr, "diameter must be above 0"},
+    {"other with n 0", {{"material", "other"}, {"n", "0"}}, nullptr, nullptr, "n must be above 0"},
     {"other with n not a number",
      {{"material", "other"}, {"n", "rough"}},
      nullptr,
      nullptr,
-     "Manning's n"},
-    {"dc 0", {{"dc", "0"}}, nullptr, nullptr, "drainage coefficient"},
-    {"dc empty", {{"dc", ""}}, nullptr, nullptr, "drainage coefficient"},
-    {"negative dc", {{"dc", "-0.375"}}, nullptr, nullptr, "drainage coefficient"},
-    {"dc 1e39", {{"dc", "1e39"}}, nullptr, nullptr, "drainage coefficient"},
-    {"spacing 0", {{"spacing", "0"}}, nullptr, nullptr, "spacing"},
-    {"negative slope", {{"slope", "-1"}}, nullptr, nullptr, "slope"},
-    {"negative area", {{"area", "-1"}}, nullptr, nullptr, "area"},
+     "n is not a number"},
+    {"dc 0", {{"dc", "0"}}, nullptr, nullptr, "dc must be above 0"},
+    {"dc empty", {{"dc", ""}}, nullptr, nullptr, "dc is empty"},
+    {"negative dc", {{"dc", "-0.375"}}, nullptr, nullptr, "dc must be above 0"},
+    {"dc 1e39", {{"dc", "1e39"}}, nullptr, nullptr, "dc is beyond the 32-bit range"},
+    {"spacing 0", {{"spacing", "0"}}, nullptr, nullptr, "spacing must be above 0"},
+    {"negative slope", {{"slope", "-1"}}, nullptr, nullptr, "slope must be 0 or above"},
+    {"negative area", {{"area", "-1"}}, nullptr, nullptr, "area must be 0 or above"},
     // About 2.18e9 feet, beyond the 32-bit range.
     {"area 5e6", {{"area", "5e6"}}, nullptr, nullptr, "amount required beyond 2147483640 feet"},
     // About 1.8e11 feet: the capacity length's 10-foot step leaves the range.
@@ -141,7 +144,7 @@ TEST(LateralCases, TheCoreAsTheWindowCallsItGivesTheWindowsTexts) {
 
 TEST(LateralCases, OneLateralOnTheCommandLineGivesTheSameTexts) {
     for (const LateralCase& c : Cases) {
-        std::vector<std::string> arguments;
+        std::vector<std::string> arguments = {"--window-reading"};
         for (const auto& [name, text] : c.inputs) {
             arguments.push_back("--" + name);
             arguments.push_back(text);
@@ -162,7 +165,9 @@ TEST(LateralCases, OneLateralOnTheCommandLineGivesTheSameTexts) {
     }
 }
 
-TEST(LateralCases, EachAsARowOfOneBatchGivesTheSameTexts) {
+// The table as one batch: the window's texts under --window-reading, a row the
+// window warns about saying "invalid input"; read strictly, such a row says why.
+void ExpectEachRowOfOneBatch(bool windowReading) {
     const std::vector<std::string> columns = {"dc",       "spacing", "diameter", "slope",
                                               "sediment", "area",    "material", "n"};
     const std::map<std::string, std::string> start = {
@@ -179,22 +184,37 @@ TEST(LateralCases, EachAsARowOfOneBatchGivesTheSameTexts) {
         }
         csv += "\n";
     }
-    const CliResult result = RunCli({"--csv", "-"}, csv);
+    std::vector<std::string> arguments = {"--csv", "-"};
+    if (windowReading) {
+        arguments.push_back("--window-reading");
+    }
+    const CliResult result = RunCli(arguments, csv);
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<std::string> lines = Lines(result.out);
     ASSERT_EQ(lines.size(), std::size(Cases) + 1);
     std::size_t i = 1;
     for (const LateralCase& c : Cases) {
         const std::string& line = lines[i++];
-        const std::string results =
-            c.maxLength == nullptr
-                ? ",,invalid input: " + std::string(c.failed)
-                : WithoutLeadingBlanks(c.maxLength) + "," + c.requiredLength + ",ok";
+        std::string results = WithoutLeadingBlanks(c.maxLength == nullptr ? "" : c.maxLength) +
+                              "," + (c.requiredLength == nullptr ? "" : c.requiredLength) + ",ok";
+        if (windowReading && c.maxLength == nullptr) {
+            results = ",,invalid input";
+        } else if (!windowReading && c.strict != nullptr) {
+            results = ",,invalid input: " + std::string(c.strict);
+        }
         // Eight inputs and three results: no field adds a comma of its own.
         EXPECT_EQ(std::count(line.begin(), line.end(), ','), 10) << c.what;
         ASSERT_GE(line.size(), results.size()) << c.what;
         EXPECT_EQ(line.substr(line.size() - results.size()), results) << c.what;
     }
+}
+
+TEST(LateralCases, EachAsARowOfOneBatchGivesTheSameTexts) {
+    ExpectEachRowOfOneBatch(true);
+}
+
+TEST(LateralCases, ReadStrictlyEachRowTheWindowWarnsAboutSaysWhy) {
+    ExpectEachRowOfOneBatch(false);
 }
 
 } // namespace

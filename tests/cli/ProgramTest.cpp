@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+
 #include <string>
 #include <vector>
 
@@ -85,9 +90,6 @@ TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
         {{"--n", "0.02"},
          "drainage-laterals-cli: --n is read only with --material other; the n of plastic "
          "follows from the material"},
-        {{"--csv", "laterals.csv", "--dc", "1"},
-         "drainage-laterals-cli: --dc cannot be given with --csv, which reads every input "
-         "from the file"},
         {{"--csv", "-", "--table"},
          "drainage-laterals-cli: --table cannot be given with --csv, which reads every input "
          "from the file"},
@@ -96,12 +98,48 @@ TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
          "and --slopes and has no area"},
         {{"--diameters", "3,4"}, "drainage-laterals-cli: --diameters needs --table"},
         {{"--format", "csv"}, "drainage-laterals-cli: --format needs --table"},
-        {{"--material", "wood"}, "--material: wood not in {plastic,clay,smooth,other}"},
+        {{"--material", "wood"},
+         "drainage-laterals-cli: --material: wood not in {plastic,clay,smooth,other}"},
         {{"--table", "--format", "xml"}, "--format: xml not in {text,csv}"},
         {{"--width", "3"}, "The following arguments were not expected: 3 --width"},
         {{"--dc"}, "--dc: 1 required TEXT missing"},
         // Each list is one argument; a blank would leave the rest unread.
         {{"--table", "--slopes", "0.1", "0.2"}, "The following argument was not expected: 0.2"},
+        // A value option never takes the next option as its value.
+        {{"--area", "--details"},
+         "drainage-laterals-cli: --area needs a value; \"--details\" is an option"},
+        {{"--slope", "--table"},
+         "drainage-laterals-cli: --slope needs a value; \"--table\" is an option"},
+        {{"--table", "--dc="}, "drainage-laterals-cli: \"--dc=\" gives no value after \"=\""},
+        {{"--dc=", "--window-reading"},
+         "drainage-laterals-cli: \"--dc=\" gives no value after \"=\""},
+        // Numbers are read strictly.
+        {{"--diameter", "3 inches"},
+         "drainage-laterals-cli: --diameter: \"3 inches\" is not a number"},
+        {{"--area", "1,2"}, "drainage-laterals-cli: --area: \"1,2\" is not a number"},
+        {{"--n", "", "--material", "other"}, "drainage-laterals-cli: --n: \"\" is not a number"},
+        {{"--csv", "-", "--sediment", "some"},
+         "drainage-laterals-cli: --sediment: \"some\" is not a number"},
+        {{"--table", "--diameters", "3,,4"},
+         "drainage-laterals-cli: --diameters: an empty item in \"3,,4\""},
+        {{"--table", "--diameters", ","},
+         "drainage-laterals-cli: --diameters: an empty item in \",\""},
+        {{"--table", "--slopes", "4;6"},
+         "drainage-laterals-cli: --slopes: \"4;6\" is not a number"},
+        {{"--table", "--slopes", ""}, "drainage-laterals-cli: --slopes: an empty item in \"\""},
+        // The batch's own options.
+        {{"--csv", "-", "--delimiter", "|"},
+         "drainage-laterals-cli: --delimiter: \"|\" is not \",\", \";\" or \"tab\""},
+        {{"--csv", "-", "--max-record-size", "lots"},
+         "drainage-laterals-cli: --max-record-size: \"lots\" is not a size (bytes, or a number "
+         "with K, M or G)"},
+        {{"--delimiter", ";"}, "drainage-laterals-cli: --delimiter needs --csv"},
+        // The user's text, its control characters escaped and its length cut.
+        {{"--material", "wood\r\x1B[2J"},
+         "drainage-laterals-cli: --material: wood\\r\\x1B[2J not in {plastic,clay,smooth,other}"},
+        {{"--diameter", std::string(1000, '9') + "x"},
+         "drainage-laterals-cli: --diameter: \"" + std::string(60, '9') + "...\" is not a number"},
+        {{"--width\r", "3"}, "The following arguments were not expected: 3 --width\\r"},
     };
     for (const UsageCase& c : cases) {
         const CliResult result = RunCli(c.arguments);
@@ -114,6 +152,19 @@ TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
     }
 }
 
+TEST(Usage, NumbersMayGroupTheirThousandsAndMaterialsTakeBlanksAndCaptions) {
+    // 1200 acres at 100 feet: 522720 feet of lateral.
+    EXPECT_EQ(ValueAfter(RunCli({"--area", "1,200"}).out, "Amount Required  (feet)"), "522720");
+    EXPECT_EQ(ValueAfter(RunCli({"--area", " 1e3 "}).out, "Amount Required  (feet)"), "435600");
+    EXPECT_EQ(Lines(RunCli({"--material", " Clay "}).out).at(0), "Clay and concrete tile");
+    EXPECT_EQ(Lines(RunCli({"--material", "SMOOTH WALL"}).out).at(0), "Smooth Wall");
+    // The window's reading takes the number a text begins with.
+    EXPECT_EQ(
+        ValueAfter(RunCli({"--window-reading", "--area", "1,200"}).out, "Amount Required  (feet)"),
+        "440");
+    EXPECT_EQ(RunCli({"--window-reading", "--diameter", "6 inches"}).status, 0);
+}
+
 TEST(Usage, VersionAndHelpAnswerOnStandardOutput) {
     const CliResult version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -122,13 +173,27 @@ TEST(Usage, VersionAndHelpAnswerOnStandardOutput) {
     const CliResult help = RunCli({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* text :
-         {"Usage: drainage-laterals-cli [OPTIONS]", "--dc TEXT=0.375", "--spacing TEXT=100",
-          "--diameter TEXT=3", "--slope TEXT=0.05", "--sediment TEXT=0", "--area TEXT=1",
-          "--material TEXT:{plastic,clay,smooth,other}=plastic", "--n TEXT", "--csv FILE",
-          "--table", "--diameters TEXT=3,4,5,6,8,10,12,15",
-          "--slopes TEXT=0.05,0.1,0.2,0.3,0.5,1.0", "--format TEXT:{text,csv}=text", "--details",
-          "Exit status:"}) {
+    for (const char* text : {"Usage: drainage-laterals-cli [OPTIONS]",
+                             "--dc TEXT=0.375",
+                             "--spacing TEXT=100",
+                             "--diameter TEXT=3",
+                             "--slope TEXT=0.05",
+                             "--sediment TEXT=0",
+                             "--area TEXT=1",
+                             "--material TEXT:{plastic,clay,smooth,other}=plastic",
+                             "--n TEXT",
+                             "--csv FILE",
+                             "--table",
+                             "--diameters TEXT=3,4,5,6,8,10,12,15",
+                             "--slopes TEXT=0.05,0.1,0.2,0.3,0.5,1.0",
+                             "--format TEXT:{text,csv}=text",
+                             "--details",
+                             "--window-reading",
+                             "--delimiter SEP",
+                             "--decimal-comma",
+                             "--max-record-size SIZE=16M",
+                             "--output FILE",
+                             "Exit status:"}) {
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     }
 }
@@ -141,6 +206,59 @@ TEST(Usage, TheProgramsExitStatusesReachTheShell) {
     const CliResult noFile = RunBinary({"--csv", ""});
     EXPECT_EQ(noFile.status, 1);
     EXPECT_EQ(noFile.err, "drainage-laterals-cli: cannot read : No such file or directory\n");
+}
+
+// The program run by a shell, for pipes and limits; gives the shell's status of
+// the program and what it wrote to standard error.
+CliResult RunInShell(const std::string& script) {
+    const std::string err = TempPath("shell-stderr");
+    const std::string command =
+        "bash -c 'PROGRAM=" DRAINAGE_CLI_PROGRAM "; " + script + "' 2> " + err;
+    const int wait = std::system(command.c_str());
+    CliResult result;
+    result.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    std::ifstream in(err);
+    result.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return result;
+}
+
+TEST(Limits, AClosedOutputPipeEndsTheProgramAtOnceAndQuietly) {
+    std::string csv = "diameter\n";
+    for (int i = 0; i < 100000; ++i) {
+        csv += "3\n";
+    }
+    const std::string file = WriteTempFile("many.csv", csv);
+    // 141 is 128 + SIGPIPE, as a shell gives it.
+    const CliResult result =
+        RunInShell("\"$PROGRAM\" --csv " + file + " | head -1 > /dev/null; exit ${PIPESTATUS[0]}");
+    EXPECT_EQ(result.status, 141);
+    EXPECT_EQ(result.err, "");
+}
+
+TEST(Limits, ARecordBeyondTheLimitStopsTheBatchNamingItsLine) {
+    const std::string field(2000, 'x');
+    const CliResult over =
+        RunCli({"--csv", "-", "--max-record-size", "1K"}, "dc,notes\n1,a\n1," + field + "\n");
+    EXPECT_EQ(over.status, 2);
+    EXPECT_EQ(over.err, "drainage-laterals-cli: standard input, line 3: a record longer than "
+                        "the limit of 1024 bytes\n");
+    const CliResult raised =
+        RunCli({"--csv", "-", "--max-record-size", "2K"}, "dc,notes\n1,a\n1," + field + "\n");
+    EXPECT_EQ(raised.status, 0) << raised.err;
+}
+
+TEST(Limits, RunningOutOfMemoryEndsWithStatus1AndAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#else
+    // A 300 MB field, with the record limit raised above it, in 200 MB of
+    // address space: the reader's buffer cannot grow to hold it.
+    const CliResult result = RunInShell(
+        "ulimit -v 200000; { printf \"dc,notes\\n1,\"; head -c 300000000 /dev/zero | tr \"\\\\0\" "
+        "x; } | \"$PROGRAM\" --csv - --max-record-size 1G > /dev/null");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "drainage-laterals-cli: out of memory\n");
+#endif
 }
 
 } // namespace

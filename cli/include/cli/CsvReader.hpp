@@ -1,7 +1,9 @@
 #pragma once
 
 #include "cli/ByteSource.hpp"
+#include "cli/TextDecoder.hpp"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,19 +11,35 @@
 
 namespace drainage::cli {
 
-// Reads comma-separated records one at a time from a stream of UTF-8 text, in a
-// buffer that grows only to the longest record, so that a file of any length
-// streams through in constant memory.
+// How a CSV file is read.
+struct CsvReaderOptions {
+    // The field separator; 0 to find it from the first line: the one of comma,
+    // semicolon and tab that stands there most often outside quotes (a comma
+    // when none does).
+    char separator = 0;
+    // The longest record read, in bytes; a longer one stops the reading.
+    std::size_t maxRecordSize = std::size_t{16} << 20;
+};
+
+// The default limit, as the option that raises it shows it.
+inline constexpr std::string_view DefaultMaxRecordSizeText = "16M";
+
+// Reads separated records one at a time from a stream of text (UTF-8 with or
+// without its byte order mark, or UTF-16 with its mark), in a buffer that grows
+// only to the longest record, so that a file of any length streams through in
+// constant memory and in time linear in its length, however it arrives.
 //
-// Fields are separated by commas; a field in double quotes may hold commas, line
-// breaks and doubled quotes, which stand for one quote. Lines end with LF, CR LF
-// or CR. A UTF-8 byte order mark at the start is skipped, and so are lines with
-// nothing on them. Raises CsvFormatError, naming the line, for a quote inside an
-// unquoted field, text after a closing quote, a quoted field that is never closed,
-// and bytes that are not text (invalid UTF-8, control characters other than tab).
+// A field in double quotes may hold separators, line breaks and doubled quotes,
+// which stand for one quote. Lines end with LF, CR LF or CR. A line with nothing
+// on it is a record of one empty field (Blank). An Excel "sep=X" first line sets
+// the separator and is no record (SeparatorLine). Raises CsvFormatError, naming
+// the line, for a quote inside an unquoted field, text after a closing quote, a
+// quoted field that is never closed, a record longer than the limit, and bytes
+// that are not text (not the file's encoding; control characters other than tab,
+// C0, DEL and C1 alike; a line break inside quotes is text).
 class CsvReader {
 public:
-    explicit CsvReader(ByteSource& source);
+    explicit CsvReader(ByteSource& source, CsvReaderOptions options = {});
 
     // Moves to the next record; false at the end of the input.
     bool Next();
@@ -29,27 +47,56 @@ public:
     const std::vector<std::string_view>& Fields() const { return fields_; }
     // The line on which the current record starts, counting from 1.
     std::size_t Line() const { return recordLine_; }
-    // The record as it stands in the input, without its line end, and whether
-    // any of its fields was quoted: a record with none is its fields joined by
-    // commas, and can be copied as it is.
+    // The record as it stands in the input (as UTF-8), without its line end, and
+    // whether any of its fields was quoted: a record with none is its fields
+    // joined by the separator, and can be copied as it is.
     std::string_view Text() const { return text_; }
     bool AnyQuoted() const { return anyQuoted_; }
+    // Whether the record is a line with nothing on it.
+    bool Blank() const { return text_.empty() && !anyQuoted_; }
+
+    // The separator, known once the first record has been read.
+    char Separator() const { return separator_; }
+    // Whether the file began with a "sep=X" line.
+    bool SeparatorLine() const { return separatorLine_; }
+    // "UTF-8" or "UTF-16".
+    std::string_view Encoding() const { return decoder_.Encoding(); }
 
 private:
-    enum class Parse { Record, NeedMore, End };
+    // Where the search for a record's end stands between reads: outside quotes,
+    // inside them, or just after a quote inside them (closing, or doubled).
+    enum class Scan { Plain, Quoted, QuoteInQuoted };
 
-    Parse ParseRecord();
+    bool FindRecordEnd(std::size_t& end, std::size_t& next);
     void Fill();
-    // Checks one byte of text at buffer_[p] that is not plain printable ASCII and
-    // gives the length of its character, or 0 when more input is needed to tell.
-    std::size_t TextCharacter(std::size_t p, std::size_t line) const;
+    void UseSeparator(char separator);
+    char FoundSeparator(std::size_t end) const;
+    void ParseRecord(std::size_t end);
+    std::size_t ReadPlainField(std::size_t p, std::size_t end, std::size_t line);
+    std::size_t ReadQuotedField(std::size_t p, std::size_t end, std::size_t& line);
+    // Checks the character at buffer_[p], which is not plain printable ASCII, and
+    // gives its length.
+    std::size_t TextCharacter(std::size_t p, std::size_t end, std::size_t line) const;
 
-    ByteSource& source_;
+    TextDecoder decoder_;
+    std::size_t maxRecordSize_;
+    char separator_;
+    bool separatorLine_ = false;
+    bool firstRecord_ = true;
+    // Bytes that end a run of plain text in an unquoted field: the separator (or
+    // every candidate until it is known), the quote, line ends, control
+    // characters and every byte of a UTF-8 sequence; and those that end a run
+    // in a record's search: the quote and line ends.
+    std::array<bool, 256> endsPlainText_{};
+    std::array<bool, 256> endsScan_{};
+
     std::vector<char> buffer_;
-    std::size_t begin_ = 0; // start of the unparsed bytes
+    std::size_t begin_ = 0; // start of the current record's bytes
     std::size_t end_ = 0;   // end of the bytes read
     bool atEnd_ = false;    // the source has no more bytes
-    bool started_ = false;  // the byte order mark has been looked for
+    // The search for the end of the record at begin_, kept across reads.
+    Scan scan_ = Scan::Plain;
+    std::size_t scanned_ = 0; // bytes after begin_ already searched
     std::size_t nextLine_ = 1;
     std::size_t recordLine_ = 0;
     // Quoted fields with doubled quotes, unescaped; reserved for a whole record

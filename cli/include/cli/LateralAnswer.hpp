@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/CalculationFailure.hpp"
+#include "core/LateralInput.hpp"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,8 +13,12 @@ namespace drainage::cli {
 // `ok` is false and every text is empty.
 struct LateralAnswer {
     bool ok = false;
-    // When not ok, what failed, for a batch's status: "invalid input: slope".
+    // When not ok, what failed, for a batch's status: "invalid input: slope",
+    // and the input whose step failed (none for a length beyond the range) and
+    // why.
     std::string_view failure;
+    std::optional<LateralInput> failedInput;
+    FailureCause failureCause = FailureCause::InvalidOperation;
     std::string maxLength;      // as the window shows it, with its sign position: " 480"
     std::string requiredLength; // as the window shows it: "440"
 

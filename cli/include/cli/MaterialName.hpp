@@ -13,8 +13,9 @@ namespace drainage::cli {
 inline constexpr std::array<std::string_view, 4> MaterialNames = {"plastic", "clay", "smooth",
                                                                   "other"};
 
-// The material a name stands for, whatever its letter case and surrounding
-// blanks; nothing for any other text.
+// The material a name or the window's caption of it stands for ("clay", "Clay
+// and concrete tile"), whatever its letter case and surrounding blanks; nothing
+// for any other text.
 std::optional<Material> MaterialFromName(std::string_view name);
 
 // The name of a material: "plastic" and so on.

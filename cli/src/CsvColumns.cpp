@@ -1,0 +1,150 @@
+#include "cli/CsvColumns.hpp"
+
+#include "cli/CsvFormatError.hpp"
+#include "cli/NameMatch.hpp"
+#include "cli/ShownText.hpp"
+
+#include <optional>
+#include <string>
+
+namespace drainage::cli {
+
+namespace {
+
+// The units a header may give, each with the spellings that stand for it. The
+// first group of each is the one the program reads in.
+struct Unit {
+    std::string_view name;
+    std::initializer_list<std::string_view> spellings;
+};
+
+const Unit KnownUnits[] = {
+    {"in", {"in", "inch", "inches", "in.", "\""}},
+    {"ft", {"ft", "feet", "foot", "ft."}},
+    {"%", {"%", "percent", "pct"}},
+    {"inch/day", {"inch/day", "in/day", "in/d", "inch/d", "inches/day", "in./day", "in per day"}},
+    {"acres", {"acres", "acre", "ac"}},
+    {"mm", {"mm", "millimetre", "millimetres", "millimeter", "millimeters"}},
+    {"cm", {"cm", "centimetre", "centimetres", "centimeter", "centimeters"}},
+    {"m", {"m", "metre", "metres", "meter", "meters"}},
+    {"km", {"km"}},
+    {"yd", {"yd", "yard", "yards"}},
+    {"mi", {"mi", "mile", "miles"}},
+    {"ha", {"ha", "hectare", "hectares"}},
+    {"m²", {"m2", "m²", "sq m", "m^2"}},
+    {"km²", {"km2", "km²"}},
+    {"ft²", {"ft2", "ft²", "sq ft", "ft^2"}},
+    {"mm/day", {"mm/day", "mm/d"}},
+    {"cm/day", {"cm/day", "cm/d"}},
+    {"m/day", {"m/day", "m/d"}},
+    {"ft/ft", {"ft/ft"}},
+    {"m/m", {"m/m"}},
+    {"‰", {"‰", "permille", "per mille"}},
+    {"ratio", {"ratio", "fraction"}},
+    {"-", {"-"}},
+};
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+const Unit* FindUnit(std::string_view spelling) {
+    for (const Unit& unit : KnownUnits) {
+        for (std::string_view known : unit.spellings) {
+            if (SameIgnoringCase(spelling, known)) {
+                return &unit;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// A header cell split into its name and the unit in brackets after it.
+struct NamedCell {
+    std::string_view name;
+    std::optional<std::string_view> unit;
+};
+
+NamedCell SplitCell(std::string_view cell) {
+    const std::string_view trimmed = Trimmed(cell);
+    const std::size_t open = trimmed.find_first_of("([");
+    if (open == std::string_view::npos || trimmed.size() < 2) {
+        return {cell, std::nullopt};
+    }
+    const char close = trimmed[open] == '(' ? ')' : ']';
+    if (trimmed.back() != close) {
+        return {cell, std::nullopt};
+    }
+    return {trimmed.substr(0, open), Trimmed(trimmed.substr(open + 1, trimmed.size() - open - 2))};
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + ShownText(text) + "\"";
+}
+
+void CheckUnit(std::string_view cell, const CsvColumn& column, std::string_view given,
+               std::size_t line) {
+    const Unit* unit = FindUnit(given);
+    if (unit != nullptr && unit->name == column.unit) {
+        return;
+    }
+    const std::string reads =
+        column.unit.empty() ? std::string(column.name) + " has no unit"
+                            : std::string(column.name) + " is read in " + std::string(column.unit);
+    if (unit == nullptr) {
+        throw CsvFormatError(line, "column " + Quoted(cell) + " is in " + Quoted(given) +
+                                       ", a unit the program does not know; " + reads);
+    }
+    throw CsvFormatError(line, "column " + Quoted(cell) + " is in " + std::string(unit->name) +
+                                   "; " + reads);
+}
+
+} // namespace
+
+CsvHeader MatchHeader(const std::vector<std::string_view>& cells, std::span<const CsvColumn> schema,
+                      std::size_t line) {
+    CsvHeader header;
+    header.fieldOfColumn.assign(schema.size(), CsvHeader::Absent);
+    for (std::size_t field = 0; field < cells.size(); ++field) {
+        const NamedCell named = SplitCell(cells[field]);
+        for (std::size_t i = 0; i < schema.size(); ++i) {
+            if (!MatchesName(named.name, schema[i].name)) {
+                continue;
+            }
+            if (header.fieldOfColumn[i] != CsvHeader::Absent) {
+                throw CsvFormatError(line,
+                                     "column \"" + std::string(schema[i].name) + "\" named twice");
+            }
+            if (named.unit) {
+                CheckUnit(cells[field], schema[i], *named.unit, line);
+            }
+            header.fieldOfColumn[i] = field;
+            break;
+        }
+    }
+    return header;
+}
+
+} // namespace drainage::cli

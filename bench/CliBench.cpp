@@ -2,6 +2,7 @@
 // to a file on disk, beside the core's own rate for the same rows: the share of
 // the core's rate that reading, writing and the window's box rules leave.
 #include "cli/CsvBatch.hpp"
+#include "cli/DesignTable.hpp"
 #include "cli/FileSink.hpp"
 #include "cli/FileSource.hpp"
 #include "cli/OutputBuffer.hpp"
@@ -13,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -157,5 +159,69 @@ void BM_CsvMillionRowsFileToFile(benchmark::State& state) {
     std::filesystem::remove(outPath);
 }
 BENCHMARK(BM_CsvMillionRowsFileToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Bytes handed over as a pipe hands them: at most 64 KiB a read.
+class PipeLikeSource : public drainage::cli::ByteSource {
+public:
+    explicit PipeLikeSource(const std::string& text) : text_(text) {}
+    std::size_t Read(char* buffer, std::size_t size) override {
+        const std::size_t n = std::min({size, std::size_t{64} << 10, text_.size() - at_});
+        std::copy_n(text_.data() + at_, n, buffer);
+        at_ += n;
+        return n;
+    }
+
+private:
+    const std::string& text_;
+    std::size_t at_ = 0;
+};
+
+class NullSink : public drainage::cli::ByteSink {
+public:
+    void Write(std::string_view bytes) override { benchmark::DoNotOptimize(bytes.data()); }
+};
+
+// One field of 40 MB arriving in pipe-sized reads: the reader searches each byte
+// once, however many reads the record takes.
+void BM_CsvFortyMegabyteFieldFromAPipe(benchmark::State& state) {
+    static const std::string csv = "dc,notes\n0.375,\"" + std::string(40u << 20, 'x') + "\"\n";
+    drainage::cli::BatchSettings settings;
+    settings.reader.maxRecordSize = std::size_t{64} << 20;
+    for (auto _ : state) {
+        PipeLikeSource source(csv);
+        NullSink sink;
+        drainage::cli::OutputBuffer out(sink);
+        std::ostringstream errors;
+        benchmark::DoNotOptimize(
+            drainage::cli::RunCsvBatch(source, "a pipe", out, errors, settings, false).status);
+    }
+    state.counters["MB_per_second"] = benchmark::Counter(
+        static_cast<double>(csv.size()) * static_cast<double>(state.iterations()) / 1e6,
+        benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CsvFortyMegabyteFieldFromAPipe)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A text design table of 1000 diameters by 1000 slopes: laid out in two passes
+// with a width a column, in memory that does not grow with its cells.
+void BM_TextTableThousandByThousand(benchmark::State& state) {
+    drainage::cli::DesignTableRequest request;
+    request.diameters.clear();
+    request.slopes.clear();
+    for (int i = 1; i <= 1000; ++i) {
+        request.diameters.push_back(std::to_string(i));
+        request.slopes.push_back(std::to_string(i) + "e-3");
+    }
+    const double residentBefore = PeakResidentMiB();
+    for (auto _ : state) {
+        NullSink sink;
+        drainage::cli::OutputBuffer out(sink);
+        benchmark::DoNotOptimize(drainage::cli::WriteDesignTable(request, out));
+        out.Flush();
+    }
+    state.counters["cells_per_second"] = benchmark::Counter(
+        1e6 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["peak_rss_growth_MiB"] = PeakResidentMiB() - residentBefore;
+}
+BENCHMARK(BM_TextTableThousandByThousand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -277,8 +277,6 @@ void CsvReader::ParseRecord(std::size_t end) {
     fields_.clear();
     anyQuoted_ = false;
     unescaped_.clear();
-    // Unescaping never lengthens a text, so the record's fields fit in this.
-    unescaped_.reserve(end - begin_);
     std::size_t line = nextLine_;
     std::size_t p = begin_;
     for (;;) {
@@ -336,7 +334,12 @@ std::size_t CsvReader::ReadQuotedField(std::size_t p, std::size_t end, std::size
             if (p + 1 == end || b[p + 1] != '"') {
                 break;
             }
-            // A doubled quote stands for one.
+            // A doubled quote stands for one. The first field of a record with
+            // one reserves room for all: unescaping never lengthens a text, so
+            // the fields viewing it never move.
+            if (unescaped_.empty()) {
+                unescaped_.reserve(end - begin_);
+            }
             escaped = true;
             unescaped_.append(b + piece, p + 1 - piece);
             p += 2;

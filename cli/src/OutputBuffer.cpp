@@ -13,4 +13,9 @@ void OutputBuffer::Flush() {
     }
 }
 
+void OutputBuffer::AppendLarge(std::string_view text) {
+    Flush();
+    sink_.Write(text);
+}
+
 } // namespace drainage::cli

@@ -100,7 +100,7 @@ private:
     std::size_t nextLine_ = 1;
     std::size_t recordLine_ = 0;
     // Quoted fields with doubled quotes, unescaped; reserved for a whole record
-    // before it is parsed, so that the fields viewing it never move.
+    // at its first doubled quote, so that the fields viewing it never move.
     std::string unescaped_;
     std::vector<std::string_view> fields_;
     std::string_view text_;

@@ -18,6 +18,10 @@ public:
     OutputBuffer& operator=(const OutputBuffer&) = delete;
 
     void Append(std::string_view text) {
+        if (text.size() >= BlockSize) {
+            AppendLarge(text);
+            return;
+        }
         pending_.append(text);
         if (pending_.size() >= BlockSize) {
             Flush();
@@ -34,6 +38,8 @@ public:
 
 private:
     static constexpr std::size_t BlockSize = 64 * 1024;
+    // A text of a block or more goes to the sink as it is, not copied.
+    void AppendLarge(std::string_view text);
     ByteSink& sink_;
     std::string pending_;
 };

@@ -79,7 +79,9 @@ public:
 
 private:
     void AppendValue(const std::string& value, bool number) {
-        if (decimalComma_ && number && value.find('.') != std::string::npos) {
+        if (number && !decimalComma_) {
+            out_.Append(value); // digits, a sign, a point and an exponent need no quotes
+        } else if (decimalComma_ && number && value.find('.') != std::string::npos) {
             std::string comma = value;
             std::replace(comma.begin(), comma.end(), '.', ',');
             AppendCsvField(out_, comma, separator_);

@@ -14,9 +14,20 @@ float Roughness(const float& a) {
     return 0.015f;
 }
 
+namespace {
+
+// Each n is one of a few constants, so each text is written once, by the same
+// rule as ever, and not again for every lateral.
+const std::string& PlasticRoughnessText(float n) {
+    static const std::string texts[] = {PlainText(0.02f), PlainText(0.017f), PlainText(0.015f)};
+    return n == 0.02f ? texts[0] : n == 0.017f ? texts[1] : texts[2];
+}
+
+} // namespace
+
 std::string RoughnessText(std::string_view diameterText) {
     const float a = static_cast<float>(TextToNumber(diameterText));
-    return PlainText(Roughness(a));
+    return PlasticRoughnessText(Roughness(a));
 }
 
 std::string RoughnessText(Material material, std::string_view diameterText,
@@ -24,10 +35,14 @@ std::string RoughnessText(Material material, std::string_view diameterText,
     switch (material) {
     case Material::CorrugatedPlastic:
         return RoughnessText(diameterText);
-    case Material::ClayConcreteTile:
-        return PlainText(0.013);
-    case Material::SmoothWall:
-        return PlainText(0.011);
+    case Material::ClayConcreteTile: {
+        static const std::string clay = PlainText(0.013);
+        return clay;
+    }
+    case Material::SmoothWall: {
+        static const std::string smooth = PlainText(0.011);
+        return smooth;
+    }
     case Material::Other:
         break;
     }

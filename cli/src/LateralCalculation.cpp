@@ -2,6 +2,8 @@
 
 #include "core/NumericText.hpp"
 
+#include <utility>
+
 namespace drainage::cli {
 
 namespace {
@@ -24,7 +26,7 @@ void AddDetails(const CapacitySteps& k, LateralAnswer& answer) {
 } // namespace
 
 LateralAnswer AnswerLateral(const LateralTexts& typed, Material material, bool withDetails) {
-    const LateralResult result = CalculateLateral(typed, material);
+    LateralResult result = CalculateLateral(typed, material);
     LateralAnswer answer;
     // The window would warn: nothing of the lateral is shown.
     if (result.failure) {
@@ -34,8 +36,8 @@ LateralAnswer AnswerLateral(const LateralTexts& typed, Material material, bool w
         return answer;
     }
     answer.ok = true;
-    answer.maxLength = *result.maxLength;
-    answer.requiredLength = *result.requiredLengthText;
+    answer.maxLength = std::move(*result.maxLength);
+    answer.requiredLength = std::move(*result.requiredLengthText);
     if (withDetails) {
         AddDetails(*result.steps, answer);
     }

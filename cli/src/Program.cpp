@@ -75,6 +75,8 @@ Exit status:
      malformed
   3  the window's warning: the lateral, or a cell of the table, cannot be
      worked out
+A closed output pipe ends the program at once, by the signal SIGPIPE (status
+141 in a shell).
 )footer";
 
 std::string Joined(const std::vector<std::string>& items) {
@@ -153,9 +155,7 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
     auto* area = app->add_option("--area", a.area, "Drained area (acres)");
     auto* material = app->add_option("--material", a.material, "Pipe material");
     material->type_name("TEXT:" + MaterialChoices());
-    app->add_option("--n", a.n,
-                    "Manning's n of an \"other\" material, read as the window "
-                    "reads its n box");
+    app->add_option("--n", a.n, "Manning's n of an \"other\" material");
     for (CLI::Option* option : {dc, spacing, diameter, slope, sediment, area, material}) {
         option->capture_default_str();
     }

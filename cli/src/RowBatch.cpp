@@ -134,7 +134,9 @@ BatchOutcome RunRowBatch(ByteSource& source, std::string_view sourceName, Output
             throw CsvFormatError(1,
                                  "no header row naming the columns (" + ColumnList(schema) + ")");
         }
-        const std::vector<std::string_view> names = reader.Fields();
+        // The header's fields view the reader's buffer, valid until the next record.
+        const std::vector<std::string_view>& names = reader.Fields();
+        const std::size_t headerSize = names.size();
         const CsvHeader header = MatchHeader(names, schema, reader.Line());
         if (std::all_of(header.fieldOfColumn.begin(), header.fieldOfColumn.end(),
                         [](std::size_t field) { return field == CsvHeader::Absent; })) {
@@ -156,12 +158,12 @@ BatchOutcome RunRowBatch(ByteSource& source, std::string_view sourceName, Output
         const std::vector<std::string> noResults;
         while (reader.Next()) {
             const std::vector<std::string_view>& fields = reader.Fields();
-            if (reader.Blank() && names.size() > 1) {
+            if (reader.Blank() && headerSize > 1) {
                 continue;
             }
-            if (fields.size() != names.size()) {
+            if (fields.size() != headerSize) {
                 malformed = std::string(StatusMalformedRow) + ": " + FieldCount(fields.size()) +
-                            " where the header has " + std::to_string(names.size());
+                            " where the header has " + std::to_string(headerSize);
                 writer.Row(noResults, malformed);
                 tally.Count(malformed);
                 continue;

@@ -11,6 +11,8 @@ namespace drainage::cli {
 namespace {
 
 constexpr std::size_t InitialBufferSize = 64 * 1024;
+// The length of most records, searched for their end in one go.
+constexpr std::size_t ShortRecord = 256;
 constexpr std::string_view SeparatorCandidates = ",;\t";
 constexpr std::string_view SeparatorLinePrefix = "sep=";
 
@@ -129,8 +131,18 @@ bool CsvReader::FindRecordEnd(std::size_t& end, std::size_t& next) {
     };
     for (;;) {
         if (scan == Scan::Plain) {
-            // Outside quotes only a quote and a line end matter; most bytes are
-            // neither.
+            // Outside quotes only a quote and a line end matter. Most records
+            // are short and hold neither a quote nor a CR before their LF:
+            // found at once. (The search for the LF is bounded, so that a file
+            // with no LF in it is not searched to its end for every record.)
+            const void* lf = std::memchr(b + p, '\n', std::min(end_ - p, ShortRecord));
+            if (lf != nullptr) {
+                const auto at = static_cast<std::size_t>(static_cast<const char*>(lf) - b);
+                if (std::memchr(b + p, '"', at - p) == nullptr &&
+                    std::memchr(b + p, '\r', at - p) == nullptr) {
+                    p = at;
+                }
+            }
             while (p != end_ && !endsScan_[Byte(b[p])]) {
                 ++p;
             }

@@ -132,7 +132,9 @@ void BM_CoreRowsAsTheWindowCalculates(benchmark::State& state) {
 }
 BENCHMARK(BM_CoreRowsAsTheWindowCalculates);
 
+// The million rows file to file, with details (state.range(0) = 1) or without.
 void BM_CsvMillionRowsFileToFile(benchmark::State& state) {
+    const bool withDetails = state.range(0) != 0;
     const std::string& in = MillionRowFile();
     const std::string outPath = BenchPath("out.csv");
     // The core's rate first, so that its rows weigh nothing in the growth below.
@@ -146,7 +148,7 @@ void BM_CsvMillionRowsFileToFile(benchmark::State& state) {
         drainage::cli::OutputBuffer out(sink);
         std::ostringstream errors;
         benchmark::DoNotOptimize(
-            drainage::cli::RunCsvBatch(source, in, out, errors, {}, false).status);
+            drainage::cli::RunCsvBatch(source, in, out, errors, {}, withDetails).status);
         ::close(descriptor);
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -158,7 +160,12 @@ void BM_CsvMillionRowsFileToFile(benchmark::State& state) {
     state.counters["peak_rss_growth_MiB"] = PeakResidentMiB() - residentBefore;
     std::filesystem::remove(outPath);
 }
-BENCHMARK(BM_CsvMillionRowsFileToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CsvMillionRowsFileToFile)
+    ->ArgName("details")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Bytes handed over as a pipe hands them: at most 64 KiB a read.
 class PipeLikeSource : public drainage::cli::ByteSource {

@@ -2,6 +2,7 @@
 
 #include "core/NumericText.hpp"
 
+#include <array>
 #include <utility>
 
 namespace drainage::cli {
@@ -10,8 +11,30 @@ namespace {
 
 constexpr double SquareFeetPerAcre = 43560;
 
+// The n of every material but Other is one of a few constants: their figures
+// are written once, by the same rule as any other n.
+std::string RoughnessFigure(float n) {
+    static const std::array<float, 5> constants = {
+        Roughness(13.0f), Roughness(9.0f), Roughness(8.0f),
+        static_cast<float>(TextToNumber(RoughnessText(Material::ClayConcreteTile, {}))),
+        static_cast<float>(TextToNumber(RoughnessText(Material::SmoothWall, {})))};
+    static const std::array<std::string, 5> figures = [] {
+        std::array<std::string, 5> written;
+        for (std::size_t i = 0; i < constants.size(); ++i) {
+            written[i] = PlainText(constants[i]);
+        }
+        return written;
+    }();
+    for (std::size_t i = 0; i < constants.size(); ++i) {
+        if (n == constants[i]) {
+            return figures[i];
+        }
+    }
+    return PlainText(n);
+}
+
 void AddDetails(const CapacitySteps& k, LateralAnswer& answer) {
-    answer.n = PlainText(k.n);
+    answer.n = RoughnessFigure(k.n);
     answer.flowArea = PlainText(k.A);
     answer.capacity = PlainText(k.Q);
     // A section so small that its area is below the smallest float has no

@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -319,6 +320,65 @@ TEST(PlainText, KeepsSevenDigitsForFloatsAndFifteenForDoubles) {
     // The float nearest 0.015 is 0.01499999966472387..., which only the 7-digit
     // rule turns back into "0.015".
     EXPECT_EQ(PlainText(static_cast<double>(0.015f)), "0.0149999996647239");
+}
+
+// A double is written as printf's %.15G writes it: checked against the C library on the layouts'
+// edges, on ties and near-ties of the 15th digit, and on many values of every magnitude, with short
+// digits and with long ones.
+TEST(PlainText, WritesADoubleAsPrintfsFifteenDigitRule) {
+    const auto printed = [](double number) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.15G", number);
+        return std::string(text);
+    };
+    std::vector<double> numbers = {0.0,
+                                   -0.0,
+                                   1.0,
+                                   1e-4,
+                                   9.99999e-5,
+                                   1e-5,
+                                   1e14,
+                                   1e15,
+                                   1e16,
+                                   123456789012345.0,
+                                   999999999999999.0,
+                                   9999999999999999.0,
+                                   999999999999999.5,
+                                   0.1,
+                                   1.0 / 3,
+                                   2.0 / 3,
+                                   0.215031632770374,
+                                   1.0000000000000002,
+                                   9.999999999999998,
+                                   2.5e-300,
+                                   5e-324,
+                                   2.2250738585072014e-308,
+                                   1.7976931348623157e308,
+                                   1e100,
+                                   -4.25e21,
+                                   1234567890123456.5};
+    std::mt19937_64 pick(17);
+    for (int i = 0; i < 200000; ++i) {
+        numbers.push_back(std::bit_cast<double>(pick()));
+        // Few digits, as areas and lengths have: an integer over a power of ten.
+        const auto digits = static_cast<double>(pick() % 100000000);
+        numbers.push_back(digits / std::pow(10.0, static_cast<double>(pick() % 30)) *
+                          std::pow(10.0, static_cast<double>(pick() % 20)));
+        // Sixteen digits ending in 5: a tie of the 15th digit below 2^53, the
+        // double nearest one above; and their neighbours.
+        const auto sixteen = static_cast<double>(pick() % 9000000000000000 + 1000000000000000);
+        const double tie = sixteen - std::fmod(sixteen, 10.0) + 5;
+        numbers.insert(numbers.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300),
+                                       tie * 1e-9, std::nextafter(tie * 1e-9, 0.0)});
+        // Quotients, as the details are.
+        numbers.push_back(static_cast<double>(pick() % 100000 + 1) /
+                          static_cast<double>(pick() % 100000 + 1));
+    }
+    for (const double number : numbers) {
+        if (std::isfinite(number)) {
+            ASSERT_EQ(PlainText(number), printed(number)) << std::hexfloat << number;
+        }
+    }
 }
 
 TEST(PlainText, UsesAnExponentOnlyWhereDigitsWouldRunOut) {

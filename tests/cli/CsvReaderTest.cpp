@@ -187,6 +187,57 @@ public:
     std::size_t largest = 0;
 };
 
+// Records made as they are read: a field of one quote, written doubled, then a
+// field of about a kilobyte with doubled quotes around it, then the record's
+// number.
+class DoubledQuoteRecords : public drainage::cli::ByteSource {
+public:
+    explicit DoubledQuoteRecords(int count) : count_(count) {}
+
+    static std::string LongText(int i) {
+        return std::string(1000 + i % 37, static_cast<char>('a' + i % 26));
+    }
+
+    std::size_t Read(char* buffer, std::size_t size) override {
+        while (pending_.size() - at_ < size && made_ < count_) {
+            pending_.erase(0, at_);
+            at_ = 0;
+            pending_ += R"("""","x"")" + LongText(made_) + R"(""",)" + std::to_string(made_) + "\n";
+            ++made_;
+        }
+        const std::size_t n = std::min(size, pending_.size() - at_);
+        std::copy_n(pending_.data() + at_, n, buffer);
+        at_ += n;
+        return n;
+    }
+
+private:
+    int count_;
+    int made_ = 0;
+    std::string pending_;
+    std::size_t at_ = 0;
+};
+
+// Fields with doubled quotes keep their values over many records, each record
+// unescaped afresh into an emptied store. Were the store to keep the records
+// before, it would grow past 64 MB over these 40 MB of records, and one of its
+// moves would leave the short first field of a record viewing a block already
+// returned to the system: a wrong value, or a crash, in any build.
+TEST(CsvReader, FieldsWithDoubledQuotesKeepTheirValuesOverManyRecords) {
+    constexpr int count = 40000;
+    DoubledQuoteRecords source(count);
+    CsvReader reader(source);
+    int records = 0;
+    while (reader.Next()) {
+        const std::vector<std::string> fields(reader.Fields().begin(), reader.Fields().end());
+        const std::vector<std::string> expected = {
+            "\"", "x\"" + DoubledQuoteRecords::LongText(records) + "\"", std::to_string(records)};
+        ASSERT_EQ(fields, expected) << "record " << records + 1;
+        ++records;
+    }
+    EXPECT_EQ(records, count);
+}
+
 TEST(CsvReader, ManyShortRowsStreamThroughABufferThatDoesNotGrow) {
     std::string text = "a,b\n";
     while (text.size() < (std::size_t{4} << 20)) {

@@ -116,7 +116,9 @@ public:
                 return Invalid("n is read only for material other");
             }
         }
-        LateralAnswer answer = AnswerLateral(inputs, material, withDetails_);
+        // Each text read once, here, rather than again wherever the calculation
+        // writes a text of its own and reads it back.
+        LateralAnswer answer = AnswerLateral(ReadValues(inputs), material, withDetails_);
         if (!answer.ok) {
             return cells.windowReading ? StatusInvalidInput : Why(answer, inputs);
         }

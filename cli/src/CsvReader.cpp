@@ -3,6 +3,7 @@
 #include "cli/CsvFormatError.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -32,6 +33,32 @@ std::string ControlCharacterMessage(unsigned codePoint) {
 
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether every byte of bytes..end is printable ASCII other than the quote, as
+// most records' are; tested eight bytes at a time. (Each test of a word is
+// exact as to whether any of its bytes is such: a borrow or carry between
+// bytes starts only at a byte that is itself found.)
+bool AllPlainPrintable(const char* bytes, const char* end) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = 0x8080808080808080;
+    for (; end - bytes >= 8; bytes += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, sizeof word);
+        const std::uint64_t belowBlank = (word - ones * 0x20) & ~word;
+        const std::uint64_t fromDelete = (word + ones) | word;
+        const std::uint64_t quotes = word ^ (ones * '"');
+        const std::uint64_t quote = (quotes - ones) & ~quotes;
+        if (((belowBlank | fromDelete | quote) & highs) != 0) {
+            return false;
+        }
+    }
+    for (; bytes != end; ++bytes) {
+        if (!IsPrintableAscii(Byte(*bytes)) || *bytes == '"') {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -291,17 +318,33 @@ void CsvReader::ParseRecord(std::size_t end) {
     unescaped_.clear();
     std::size_t line = nextLine_;
     std::size_t p = begin_;
-    for (;;) {
-        if (p < end && buffer_[p] == '"') {
-            anyQuoted_ = true;
-            p = ReadQuotedField(p, end, line);
-        } else {
-            p = ReadPlainField(p, end, line);
+    const char* const b = buffer_.data();
+    if (AllPlainPrintable(b + begin_, b + end)) {
+        // Only the separator ends a field: no character to check, no quote.
+        for (;;) {
+            const std::size_t start = p;
+            while (p != end && b[p] != separator_) {
+                ++p;
+            }
+            fields_.emplace_back(b + start, p - start);
+            if (p == end) {
+                break;
+            }
+            ++p; // the separator
         }
-        if (p == end) {
-            break;
+    } else {
+        for (;;) {
+            if (p < end && b[p] == '"') {
+                anyQuoted_ = true;
+                p = ReadQuotedField(p, end, line);
+            } else {
+                p = ReadPlainField(p, end, line);
+            }
+            if (p == end) {
+                break;
+            }
+            ++p; // the separator
         }
-        ++p; // the separator
     }
     recordLine_ = nextLine_;
     nextLine_ = line;

@@ -46,10 +46,8 @@ void AddDetails(const CapacitySteps& k, LateralAnswer& answer) {
     answer.acres = PlainText(shownLength * k.spacing / SquareFeetPerAcre);
 }
 
-} // namespace
-
-LateralAnswer AnswerLateral(const LateralTexts& typed, Material material, bool withDetails) {
-    LateralResult result = CalculateLateral(typed, material);
+// What the calculation came to, with the details when asked for.
+LateralAnswer Answer(LateralResult result, bool withDetails) {
     LateralAnswer answer;
     // The window would warn: nothing of the lateral is shown.
     if (result.failure) {
@@ -65,6 +63,16 @@ LateralAnswer AnswerLateral(const LateralTexts& typed, Material material, bool w
         AddDetails(*result.steps, answer);
     }
     return answer;
+}
+
+} // namespace
+
+LateralAnswer AnswerLateral(const LateralTexts& typed, Material material, bool withDetails) {
+    return Answer(CalculateLateral(typed, material), withDetails);
+}
+
+LateralAnswer AnswerLateral(const LateralValues& typed, Material material, bool withDetails) {
+    return Answer(CalculateLateral(typed, material), withDetails);
 }
 
 } // namespace drainage::cli

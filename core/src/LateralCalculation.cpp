@@ -38,14 +38,12 @@ LateralFailure Failure(std::optional<LateralInput> input, FailureCause cause,
     return {input, cause, input ? InputText(*input) : beyondRange};
 }
 
-} // namespace
-
-LateralResult CalculateLateral(const LateralTexts& boxes) {
+// Calculate on the inputs as the texts of its boxes read.
+LateralResult Calculate(const CapacityInputs& inputs, double area) {
     LateralResult result;
     std::optional<LateralInput> failedInput;
     try {
-        result.steps = CapacityLengthSteps(boxes.dc, boxes.spacing, boxes.n, boxes.diameter,
-                                           boxes.slope, boxes.sediment, failedInput);
+        result.steps = CapacityLengthSteps(inputs, failedInput);
     } catch (const CalculationFailure& failure) {
         result.failure = Failure(failedInput, failure.cause(), MaxLengthBeyondRange);
         return result;
@@ -58,7 +56,7 @@ LateralResult CalculateLateral(const LateralTexts& boxes) {
         return result;
     }
     try {
-        result.requiredLength = RequiredLength(boxes.area, result.steps->spacing);
+        result.requiredLength = RequiredLength(area, result.steps->spacing);
         result.requiredLengthText = RequiredLengthText(*result.requiredLength);
     } catch (const CalculationFailure& failure) {
         // The spacing has passed already, so only the area's own check raises
@@ -71,6 +69,29 @@ LateralResult CalculateLateral(const LateralTexts& boxes) {
     return result;
 }
 
+} // namespace
+
+LateralValues ReadValues(const LateralTexts& typed) {
+    LateralValues values;
+    values.dc = TextToNumber(typed.dc);
+    values.spacing = TextToNumber(typed.spacing);
+    if (!typed.n.empty()) {
+        values.n = TextToNumber(typed.n);
+    }
+    values.diameter = TextToNumber(typed.diameter);
+    values.slope = TextToNumber(typed.slope);
+    values.sediment = TextToNumber(typed.sediment);
+    values.area = TextToNumber(typed.area);
+    return values;
+}
+
+LateralResult CalculateLateral(const LateralTexts& boxes) {
+    return Calculate({TextToNumber(boxes.dc), TextToNumber(boxes.spacing), TextToNumber(boxes.n),
+                      TextToNumber(boxes.diameter), TextToNumber(boxes.slope),
+                      TextToNumber(boxes.sediment)},
+                     TextToNumber(boxes.area));
+}
+
 LateralResult CalculateLateral(const LateralTexts& typed, Material material) {
     const std::string n = RoughnessText(material, typed.diameter, typed.n);
     const std::string sediment = SignedText(HeldSediment(typed.sediment));
@@ -78,6 +99,15 @@ LateralResult CalculateLateral(const LateralTexts& typed, Material material) {
     boxes.n = n;
     boxes.sediment = sediment;
     return CalculateLateral(boxes);
+}
+
+// The n text the material writes reads as RoughnessValue gives it, and the held
+// sediment's text (SignedText) as the integer itself.
+LateralResult CalculateLateral(const LateralValues& typed, Material material) {
+    const double n = RoughnessValue(material, typed.diameter, typed.n);
+    const auto sediment = static_cast<double>(HeldSediment(typed.sediment));
+    return Calculate({typed.dc, typed.spacing, n, typed.diameter, typed.slope, sediment},
+                     typed.area);
 }
 
 } // namespace drainage

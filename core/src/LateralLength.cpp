@@ -62,12 +62,20 @@ CapacitySteps CapacityLengthSteps(std::string_view dcText, std::string_view spac
                                   std::string_view nText, std::string_view diameterText,
                                   std::string_view slopeText, std::string_view sedimentText,
                                   std::optional<LateralInput>& failedInput) {
+    return CapacityLengthSteps({TextToNumber(dcText), TextToNumber(spacingText),
+                                TextToNumber(nText), TextToNumber(diameterText),
+                                TextToNumber(slopeText), TextToNumber(sedimentText)},
+                               failedInput);
+}
+
+CapacitySteps CapacityLengthSteps(const CapacityInputs& inputs,
+                                  std::optional<LateralInput>& failedInput) {
     using enum LateralInput;
     // Plain narrowing: a number beyond the 32-bit range becomes an infinity of
     // its sign, which the check below then refuses.
-    const auto DC = static_cast<float>(TextToNumber(dcText));
-    const auto spacing = static_cast<float>(TextToNumber(spacingText));
-    const auto n = static_cast<float>(TextToNumber(nText));
+    const auto DC = static_cast<float>(inputs.dc);
+    const auto spacing = static_cast<float>(inputs.spacing);
+    const auto n = static_cast<float>(inputs.n);
     failedInput = DrainageCoefficient;
     RequireNotNegativeOrInfinite(DC);
     failedInput = Spacing;
@@ -76,12 +84,12 @@ CapacitySteps CapacityLengthSteps(std::string_view dcText, std::string_view spac
     RequireNotNegativeOrInfinite(n);
 
     failedInput = Diameter;
-    const float a = Narrow(Div(TextToNumber(diameterText), 12.0));
+    const float a = Narrow(Div(inputs.diameter, 12.0));
     failedInput = Slope;
-    const float s = Narrow(Div(TextToNumber(slopeText), 100.0));
+    const float s = Narrow(Div(inputs.slope, 100.0));
     // An infinite diameter makes any sediment depth undefined.
     failedInput = std::isinf(a) ? Diameter : Sediment;
-    const float b = Narrow(Div(Mul(TextToNumber(sedimentText), a), 100.0));
+    const float b = Narrow(Div(Mul(inputs.sediment, a), 100.0));
     const float pi = Narrow(Mul(ArcTangentOfOne, 4.0));
 
     // A zero or infinite diameter leaves the share of the bore undefined.
@@ -129,7 +137,10 @@ std::string CapacityLengthText(float L) {
 }
 
 double RequiredLength(std::string_view areaText, float spacing) {
-    const double area = TextToNumber(areaText);
+    return RequiredLength(TextToNumber(areaText), spacing);
+}
+
+double RequiredLength(double area, float spacing) {
     // A negative area would give a negative length of line.
     if (!(std::isfinite(area) && area >= 0)) {
         throw CalculationFailure(FailureCause::NotAboveZero,

@@ -25,6 +25,14 @@ const std::string& PlasticRoughnessText(float n) {
 
 } // namespace
 
+// The number each of those texts reads as, read once.
+double PlasticRoughnessValue(float n) {
+    static const double values[] = {TextToNumber(PlasticRoughnessText(0.02f)),
+                                    TextToNumber(PlasticRoughnessText(0.017f)),
+                                    TextToNumber(PlasticRoughnessText(0.015f))};
+    return n == 0.02f ? values[0] : n == 0.017f ? values[1] : values[2];
+}
+
 std::string RoughnessText(std::string_view diameterText) {
     const float a = static_cast<float>(TextToNumber(diameterText));
     return PlasticRoughnessText(Roughness(a));
@@ -47,6 +55,23 @@ std::string RoughnessText(Material material, std::string_view diameterText,
         break;
     }
     return std::string(otherAnswer.empty() ? OtherRoughnessDefault : otherAnswer);
+}
+
+double RoughnessValue(Material material, double diameter, std::optional<double> otherAnswer) {
+    switch (material) {
+    case Material::CorrugatedPlastic:
+        return PlasticRoughnessValue(Roughness(static_cast<float>(diameter)));
+    case Material::ClayConcreteTile:
+    case Material::SmoothWall: {
+        static const double clay = TextToNumber(RoughnessText(Material::ClayConcreteTile, {}));
+        static const double smooth = TextToNumber(RoughnessText(Material::SmoothWall, {}));
+        return material == Material::ClayConcreteTile ? clay : smooth;
+    }
+    case Material::Other:
+        break;
+    }
+    static const double otherDefault = TextToNumber(OtherRoughnessDefault);
+    return otherAnswer ? *otherAnswer : otherDefault;
 }
 
 } // namespace drainage

@@ -7,7 +7,10 @@
 namespace drainage {
 
 std::int16_t HeldSediment(std::string_view text) {
-    double percent = TextToNumber(text);
+    return HeldSediment(TextToNumber(text));
+}
+
+std::int16_t HeldSediment(double percent) {
     if (percent > SedimentRange.high) {
         percent = SedimentRange.high;
     }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -253,16 +255,102 @@ TEST(CalculateLateral, FromTypedTextsTakesNFromTheMaterialAndHoldsTheSediment) {
          Material::CorrugatedPlastic},
     };
     for (const TypedRow& r : rows) {
-        const LateralResult result = CalculateLateral(r.row.texts, r.material);
-        if (r.row.capacityLength || r.row.fails) {
-            Check(r.row, result);
+        // From the texts, and from the numbers they read as: the same answers.
+        for (const LateralResult& result :
+             {CalculateLateral(r.row.texts, r.material),
+              CalculateLateral(ReadValues(r.row.texts), r.material)}) {
+            if (r.row.capacityLength || r.row.fails) {
+                Check(r.row, result);
+            } else {
+                // The 90 % section is checked by its text alone.
+                SCOPED_TRACE(r.row.what);
+                EXPECT_EQ(result.maxLength, std::optional<std::string>(r.row.maxLength));
+                EXPECT_EQ(result.requiredLengthText,
+                          std::optional<std::string>(r.row.requiredLengthText));
+                EXPECT_FALSE(result.failure.has_value());
+            }
+        }
+    }
+}
+
+// Every quantity of two calculations, bit for bit.
+bool SameSteps(const CapacitySteps& a, const CapacitySteps& b) {
+    using S = CapacitySteps;
+    const auto bits = [](auto value) {
+        if constexpr (sizeof value == 4) {
+            return std::uint64_t{std::bit_cast<std::uint32_t>(value)};
         } else {
-            // The 90 % section is checked by its text alone.
-            SCOPED_TRACE(r.row.what);
-            EXPECT_EQ(result.maxLength, std::optional<std::string>(r.row.maxLength));
-            EXPECT_EQ(result.requiredLengthText,
-                      std::optional<std::string>(r.row.requiredLengthText));
-            EXPECT_FALSE(result.failure.has_value());
+            return std::bit_cast<std::uint64_t>(value);
+        }
+    };
+    for (float S::*f : {&S::DC, &S::spacing, &S::n, &S::a, &S::s, &S::b, &S::pi, &S::x, &S::Theta,
+                        &S::A, &S::R, &S::L}) {
+        if (bits(a.*f) != bits(b.*f)) {
+            return false;
+        }
+    }
+    for (double S::*d : {&S::P, &S::C, &S::Q, &S::D}) {
+        if (bits(a.*d) != bits(b.*d)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// From the numbers the typed texts read as, every part comes out as from the
+// texts, bit for bit: over each material, diameters on both sides of the n
+// steps at 8 and 12 inches (and within half a float step of them), sediments
+// held at both ends and rounded to even, answers for n empty, blank, zero and
+// typed, and inputs that fail.
+TEST(CalculateLateral, FromTheNumbersTheTypedTextsReadAsGivesTheSameBits) {
+    const char* const diameters[] = {"3",          "8",  "8.0000001", "8.01", "12",
+                                     "12.0000001", "15", "0",         "-4",   "1e39"};
+    const char* const sediments[] = {"0", "19.5", "20.5", "89.5", "90.4", "150", "-1", ""};
+    const char* const ns[] = {"", " ", "0", "0.012", "-0.01", "abc"};
+    const char* const others[][3] = {{"0.375", "100", "1"},
+                                     {"0", "100", "1"},
+                                     {"0.375", "0", "1"},
+                                     {"0.375", "100", "-1"},
+                                     {"1e-30", "1", "1e30"}};
+    const auto sameBits = [](std::optional<double> a, std::optional<double> b) {
+        return a.has_value() == b.has_value() &&
+               (!a || std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b));
+    };
+    for (const Material material : {Material::CorrugatedPlastic, Material::ClayConcreteTile,
+                                    Material::SmoothWall, Material::Other}) {
+        for (const char* diameter : diameters) {
+            for (const char* sediment : sediments) {
+                for (const char* n : ns) {
+                    for (const auto& other : others) {
+                        LateralTexts texts;
+                        texts.dc = other[0];
+                        texts.spacing = other[1];
+                        texts.area = other[2];
+                        texts.diameter = diameter;
+                        texts.sediment = sediment;
+                        texts.n = n;
+                        texts.slope = "0.2";
+                        const LateralResult fromTexts = CalculateLateral(texts, material);
+                        const LateralResult fromNumbers =
+                            CalculateLateral(ReadValues(texts), material);
+                        SCOPED_TRACE(std::string(diameter) + " " + sediment + " [" + n + "] " +
+                                     other[0] + " " + other[1] + " " + other[2]);
+                        ASSERT_EQ(fromTexts.steps.has_value(), fromNumbers.steps.has_value());
+                        if (fromTexts.steps) {
+                            EXPECT_TRUE(SameSteps(*fromTexts.steps, *fromNumbers.steps));
+                        }
+                        EXPECT_EQ(fromTexts.maxLength, fromNumbers.maxLength);
+                        EXPECT_TRUE(sameBits(fromTexts.requiredLength, fromNumbers.requiredLength));
+                        EXPECT_EQ(fromTexts.requiredLengthText, fromNumbers.requiredLengthText);
+                        ASSERT_EQ(fromTexts.failure.has_value(), fromNumbers.failure.has_value());
+                        if (fromTexts.failure) {
+                            EXPECT_EQ(fromTexts.failure->input, fromNumbers.failure->input);
+                            EXPECT_EQ(fromTexts.failure->cause, fromNumbers.failure->cause);
+                            EXPECT_EQ(fromTexts.failure->text, fromNumbers.failure->text);
+                        }
+                    }
+                }
+            }
         }
     }
 }

@@ -11,5 +11,7 @@ namespace drainage::cli {
 // quantities a designer checks beside the length, from the same calculation
 // steps at the widths they are held in.
 LateralAnswer AnswerLateral(const LateralTexts& typed, Material material, bool withDetails);
+// The same from the typed texts as they read, for a caller that has read them.
+LateralAnswer AnswerLateral(const LateralValues& typed, Material material, bool withDetails);
 
 } // namespace drainage::cli

@@ -25,6 +25,21 @@ struct LateralTexts {
     std::string_view area = StartArea;              // acres
 };
 
+// The same inputs as their texts read (TextToNumber), for a caller that has
+// read them already; n, for Material::Other only, is none for an empty answer.
+struct LateralValues {
+    double dc = 0;
+    double spacing = 0;
+    std::optional<double> n;
+    double diameter = 0;
+    double slope = 0;
+    double sediment = 0;
+    double area = 0;
+};
+
+// The numbers typed texts read as, an empty n as none.
+LateralValues ReadValues(const LateralTexts& typed);
+
 // Why a lateral could not be worked out.
 struct LateralFailure {
     // The input whose step failed; none when every input passed its own steps
@@ -57,5 +72,9 @@ LateralResult CalculateLateral(const LateralTexts& boxes);
 // empty one standing for its default), and the sediment is held to 0 to 90 and
 // rounded as leaving its box holds it.
 LateralResult CalculateLateral(const LateralTexts& typed, Material material);
+
+// The same from the typed texts as they read: the same steps, faults and
+// results, bit for bit.
+LateralResult CalculateLateral(const LateralValues& typed, Material material);
 
 } // namespace drainage

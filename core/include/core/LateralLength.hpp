@@ -28,6 +28,17 @@ struct CapacitySteps {
     float L = 0;     // capacity length before stepping, foot
 };
 
+// The six inputs of a capacity length as their texts read (TextToNumber), for
+// a caller that has read them already.
+struct CapacityInputs {
+    double dc = 0;       // drainage coefficient, inch/day
+    double spacing = 0;  // feet
+    double n = 0;        // Manning's n
+    double diameter = 0; // inches
+    double slope = 0;    // percent
+    double sediment = 0; // percent of the diameter
+};
+
 // Works out the capacity length from the six input texts: drainage coefficient
 // (inch/day), spacing (feet), Manning's n, inside diameter (inches), slope (%)
 // and sediment (% of the diameter). Raises CalculationFailure on a fault of the
@@ -46,6 +57,10 @@ CapacitySteps CapacityLengthSteps(std::string_view dcText, std::string_view spac
                                   std::string_view slopeText, std::string_view sedimentText,
                                   std::optional<LateralInput>& failedInput);
 
+// The same from the inputs as their texts read, with the same steps and faults.
+CapacitySteps CapacityLengthSteps(const CapacityInputs& inputs,
+                                  std::optional<LateralInput>& failedInput);
+
 // L in 10-foot steps with a sign position: " 480", "-470".
 std::string CapacityLengthText(float L);
 
@@ -54,6 +69,8 @@ std::string CapacityLengthText(float L);
 // CalculationFailure with NotAboveZero when the area is negative or not finite,
 // and for a zero spacing or a result beyond the 64-bit range.
 double RequiredLength(std::string_view areaText, float spacing);
+// The same from the area as its text reads.
+double RequiredLength(double area, float spacing);
 
 // That length in 10-foot steps with no sign position: "440". Raises
 // CalculationFailure when the result leaves the 32-bit range.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,10 @@ inline constexpr std::string_view OtherRoughnessDefault = "0.011";
 // no test of its form, the empty answer standing for the prompt's default.
 std::string RoughnessText(Material material, std::string_view diameterText,
                           std::string_view otherAnswer = {});
+
+// The number the n text of a material reads as (TextToNumber of the text
+// above), from the diameter as its text reads and, for any other material,
+// the answer as its text reads (none for an empty answer).
+double RoughnessValue(Material material, double diameter, std::optional<double> otherAnswer);
 
 } // namespace drainage

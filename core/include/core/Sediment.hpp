@@ -11,6 +11,8 @@ namespace drainage {
 // becomes 0), then rounded to a 16-bit integer with ties to even (89.5 gives 90,
 // 88.5 gives 88), and never more than 90. Never fails.
 std::int16_t HeldSediment(std::string_view text);
+// The same from the number the text reads as (TextToNumber).
+std::int16_t HeldSediment(double percent);
 
 // The percentage the pipe drawing shows for the box's text: the text's number
 // rounded to a 16-bit integer, capped at 90. Only a text already held to 0 to 90

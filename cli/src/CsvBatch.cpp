@@ -20,6 +20,10 @@ constexpr std::array<std::string_view LateralTexts::*, 6> NumberInputs = {
     &LateralTexts::dc,    &LateralTexts::spacing,  &LateralTexts::diameter,
     &LateralTexts::slope, &LateralTexts::sediment, &LateralTexts::area};
 
+constexpr std::array<double LateralValues::*, 6> NumberValues = {
+    &LateralValues::dc,    &LateralValues::spacing,  &LateralValues::diameter,
+    &LateralValues::slope, &LateralValues::sediment, &LateralValues::area};
+
 // Each input of the calculation: its column and the range it accepts.
 struct InputColumn {
     LateralInput input;
@@ -90,9 +94,23 @@ public:
             }
             material = *named;
         }
+        // Each text is read once, here, rather than again wherever the
+        // calculation writes a text of its own and reads it back. The plain
+        // digits most cells hold are a strict number read at once, except
+        // where a point separates thousands.
+        static const LateralValues startValues = ReadValues(LateralTexts());
+        LateralValues values = startValues;
+        const bool plainAtOnce = cells.windowReading || cells.convention.decimalMark == '.';
         for (std::size_t i = 0; i < NumberInputs.size(); ++i) {
             if (!cells.Has(i)) {
                 continue; // the start value
+            }
+            const std::string_view text = cells.Text(i);
+            if (const std::optional<double> plain =
+                    plainAtOnce ? PlainNumber(text) : std::nullopt) {
+                inputs.*NumberInputs[i] = text;
+                values.*NumberValues[i] = *plain;
+                continue;
             }
             const NumberCell cell = ReadNumberCell(cells, i, scratch_[i]);
             if (cell.problem.empty()) {
@@ -103,6 +121,7 @@ public:
                 return Invalid(std::string(LateralColumns[i].name) + " " +
                                std::string(cell.problem));
             }
+            values.*NumberValues[i] = TextToNumber(inputs.*NumberInputs[i]);
         }
         if (cells.Has(N)) {
             const std::string_view n = cells.Text(N);
@@ -116,9 +135,10 @@ public:
                 return Invalid("n is read only for material other");
             }
         }
-        // Each text read once, here, rather than again wherever the calculation
-        // writes a text of its own and reads it back.
-        LateralAnswer answer = AnswerLateral(ReadValues(inputs), material, withDetails_);
+        if (!inputs.n.empty()) {
+            values.n = TextToNumber(inputs.n);
+        }
+        LateralAnswer answer = AnswerLateral(values, material, withDetails_);
         if (!answer.ok) {
             return cells.windowReading ? StatusInvalidInput : Why(answer, inputs);
         }

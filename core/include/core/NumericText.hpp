@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,54 @@ static_assert(plainDigitsHeld <= largestExactPower);
 // any form TextToNumber takes: what the short form below leaves to it.
 double readAnyForm(const char* number, const char* end, bool negative);
 
+// Digits with at most one point, read from p to where they stop: their value
+// modulo 2^64, where the point stands (none if not) and how many digits.
+struct PlainDigits {
+    std::uint64_t digits = 0;
+    const char* point = nullptr;
+    std::size_t count = 0;
+};
+
+inline PlainDigits readPlainDigits(const char*& p, const char* end) {
+    const char* const number = p;
+    PlainDigits read;
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit <= 9) {
+            read.digits = read.digits * 10 + digit;
+        } else if (*p == '.' && read.point == nullptr) {
+            read.point = p;
+        } else {
+            break;
+        }
+    }
+    const auto length = static_cast<std::size_t>(p - number);
+    read.count = read.point == nullptr ? length : length - 1;
+    return read;
+}
+
+// The value of digits read up to `end`, at most plainDigitsHeld of them: below
+// 10^15, so a signed conversion takes them exactly, and one division places
+// the point.
+inline double plainValue(const PlainDigits& read, const char* end) {
+    const auto exact = static_cast<double>(static_cast<std::int64_t>(read.digits));
+    return read.point == nullptr ? exact : exact / powersOfTen[end - read.point - 1];
+}
+
 } // namespace detail
+
+// The number a text that is wholly digits with at most one point reads as
+// ("12", "0.375", ".5", "5."; at most 15 digits), as TextToNumber reads it;
+// none for any other text, which is left to TextToNumber.
+inline std::optional<double> PlainNumber(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const detail::PlainDigits read = detail::readPlainDigits(p, end);
+    if (p != end || read.count == 0 || read.count > detail::plainDigitsHeld) {
+        return std::nullopt;
+    }
+    return detail::plainValue(read, end);
+}
 
 // The number a text begins with: leading blanks skipped, then an optional sign,
 // digits with at most one decimal point "." and an optional exponent. A text that
@@ -49,30 +97,15 @@ inline double TextToNumber(std::string_view text) {
     }
     // Digits with at most one point, in one pass.
     const char* const number = p;
-    const char* point = nullptr;
-    std::uint64_t digits = 0;
-    for (; p != end; ++p) {
-        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-        if (digit <= 9) {
-            digits = digits * 10 + digit;
-        } else if (*p == '.' && point == nullptr) {
-            point = p;
-        } else {
-            break;
-        }
-    }
-    const auto length = static_cast<std::size_t>(p - number);
-    const std::size_t digitCount = point == nullptr ? length : length - 1;
-    if (digitCount == 0) {
+    const detail::PlainDigits read = detail::readPlainDigits(p, end);
+    if (read.count == 0) {
         return 0.0;
     }
     // Most texts typed into a form have a few digits and no exponent.
-    if (digitCount > detail::plainDigitsHeld || (p != end && (*p == 'e' || *p == 'E'))) {
+    if (read.count > detail::plainDigitsHeld || (p != end && (*p == 'e' || *p == 'E'))) {
         return detail::readAnyForm(number, end, negative);
     }
-    // Below 10^15, so a signed conversion takes it exactly.
-    const auto exact = static_cast<double>(static_cast<std::int64_t>(digits));
-    const double magnitude = point == nullptr ? exact : exact / detail::powersOfTen[p - point - 1];
+    const double magnitude = detail::plainValue(read, p);
     return negative ? -magnitude : magnitude;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -64,7 +65,158 @@ bool exactlyRepresented(std::uint64_t digits, std::size_t digitCount, std::int64
            power >= -detail::largestExactPower && power <= detail::largestExactPower;
 }
 
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::array<std::uint64_t, 28> powersOf(std::uint64_t base) {
+    std::array<std::uint64_t, 28> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& each : powers) {
+        each = power;
+        power *= base;
+    }
+    return powers;
+}
+
+// 5^27 is the highest power of five below 2^63.
+constexpr int largestFivePower = 27;
+constexpr std::array<std::uint64_t, 28> powersOfFive = powersOf(5);
+constexpr std::array<std::uint64_t, 28> powersOfTen = powersOf(10);
+
+// printf's %.{digits}E rounding of a normal, positive number, worked out
+// exactly in 128-bit integers: magnitude = M x 2^E, so magnitude x 10^k is
+// M x 5^k x 2^(E + k), one integer over another, whose quotient and remainder
+// round it to nearest, ties to even. Gives the rounded digits (`digits` of them,
+// the first not zero) and the exponent, or false where 10^k lies beyond 5^27
+// and the integers would overflow, which to_chars is left to.
+bool roundedDigits(double magnitude, int digits, std::uint64_t& rounded, int& exponent) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+    const int binaryExponent = static_cast<int>(bits >> 52) - 1023; // of the leading bit
+    const int E = binaryExponent - 52;
+    const std::uint64_t low = powersOfTen[static_cast<std::size_t>(digits - 1)];
+    const std::uint64_t high = powersOfTen[static_cast<std::size_t>(digits)];
+    // floor(binaryExponent x log10 2), which misses the decimal exponent by at
+    // most one; the quotient tells.
+    exponent = (binaryExponent * 78913) >> 18;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = digits - 1 - exponent;
+        if (k > largestFivePower || k < -largestFivePower) {
+            return false;
+        }
+        Wide numerator = mantissa;
+        Wide denominator = 1;
+        if (k >= 0) {
+            numerator *= powersOfFive[static_cast<std::size_t>(k)];
+        } else {
+            denominator = powersOfFive[static_cast<std::size_t>(-k)];
+        }
+        const int shift = E + k;
+        Wide quotient = 0;
+        Wide remainder = 0;
+        if (shift >= 0) {
+            if (shift > 63 || (numerator >> (127 - shift)) != 0) {
+                return false;
+            }
+            numerator <<= shift;
+            quotient = numerator / denominator;
+            remainder = numerator % denominator;
+        } else if (-shift > 63 || (denominator >> (127 + shift)) != 0) {
+            return false;
+        } else if (k >= 0) {
+            // Over a power of two: a shift and a mask.
+            quotient = numerator >> -shift;
+            remainder = numerator & ((Wide{1} << -shift) - 1);
+            denominator <<= -shift;
+        } else {
+            denominator <<= -shift;
+            quotient = numerator / denominator;
+            remainder = numerator % denominator;
+        }
+        if (quotient < low) {
+            --exponent;
+            continue;
+        }
+        if (quotient >= high) {
+            ++exponent;
+            continue;
+        }
+        rounded = static_cast<std::uint64_t>(quotient);
+        const Wide twice = remainder * 2;
+        if (twice > denominator || (twice == denominator && (rounded & 1) != 0)) {
+            ++rounded;
+        }
+        if (rounded == high) {
+            rounded = low;
+            ++exponent;
+        }
+        return true;
+    }
+    return false;
+}
+
+// printf's %.{digits}G of rounded digits and their exponent: fixed where
+// -4 <= exponent < digits, else with an exponent of at least two digits;
+// trailing zeros dropped.
+std::string generalLayout(bool negative, std::uint64_t rounded, int digits, int exponent) {
+    // Exactly `digits` of them.
+    std::array<char, 24> written{};
+    for (int i = digits - 1; i >= 0; --i) {
+        written[static_cast<std::size_t>(i)] = static_cast<char>('0' + rounded % 10);
+        rounded /= 10;
+    }
+    int count = digits;
+    while (count > 1 && written[static_cast<std::size_t>(count - 1)] == '0') {
+        --count;
+    }
+    const char* const d = written.data();
+    std::array<char, 48> text{};
+    char* t = text.data();
+    if (negative) {
+        *t++ = '-';
+    }
+    if (exponent >= -4 && exponent < digits) {
+        if (exponent < 0) {
+            *t++ = '0';
+            *t++ = '.';
+            t = std::fill_n(t, -exponent - 1, '0');
+            t = std::copy_n(d, count, t);
+        } else if (count <= exponent + 1) {
+            t = std::copy_n(d, count, t);
+            t = std::fill_n(t, exponent + 1 - count, '0');
+        } else {
+            t = std::copy_n(d, exponent + 1, t);
+            *t++ = '.';
+            t = std::copy_n(d + exponent + 1, count - exponent - 1, t);
+        }
+        return std::string(text.data(), t);
+    }
+    *t++ = d[0];
+    if (count > 1) {
+        *t++ = '.';
+        t = std::copy_n(d + 1, count - 1, t);
+    }
+    *t++ = 'E';
+    *t++ = exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) {
+        *t++ = '0';
+    }
+    t = std::to_chars(t, text.data() + text.size(), magnitude).ptr;
+    return std::string(text.data(), t);
+}
+
 template <typename Float> std::string generalText(Float number, int significantDigits) {
+    // Most numbers are rounded here, exactly and several times faster than by
+    // to_chars, which keeps the zeros, subnormals, the far ranges and the
+    // words below.
+    if (std::isnormal(static_cast<double>(number))) {
+        std::uint64_t rounded = 0;
+        int exponent = 0;
+        const double magnitude = std::fabs(static_cast<double>(number));
+        if (roundedDigits(magnitude, significantDigits, rounded, exponent)) {
+            return generalLayout(number < 0, rounded, significantDigits, exponent);
+        }
+    }
     if (std::isnan(number)) {
         return "NaN";
     }

@@ -322,7 +322,8 @@ TEST(PlainText, KeepsSevenDigitsForFloatsAndFifteenForDoubles) {
     EXPECT_EQ(PlainText(static_cast<double>(0.015f)), "0.0149999996647239");
 }
 
-// A double is written as printf's %.15G writes it: checked against the C library on the layouts'
+// A double is written as printf's %.15G writes it, whichever way its digits
+// are rounded: checked against the C library on the layouts'
 // edges, on ties and near-ties of the 15th digit, and on many values of every magnitude, with short
 // digits and with long ones.
 TEST(PlainText, WritesADoubleAsPrintfsFifteenDigitRule) {
@@ -375,6 +376,32 @@ TEST(PlainText, WritesADoubleAsPrintfsFifteenDigitRule) {
                           static_cast<double>(pick() % 100000 + 1));
     }
     for (const double number : numbers) {
+        if (std::isfinite(number)) {
+            ASSERT_EQ(PlainText(number), printed(number)) << std::hexfloat << number;
+        }
+    }
+}
+
+// A float likewise as %.7G writes its exact value.
+TEST(PlainText, WritesAFloatAsPrintfsSevenDigitRule) {
+    const auto printed = [](float number) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.7G", static_cast<double>(number));
+        return std::string(text);
+    };
+    std::vector<float> numbers = {0.0f,        -0.0f,  1.0f,   0.015f,  0.017f,     0.02f,
+                                  1e-4f,       1e-5f,  1e6f,   1e7f,    9999999.0f, 9999999.5f,
+                                  16777215.0f, 1e-45f, 1e-38f, 3.4e38f, 0.2993664f, 12345678.0f};
+    std::mt19937 pick(7);
+    for (int i = 0; i < 300000; ++i) {
+        numbers.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(pick())));
+        numbers.push_back(static_cast<float>(pick() % 100000 + 1) /
+                          static_cast<float>(pick() % 1000 + 1));
+        // Eight digits ending in 5: ties of the 7th digit, and their neighbours.
+        const auto tie = static_cast<float>(pick() % 9000000 + 1000000) * 10 + 5;
+        numbers.insert(numbers.end(), {tie, std::nextafter(tie, 0.0f), tie * 1e-6f});
+    }
+    for (const float number : numbers) {
         if (std::isfinite(number)) {
             ASSERT_EQ(PlainText(number), printed(number)) << std::hexfloat << number;
         }

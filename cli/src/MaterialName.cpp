@@ -15,6 +15,12 @@ constexpr std::array<Material, 4> NamedMaterials = {
 } // namespace
 
 std::optional<Material> MaterialFromName(std::string_view name) {
+    // As most files write them, found before any blank or case is looked at.
+    for (std::size_t i = 0; i < MaterialNames.size(); ++i) {
+        if (name == MaterialNames[i]) {
+            return NamedMaterials[i];
+        }
+    }
     for (std::size_t i = 0; i < MaterialNames.size(); ++i) {
         if (MatchesName(name, MaterialNames[i])) {
             return NamedMaterials[i];

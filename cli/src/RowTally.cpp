@@ -23,6 +23,12 @@ std::string Counted(std::size_t count, std::string_view kind) {
 
 void RowTally::Count(std::string_view status) {
     ++rows_;
+    // The status most rows have, first once counted: a status that is a kind
+    // itself has no cause after it.
+    if (!kinds_.empty() && kinds_.front().first == status) {
+        ++kinds_.front().second;
+        return;
+    }
     const std::string_view kind = status.substr(0, status.find(':'));
     // Few kinds, in the order they came; ok first, as most rows are.
     const auto found = std::find_if(kinds_.begin(), kinds_.end(),

@@ -158,11 +158,25 @@ bool roundedDigits(double magnitude, int digits, std::uint64_t& rounded, int& ex
 // -4 <= exponent < digits, else with an exponent of at least two digits;
 // trailing zeros dropped.
 std::string generalLayout(bool negative, std::uint64_t rounded, int digits, int exponent) {
-    // Exactly `digits` of them.
+    // Exactly `digits` of them, two at a time.
+    static constexpr std::array<char, 200> pairs = [] {
+        std::array<char, 200> made{};
+        for (std::size_t i = 0; i < 100; ++i) {
+            made[2 * i] = static_cast<char>('0' + i / 10);
+            made[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return made;
+    }();
     std::array<char, 24> written{};
-    for (int i = digits - 1; i >= 0; --i) {
-        written[static_cast<std::size_t>(i)] = static_cast<char>('0' + rounded % 10);
-        rounded /= 10;
+    int i = digits;
+    for (; i >= 2; i -= 2) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(rounded % 100);
+        rounded /= 100;
+        written[static_cast<std::size_t>(i - 2)] = pairs[pair];
+        written[static_cast<std::size_t>(i - 1)] = pairs[pair + 1];
+    }
+    if (i == 1) {
+        written[0] = static_cast<char>('0' + rounded);
     }
     int count = digits;
     while (count > 1 && written[static_cast<std::size_t>(count - 1)] == '0') {

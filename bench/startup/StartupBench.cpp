@@ -295,8 +295,10 @@ std::optional<double> Instructions(const std::string& program, const Platform& p
         }
         std::FILE* file = std::fopen(log.c_str(), "r");
         char line[256];
+        std::string told;
         std::optional<double> collected;
         while (file != nullptr && std::fgets(line, sizeof line, file) != nullptr) {
+            told += line;
             if (const char* at = std::strstr(line, "Collected :")) {
                 collected = std::strtod(at + std::strlen("Collected :"), nullptr);
             }
@@ -305,8 +307,8 @@ std::optional<double> Instructions(const std::string& program, const Platform& p
             std::fclose(file);
         }
         if (!collected) {
-            std::fprintf(stderr, "valgrind told no instruction count for %s (log: %s)\n",
-                         program.c_str(), log.c_str());
+            std::fprintf(stderr, "valgrind told no instruction count for %s; it said:\n%s",
+                         program.c_str(), told.c_str());
             return std::nullopt;
         }
         counts.push_back(*collected);

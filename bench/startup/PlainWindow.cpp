@@ -64,7 +64,6 @@ QPushButton* Button(const QString& text, QWidget* parent, const QRect& place) {
 QLabel* Picture(const QPixmap& picture, QWidget* parent, const QRect& place) {
     auto* panel = new QLabel(parent);
     panel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     panel->setGeometry(place);
     panel->setPixmap(picture.copy(QRect(QPoint(), panel->contentsRect().size())));
     return panel;
@@ -113,9 +112,7 @@ void Build(QWidget& window) {
     Box(QStringLiteral("0"), inputs, {96, 199, 34, 19})->setPalette(blue);
     // The slider ends where the sediment box begins.
     auto* sediment = new QSlider(Qt::Horizontal, inputs);
-    sediment->setPalette(window.palette());
     sediment->setRange(0, 90);
-    sediment->setPageStep(10);
     sediment->setTickPosition(QSlider::TicksBelow);
     sediment->setTickInterval(10);
     sediment->setGeometry(6, 198, 90, 23);

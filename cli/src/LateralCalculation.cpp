@@ -1,6 +1,6 @@
 #include "cli/LateralCalculation.hpp"
 
-#include "core/NumericText.hpp"
+#include "core/LateralDetails.hpp"
 
 #include <utility>
 
@@ -8,19 +8,13 @@ namespace drainage::cli {
 
 namespace {
 
-constexpr double SquareFeetPerAcre = 43560;
-
 void AddDetails(const CapacitySteps& k, LateralAnswer& answer) {
-    answer.n = PlainText(k.n);
-    answer.flowArea = PlainText(k.A);
-    answer.capacity = PlainText(k.Q);
-    // A section so small that its area is below the smallest float has no
-    // velocity to show.
-    answer.velocity = k.A > 0 ? PlainText(k.Q / k.A) : std::string();
-    // The lateral of the length shown, not of the unstepped capacity length, so
-    // that the figure can be checked by hand against the column beside it.
-    const double shownLength = TextToNumber(answer.maxLength);
-    answer.acres = PlainText(shownLength * k.spacing / SquareFeetPerAcre);
+    LateralDetails details = DetailsOf(k, answer.maxLength);
+    answer.n = std::move(details.n);
+    answer.flowArea = std::move(details.flowArea);
+    answer.capacity = std::move(details.capacity);
+    answer.velocity = std::move(details.velocity);
+    answer.acres = std::move(details.acres);
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#include "core/LateralDetails.hpp"
+
+#include "core/NumericText.hpp"
+
+namespace drainage {
+
+namespace {
+
+constexpr double SquareFeetPerAcre = 43560;
+
+} // namespace
+
+LateralDetails DetailsOf(const CapacitySteps& k, std::string_view maxLength) {
+    LateralDetails details;
+    details.n = PlainText(k.n);
+    details.flowArea = PlainText(k.A);
+    details.capacity = PlainText(k.Q);
+    // A section so small that its area is below the smallest float has no
+    // velocity to show.
+    details.velocity = k.A > 0 ? PlainText(k.Q / k.A) : std::string();
+    // The lateral of the length shown, not of the unstepped capacity length, so
+    // that the figure can be checked by hand against the length beside it.
+    details.acres = PlainText(TextToNumber(maxLength) * k.spacing / SquareFeetPerAcre);
+    return details;
+}
+
+} // namespace drainage

@@ -65,6 +65,15 @@ if ! timeout 20 /usr/bin/drainage-laterals-cli | grep -qx "Maximum length (feet)
     echo "the installed command does not answer the start values with 480 feet" >&2
     exit 1
 fi
+# Its pictures, through the report library the package installs beside it.
+chart=$(mktemp --suffix=.pdf)
+if ! timeout 60 /usr/bin/drainage-laterals-cli --table --chart "$chart" >/dev/null ||
+    ! [ -s "$chart" ]; then
+    echo "the installed command does not draw the design chart" >&2
+    rm -f "$chart"
+    exit 1
+fi
+rm -f "$chart"
 for file in "/usr/share/applications/org.drainagelaterals.DrainageLaterals.desktop" \
     "/usr/share/man/man1/drainage-laterals-cli.1.gz" \
     "/usr/share/man/man1/$package.1.gz" \

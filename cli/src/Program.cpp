@@ -10,6 +10,7 @@
 #include "cli/LateralReport.hpp"
 #include "cli/MaterialName.hpp"
 #include "cli/OutputBuffer.hpp"
+#include "cli/PictureFiles.hpp"
 #include "cli/ReplacingFileSink.hpp"
 #include "cli/ShownText.hpp"
 #include "cli/StrictNumber.hpp"
@@ -43,6 +44,9 @@ constexpr const char* Footer = R"footer(Examples:
     drainage-laterals-cli --csv laterals.csv > results.csv
   A design table:
     drainage-laterals-cli --table --dc 0.375 --spacing 100 --material plastic
+  Its chart, and the one-page report of one lateral (PDF, SVG or PNG by name):
+    drainage-laterals-cli --table --chart chart.pdf
+    drainage-laterals-cli --diameter 4 --slope 0.1 --report lateral.pdf --paper a4
 
 Numbers are read strictly: a value that is not wholly a number is refused. A
 number may group its thousands ("1,200"; "1.200" where the decimal mark is a
@@ -69,8 +73,8 @@ that one lateral of the maximum length shown drains at the spacing.
 
 Exit status:
   0  answered; a batch also when some of its rows were invalid
-  1  a file could not be read, the output could not be written, or memory ran
-     out
+  1  a file could not be read, the output or a picture could not be written,
+     or memory ran out
   2  the command line or the CSV file is not well formed, or a row of it was
      malformed
   3  the window's warning: the lateral, or a cell of the table, cannot be
@@ -108,6 +112,9 @@ struct Arguments {
     bool decimalComma = false;
     std::string maxRecordSize = std::string(DefaultMaxRecordSizeText);
     std::string output;
+    std::string chart;
+    std::string report;
+    std::string paper = "letter";
 };
 
 // The options that hold a number, by their column in a batch.
@@ -191,13 +198,39 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
     app->add_option("--output", a.output,
                     "Write the answer to FILE, which is replaced only once it is whole")
         ->type_name("FILE");
+    app->add_option("--chart", a.chart,
+                    "With --table, also draw its chart into FILE (.pdf, .svg or .png)")
+        ->type_name("FILE");
+    app->add_option("--report", a.report,
+                    "Also write the one-page design report of the lateral into FILE (.pdf, "
+                    ".svg or .png)")
+        ->type_name("FILE");
+    app->add_option("--paper", a.paper, "Paper of the report")
+        ->transform(CLI::IsMember({"letter", "a4"}, CLI::ignore_case))
+        ->capture_default_str();
     return app;
+}
+
+// The pictures: the chart is a table's, the report one lateral's.
+void CheckPictures(const Arguments& a, const CLI::App& app) {
+    const auto given = [&app](const char* option) { return app.count(option) > 0; };
+    if (given("--chart") && !a.table) {
+        throw UsageError("--chart needs --table, whose chart it draws");
+    }
+    if (given("--report") && (a.table || given("--csv"))) {
+        throw UsageError("--report is the report of one lateral; it cannot be given with " +
+                         std::string(a.table ? "--table" : "--csv"));
+    }
+    if (given("--paper") && !given("--report")) {
+        throw UsageError("--paper needs --report");
+    }
 }
 
 // Which options go together. Checked here rather than by the parser, so that the
 // help lists each option once, without its exclusions.
 void CheckCombination(const Arguments& a, const CLI::App& app) {
     const auto given = [&app](const char* option) { return app.count(option) > 0; };
+    CheckPictures(a, app);
     if (given("--csv") && a.table) {
         throw UsageError("--table cannot be given with --csv, which reads every input from the "
                          "file");
@@ -398,6 +431,9 @@ int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std:
         return InvalidInput;
     }
     out.Append(LateralReport(answer, material, a.details));
+    if (!a.report.empty()) {
+        return WriteLateralReport(inputs, material, a.report, a.paper == "a4", errors);
+    }
     return Done;
 }
 
@@ -413,6 +449,11 @@ int RunTable(const Arguments& a, Material material, OutputBuffer& out, std::ostr
     request.csv = a.format == "csv";
     request.details = a.details;
     const bool allWorkedOut = WriteDesignTable(request, out);
+    if (!a.chart.empty()) {
+        if (const int status = WriteTableChart(request, a.chart, errors); status != Done) {
+            return status;
+        }
+    }
     if (!allWorkedOut) {
         errors << InvalidInputWarning << '\n';
         return InvalidInput;

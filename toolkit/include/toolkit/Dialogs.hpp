@@ -2,12 +2,15 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
+class QPrinter;
+
 namespace drainage::toolkit {
 
-// The two modal boxes the handlers use, behind an interface so that tests can
+// The modal boxes the handlers use, behind an interface so that tests can
 // answer them without any real modal dialog.
 class Dialogs {
 public:
@@ -20,6 +23,16 @@ public:
     // OK, nothing on Cancel.
     virtual std::optional<QString> getText(const QString& title, const QString& label,
                                            const QString& text) = 0;
+
+    // Modal file box for saving, offering `suggested` as the file's name and
+    // the filters in order ("PDF (*.pdf)"): the path chosen, ending as the
+    // filter chosen when the user typed no ending; nothing on Cancel.
+    virtual std::optional<QString> getSaveFileName(const QString& title, const QString& suggested,
+                                                   const QStringList& filters) = 0;
+
+    // The system's print box for `printer`, which it sets up as the user
+    // chooses: true when the user asked to print.
+    virtual bool choosePrinter(QPrinter& printer, const QString& title) = 0;
 };
 
 } // namespace drainage::toolkit

@@ -120,7 +120,8 @@ void DesignChart::Draw(QPainter& painter) const {
         painter.setFont(PageFont(first ? 13 : 9, first));
         const double height = first ? 16 : 12;
         painter.drawText(QRectF(area_.left(), y, area_.width(), height),
-                         Qt::AlignHCenter | Qt::AlignVCenter, ToQString(model_.title[i]));
+                         Qt::AlignHCenter | Qt::AlignVCenter,
+                         Fitted(painter, ToQString(model_.title[i]), area_.width()));
         y += height;
     }
     DrawGrid(painter);
@@ -231,8 +232,9 @@ void DesignChart::DrawSeries(QPainter& painter) const {
         }
         const QPointF end = Position(points.back());
         painter.setPen(colour);
-        painter.drawText(QRectF(end.x() + 5, end.y() - 6, RightMargin - 6, 12),
-                         Qt::AlignLeft | Qt::AlignVCenter, ToQString(model_.series[i].label));
+        const QRectF box(end.x() + 5, end.y() - 6, RightMargin - 6, 12);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+                         Fitted(painter, ToQString(model_.series[i].label), box.width()));
     }
 }
 
@@ -245,7 +247,7 @@ void DesignChart::DrawMark(QPainter& painter) const {
     painter.setPen(QPen(MarkColour(), 1.6));
     painter.drawEllipse(at, MarkRadius, MarkRadius);
     painter.setFont(PageFont(8, true));
-    const QString label = ToQString(model_.mark->label);
+    const QString label = Fitted(painter, ToQString(model_.mark->label), plot_.width() / 2);
     const double width = QFontMetricsF(painter.font()).horizontalAdvance(label) + 4;
     // Above the ring, to the left of it when it is near the right of the plot.
     const double left = at.x() + width + 8 > plot_.right() ? at.x() - width - 4 : at.x() + 4;

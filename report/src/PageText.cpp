@@ -1,5 +1,8 @@
 #include "report/PageText.hpp"
 
+#include <QFontMetricsF>
+#include <QPainter>
+
 namespace drainage::report {
 
 QFont PageFont(int points, bool bold) {
@@ -8,6 +11,10 @@ QFont PageFont(int points, bool bold) {
     font.setPixelSize(points);
     font.setBold(bold);
     return font;
+}
+
+QString Fitted(const QPainter& painter, const QString& text, double width) {
+    return QFontMetricsF(painter.font()).elidedText(text, Qt::ElideRight, width);
 }
 
 } // namespace drainage::report

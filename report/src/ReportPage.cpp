@@ -2,6 +2,7 @@
 
 #include "report/PageText.hpp"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace drainage::report {
@@ -43,10 +44,10 @@ void ReportPage::Draw(QPainter& painter) const {
     painter.setPen(Qt::black);
     painter.setFont(PageFont(17, true));
     painter.drawText(QRectF(body_.left(), body_.top(), body_.width(), 22), Qt::AlignLeft,
-                     ToQString(model_.title));
+                     Fitted(painter, ToQString(model_.title), body_.width()));
     painter.setFont(PageFont(10));
     painter.drawText(QRectF(body_.left(), body_.top() + 23, body_.width(), 14), Qt::AlignLeft,
-                     ToQString(model_.subtitle));
+                     Fitted(painter, ToQString(model_.subtitle), body_.width()));
     painter.setPen(QPen(Qt::black, 0.8));
     painter.drawLine(QPointF(body_.left(), body_.top() + TitleHeight - 4),
                      QPointF(body_.right(), body_.top() + TitleHeight - 4));
@@ -89,10 +90,14 @@ double ReportPage::DrawTable(QPainter& painter, double top, const char* heading,
         if (i % 2 == 0) {
             painter.fillRect(row, QColor(242, 242, 242));
         }
-        painter.drawText(row.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         ToQString(rows[i].label));
-        painter.drawText(row.adjusted(4, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
-                         ToQString(rows[i].value));
+        // The value has the row's width less its label's.
+        const QRectF inner = row.adjusted(4, 0, -4, 0);
+        const QString label = ToQString(rows[i].label);
+        const double labelWidth = QFontMetricsF(painter.font()).horizontalAdvance(label);
+        painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, label);
+        painter.drawText(
+            inner, Qt::AlignRight | Qt::AlignVCenter,
+            Fitted(painter, ToQString(rows[i].value), inner.width() - labelWidth - 12));
         top += RowHeight;
     }
     return top;

@@ -142,6 +142,25 @@ TEST_F(PictureFile, PngReportShowsTheSectionAndTheMarkedDesign) {
     EXPECT_EQ(pixel(page.Chart().Position({0.05, 380})), DesignChart::SeriesColour(0));
 }
 
+// A box holds whatever is typed: a drainage coefficient of 0.375 and 4,000
+// zeros is still 0.375, and its text is cut to its row rather than drawn over
+// the label beside it.
+TEST_F(PictureFile, ALongInputIsCutToItsRow) {
+    LateralDesign design;
+    design.dc = "0.375" + std::string(4000, '0');
+    const std::optional<ReportModel> model = DesignReport(design, "2026-12-22");
+    ASSERT_TRUE(model.has_value());
+    const QString pdf = Path("long.pdf");
+    WriteReport(pdf, *model, Paper::Letter);
+    const QString text =
+        PopplerText(DRAINAGE_PDFTOTEXT, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Drainage Coefficient (inch/day) 0.375000")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\u2026"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QString(200, QLatin1Char('0'))));
+    EXPECT_TRUE(text.contains(QStringLiteral("Maximum length (feet) 480")));
+}
+
 TEST_F(PictureFile, RefusesANameWithNoFormatAndAFolderThatIsNot) {
     const ReportModel model = WorkedExample();
     EXPECT_THROW(WriteReport(Path("lateral.txt"), model, Paper::Letter), PictureError);

@@ -101,11 +101,15 @@ constexpr ControlTip ToolTips[] = {
               "the drainage water of its strip of field.\n"
               "It is the capacity length stepped to the next multiple of 10 feet\n"
               "above it, so it can be up to 10 feet longer than the pipe's exact\n"
-              "capacity. Up to 2,147,483,640 feet; beyond, Calculate warns."},
+              "capacity. Up to 2,147,483,640 feet; beyond, Calculate warns.\n"
+              "Ctrl+S saves the design report (PDF, SVG or PNG) and Ctrl+P prints\n"
+              "it, each after calculating as Calculate does."},
     {txtRLength, "Amount of lateral line the area needs, in feet: the area \u00d7 43,560\n"
                  "(square feet in an acre) \u00f7 the spacing, in 10-foot steps: stepped\n"
                  "to the next multiple of 10 feet above it.\n"
-                 "Up to 2,147,483,640 feet; beyond, Calculate warns."},
+                 "Up to 2,147,483,640 feet; beyond, Calculate warns.\n"
+                 "Ctrl+S saves the design report (PDF, SVG or PNG) and Ctrl+P prints\n"
+                 "it, each after calculating as Calculate does."},
 };
 
 } // namespace

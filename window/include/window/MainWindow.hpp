@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/ControlTable.hpp"
+#include "window/ReportCommands.hpp"
 #include "window/WindowBuilder.hpp"
 
 #include <QWidget>
@@ -62,6 +63,12 @@ private:
     void SetManningNFromDiameter();
     void CommitSediment();
     void DescribePipe(std::int16_t percent);
+    // Calculate's work: false when it ended in the warning.
+    bool Calculate();
+    // The report's shortcuts: Calculate as a click on it does it.
+    void BindReportShortcuts();
+    bool CalculateAsClicked();
+    report::LateralDesign DesignOnScreen() const;
 
     toolkit::Dialogs& dialogs_;
     std::function<void()> endProgram_;
@@ -88,6 +95,8 @@ private:
     toolkit::SliderControl* const Slider1;
     toolkit::DrawingCanvas* const picPipe;
     QButtonGroup* const materials_; // which material is chosen
+
+    ReportCommands reports_;
 };
 
 } // namespace drainage::window

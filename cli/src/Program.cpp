@@ -9,6 +9,7 @@
 #include "cli/LateralCalculation.hpp"
 #include "cli/LateralReport.hpp"
 #include "cli/MaterialName.hpp"
+#include "cli/NameMatch.hpp"
 #include "cli/OutputBuffer.hpp"
 #include "cli/PictureFiles.hpp"
 #include "cli/ReplacingFileSink.hpp"
@@ -206,23 +207,26 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
                     ".svg or .png)")
         ->type_name("FILE");
     app->add_option("--paper", a.paper, "Paper of the report")
-        ->transform(CLI::IsMember({"letter", "a4"}, CLI::ignore_case))
+        ->type_name("TEXT:{letter,a4}")
         ->capture_default_str();
     return app;
 }
 
-// The pictures: the chart is a table's, the report one lateral's.
+// The pictures: the chart is a table's, the report one lateral's. A file
+// option is given when it holds a name, since an empty one is refused.
 void CheckPictures(const Arguments& a, const CLI::App& app) {
-    const auto given = [&app](const char* option) { return app.count(option) > 0; };
-    if (given("--chart") && !a.table) {
+    if (!a.chart.empty() && !a.table) {
         throw UsageError("--chart needs --table, whose chart it draws");
     }
-    if (given("--report") && (a.table || given("--csv"))) {
+    if (!a.report.empty() && (a.table || !a.csv.empty())) {
         throw UsageError("--report is the report of one lateral; it cannot be given with " +
                          std::string(a.table ? "--table" : "--csv"));
     }
-    if (given("--paper") && !given("--report")) {
-        throw UsageError("--paper needs --report");
+    if (a.report.empty() ? app.count("--paper") > 0
+                         : !MatchesName(a.paper, "letter") && !MatchesName(a.paper, "a4")) {
+        throw UsageError(a.report.empty()
+                             ? std::string("--paper needs --report")
+                             : "--paper: " + ShownText(a.paper) + " not in {letter,a4}");
     }
 }
 
@@ -432,7 +436,7 @@ int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std:
     }
     out.Append(LateralReport(answer, material, a.details));
     if (!a.report.empty()) {
-        return WriteLateralReport(inputs, material, a.report, a.paper == "a4", errors);
+        return WriteLateralReport(inputs, material, a.report, MatchesName(a.paper, "a4"), errors);
     }
     return Done;
 }

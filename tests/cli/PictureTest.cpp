@@ -132,6 +132,7 @@ TEST_F(Pictures, RefusesPicturesOfTheWrongKind) {
         {{"--table", "--report", pdf}, "cannot be given with --table"},
         {{"--csv", "-", "--report", pdf}, "cannot be given with --csv"},
         {{"--paper", "a4"}, "--paper needs --report"},
+        {{"--report", pdf, "--paper", "legal"}, "--paper: legal not in {letter,a4}"},
     };
     for (const auto& [arguments, message] : cases) {
         const CliResult result = RunBinary(arguments);

@@ -3,6 +3,7 @@
 #include "cli/CommandName.hpp"
 #include "cli/CsvBatch.hpp"
 #include "cli/DesignTable.hpp"
+#include "cli/DrainSpacingCommand.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
 #include "cli/InputOutputError.hpp"
@@ -13,6 +14,7 @@
 #include "cli/ReplacingFileSink.hpp"
 #include "cli/ShownText.hpp"
 #include "cli/StrictNumber.hpp"
+#include "cli/UsageError.hpp"
 #include "drainage/ProgramInfo.hpp"
 
 #include <CLI/CLI.hpp>
@@ -43,6 +45,9 @@ constexpr const char* Footer = R"footer(Examples:
     drainage-laterals-cli --csv laterals.csv > results.csv
   A design table:
     drainage-laterals-cli --table --dc 0.375 --spacing 100 --material plastic
+  The laterals' spacing from the soil (with --spacing, a planned one checked):
+    drainage-laterals-cli --drain-spacing --k 1 --drain-depth 3.5 --water-table 1
+        --barrier-depth 10 --dc 0.375 --drain-radius 0.2
 
 Numbers are read strictly: a value that is not wholly a number is refused. A
 number may group its thousands ("1,200"; "1.200" where the decimal mark is a
@@ -74,7 +79,7 @@ Exit status:
   2  the command line or the CSV file is not well formed, or a row of it was
      malformed
   3  the window's warning: the lateral, or a cell of the table, cannot be
-     worked out
+     worked out; or no drain spacing can be worked out from the soil
 A closed output pipe ends the program at once, by the signal SIGPIPE (status
 141 in a shell).
 )footer";
@@ -125,11 +130,6 @@ const NumberOption NumberOptions[] = {
     {"--area", &Arguments::area},
 };
 
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 std::string MaterialChoices() {
     std::string choices = "{";
     for (std::string_view name : MaterialNames) {
@@ -170,7 +170,8 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
         ->capture_default_str();
     app->add_option("--slopes", a.slopes, "Slopes of the table (%), comma-separated")
         ->capture_default_str();
-    auto* format = app->add_option("--format", a.format, "Design table as aligned text or CSV");
+    auto* format = app->add_option("--format", a.format,
+                                   "Design table or drain spacing as aligned text or CSV");
     format->transform(CLI::IsMember({"text", "csv"}, CLI::ignore_case))->capture_default_str();
     app->add_flag("--details", a.details,
                   "Add the n used, open flow area, capacity, velocity and acres per lateral");
@@ -383,7 +384,7 @@ void ReadNumberOptions(Arguments& a, const CLI::App& app) {
     }
 }
 
-int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std::ostream& errors) {
+LateralTexts OneLateralTexts(const Arguments& a) {
     LateralTexts inputs;
     inputs.dc = a.dc;
     inputs.spacing = a.spacing;
@@ -392,7 +393,11 @@ int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std:
     inputs.sediment = a.sediment;
     inputs.area = a.area;
     inputs.n = a.n;
-    const LateralAnswer answer = AnswerLateral(inputs, material, a.details);
+    return inputs;
+}
+
+int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std::ostream& errors) {
+    const LateralAnswer answer = AnswerLateral(OneLateralTexts(a), material, a.details);
     if (!answer.ok) {
         errors << InvalidInputWarning << '\n';
         return InvalidInput;
@@ -450,8 +455,16 @@ BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& stand
 
 // Runs what the arguments ask for; gives its status and whether its answer is
 // whole, so that --output may put it in place.
-BatchOutcome Run(Arguments& a, const CLI::App& app, ByteSource& standardInput, OutputBuffer& out,
-                 std::ostream& errors) {
+BatchOutcome Run(Arguments& a, const DrainSpacingArguments& spacing, const CLI::App& app,
+                 ByteSource& standardInput, OutputBuffer& out, std::ostream& errors) {
+    if (spacing.requested) {
+        ReadNumberOptions(a, app);
+        const DrainSpacingRequest request{OneLateralTexts(a), ChosenMaterial(a, app),
+                                          a.format == "csv", a.details};
+        const int status = RunDrainSpacing(spacing, app, request, out, errors);
+        return {status, status == Done};
+    }
+    RefuseDrainSpacingOptions(app);
     CheckCombination(a, app);
     ReadNumberOptions(a, app);
     if (app.count("--csv") > 0) {
@@ -472,6 +485,8 @@ int RunProgram(int argc, const char* const* argv, ByteSource& standardInput,
     Arguments a;
     try {
         const std::unique_ptr<CLI::App> app = MakeParser(a);
+        DrainSpacingArguments spacing;
+        AddDrainSpacingOptions(*app, spacing);
         try {
             CheckValues(argc, argv, *app);
             app->parse(argc, argv);
@@ -494,7 +509,7 @@ int RunProgram(int argc, const char* const* argv, ByteSource& standardInput,
             file.emplace(a.output);
         }
         OutputBuffer out(file ? static_cast<ByteSink&>(*file) : standardOutput);
-        const BatchOutcome outcome = Run(a, *app, standardInput, out, standardError);
+        const BatchOutcome outcome = Run(a, spacing, *app, standardInput, out, standardError);
         out.Flush();
         if (file && outcome.complete) {
             file->Commit();

@@ -123,7 +123,7 @@ std::optional<double> FirstCrossing(const Profile& p, double dc, Form form, doub
 double SolvedHooghoudt(const Profile& p, double dc) {
     const double narrowest = Mul(NarrowestInRadii, p.r0);
     Require(Surplus(p, narrowest, dc, Form::Any) > 0, SpacingProblem::NoSpacing,
-            "no spacing drains it: laterals 4 drain radii apart do not");
+            "even laterals 4 drain radii apart drain less");
     if (p.soil->depthMethod == DepthMethod::Series || std::isinf(p.D)) {
         return *FirstCrossing(p, dc, Form::Any, narrowest, Unlimited);
     }
@@ -153,8 +153,7 @@ RateAnswer DrainageRate(const DrainedSoil& soil, double spacing) {
     }
     const double d = Depth(p, spacing, Form::Any);
     Require(std::isfinite(d), SpacingProblem::SpacingTooNarrow,
-            "the spacing is too narrow for the drain's radius: the equivalent depth has no "
-            "value there");
+            "the equivalent depth has no value a few drain radii apart");
     const double drained = Add(Mul(Mul(Mul(8, p.k2), d), p.h), Mul(Mul(4, p.k1), Mul(p.h, p.h)));
     return {Div(drained, square), d};
 }
@@ -175,8 +174,7 @@ SpacingAnswer SolveSpacing(const DrainedSoil& soil, double dc) {
         whole -= 1;
     }
     Require(whole >= 1 && whole <= INT32_MAX, SpacingProblem::NoSpacing,
-            whole < 1 ? "no whole-foot spacing drains it: the laterals would have to be less "
-                        "than 1 foot apart"
+            whole < 1 ? "the laterals would have to be less than 1 foot apart"
                       : "the spacing is too wide to be worked out");
     answer.wholeFeet = static_cast<std::int32_t>(whole);
     answer.depth = DrainageRate(soil, whole).depth;

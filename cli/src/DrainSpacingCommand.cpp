@@ -80,7 +80,7 @@ std::string ProblemMessage(const SpacingFailure& failure) {
     case SpacingProblem::SpacingTooNarrow:
         return "--spacing is too narrow for --drain-radius: " + std::string(failure.what());
     case SpacingProblem::NoSpacing:
-        return "no spacing drains --dc: " + std::string(failure.what());
+        return "no spacing found for --dc: " + std::string(failure.what());
     }
     return failure.what();
 }
@@ -183,7 +183,10 @@ void Write(const std::vector<Figure>& figures, const std::optional<LateralAnswer
         if (lateral) {
             header += ",max_length_ft,required_length_ft";
             for (const DetailColumn& column : DetailColumns) {
-                header += request.details ? "," + std::string(column.csvName) : "";
+                if (request.details) {
+                    header += ',';
+                    header += column.csvName;
+                }
             }
         }
         out.Append(header);

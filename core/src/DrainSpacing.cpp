@@ -87,13 +87,16 @@ double Depth(const Profile& p, double L, Form form) {
     return d < p.D ? d : p.D;
 }
 
+// 8 K2 d h + 4 K1 h^2: the drainage rate times the spacing squared.
+double DrainedTimesSquare(const Profile& p, double d) {
+    return Add(Mul(Mul(Mul(8, p.k2), d), p.h), Mul(Mul(4, p.k1), Mul(p.h, p.h)));
+}
+
 // What the soil drains at spacing L less what it must, times L^2: positive where
 // the laterals are close enough. Free of division, so it is finite at every
 // spacing the search tries.
 double Surplus(const Profile& p, double L, double dc, Form form) {
-    const double drained =
-        Add(Mul(Mul(Mul(8, p.k2), Depth(p, L, form)), p.h), Mul(Mul(4, p.k1), Mul(p.h, p.h)));
-    return Sub(drained, Mul(dc, Mul(L, L)));
+    return Sub(DrainedTimesSquare(p, Depth(p, L, form)), Mul(dc, Mul(L, L)));
 }
 
 // The first spacing from `low` up to `limit` (an infinity: no limit) at which
@@ -154,8 +157,7 @@ RateAnswer DrainageRate(const DrainedSoil& soil, double spacing) {
     const double d = Depth(p, spacing, Form::Any);
     Require(std::isfinite(d), SpacingProblem::SpacingTooNarrow,
             "the equivalent depth has no value a few drain radii apart");
-    const double drained = Add(Mul(Mul(Mul(8, p.k2), d), p.h), Mul(Mul(4, p.k1), Mul(p.h, p.h)));
-    return {Div(drained, square), d};
+    return {Div(DrainedTimesSquare(p, d), square), d};
 }
 
 SpacingAnswer SolveSpacing(const DrainedSoil& soil, double dc) {
@@ -167,15 +169,16 @@ SpacingAnswer SolveSpacing(const DrainedSoil& soil, double dc) {
     answer.spacing = soil.method == SpacingMethod::Ellipse
                          ? Sqrt(Div(EllipseRateTimesSquare(p), dc))
                          : SolvedHooghoudt(p, dc);
+    Require(answer.spacing <= INT32_MAX, SpacingProblem::NoSpacing,
+            "it would be more than 2147483647 feet");
     // Never wider than the soil drains: a root that lands on a whole foot may
     // lie a unit in the last place past it.
     double whole = std::floor(answer.spacing);
     while (whole >= 1 && DrainageRate(soil, whole).rate < dc) {
         whole -= 1;
     }
-    Require(whole >= 1 && whole <= INT32_MAX, SpacingProblem::NoSpacing,
-            whole < 1 ? "the laterals would have to be less than 1 foot apart"
-                      : "the spacing is too wide to be worked out");
+    Require(whole >= 1, SpacingProblem::NoSpacing,
+            "the laterals would have to be less than 1 foot apart");
     answer.wholeFeet = static_cast<std::int32_t>(whole);
     answer.depth = DrainageRate(soil, whole).depth;
     return answer;

@@ -152,8 +152,11 @@ TEST(DrainSpacing, InputsThatCannotBeWorkedOutGetStatusThree) {
          "--drain-radius must be below the depth of the layer under the drains "
          "(--barrier-depth less --drain-depth)"},
         {{"--dc", "10000"},
-         "no spacing drains --dc: the laterals would have to be less than 1 foot apart"},
-        {{"--dc", "1e8"}, "no spacing drains --dc: even laterals 4 drain radii apart drain less"},
+         "no spacing found for --dc: the laterals would have to be less than 1 foot apart"},
+        {{"--dc", "1e8"},
+         "no spacing found for --dc: even laterals 4 drain radii apart drain less"},
+        {{"--k", "1e10", "--dc", "1e-6"},
+         "no spacing found for --dc: it would be more than 2147483647 feet"},
         {{"--spacing", "0"}, "--spacing must be above 0"},
         {{"--diameter", "0"}, "Invalid input data. Please Check your input data."},
     };

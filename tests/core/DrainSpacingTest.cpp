@@ -149,6 +149,14 @@ TEST(DrainSpacing, RefusesInputsItCannotWorkFrom) {
         // Even 4 radii (0.067 ft) apart the soil drains only about 1.5 x 10^5
         // in/day (the separate model).
         {"a rate no spacing drains", [](DrainedSoil&) {}, SpacingProblem::NoSpacing, 1e8},
+        // 4 K1 h^2 alone, 4 x 24 x 10^10 x 6.25 / 10^-6, is (2.4 x 10^9 ft)^2:
+        // wider than a whole-foot count holds.
+        {"wider than can be counted",
+         [](DrainedSoil& s) {
+             s.kAbove = 1e10;
+             s.kBelow = 1e10;
+         },
+         SpacingProblem::NoSpacing, 1e-6},
         // Drains 10^4 in/day only 0.25 ft apart (the separate model).
         {"less than a foot apart", [](DrainedSoil&) {}, SpacingProblem::NoSpacing, 1e4},
     };

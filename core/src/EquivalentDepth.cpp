@@ -24,19 +24,23 @@ double DepthOverDenominator(double L, double denominator) {
 
 // F(x) of the series, x = 2 pi D / L: the closed form for x <= 0.5, where the
 // series converges slowly, and the sum over odd n above it until a term no
-// longer changes the sum.
+// longer changes the sum. e^(-2nx) is built up by powers of e^(-2x), one
+// exponential a sum.
 double SeriesF(double x) {
     if (x <= 0.5) {
         return Add(Div(Pi * Pi, Mul(4, x)), NaturalLog(Div(x, 2 * Pi)));
     }
+    const double step = Exponential(-2 * x);
+    const double stepSquared = step * step;
+    double e = step;
     double sum = 0;
     for (int n = 1;; n += 2) {
-        const double e = Exponential(-2.0 * n * x);
         const double term = Div(4 * e, n * (1 - e));
         if (sum + term == sum) {
             return sum;
         }
         sum += term;
+        e *= stepSquared;
     }
 }
 

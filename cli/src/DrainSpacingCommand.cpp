@@ -7,6 +7,7 @@
 #include "cli/LateralCalculation.hpp"
 #include "cli/LateralReport.hpp"
 #include "cli/ShownText.hpp"
+#include "cli/StrictNumber.hpp"
 #include "cli/TextLayout.hpp"
 #include "cli/UsageError.hpp"
 #include "core/CalculationFailure.hpp"
@@ -16,10 +17,10 @@
 
 #include <CLI/CLI.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace drainage::cli {
@@ -40,14 +41,14 @@ constexpr const char* SoilOptions[] = {"--k",
                                        "--equivalent-depth",
                                        "--method"};
 
-// Each soil and drain figure is a plain number: unlike the lateral's boxes,
-// these have no window to read them as it does, and a typing slip in them
-// would move the spacing quietly.
+// Each soil and drain figure is read strictly, as the other options are by
+// default: they have no window box whose reading they could keep, and a typing
+// slip in them would move the spacing quietly.
 double NumberOption(const char* option, const std::string& text) {
-    double value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
+    std::string scratch;
+    const std::optional<std::string_view> number = StrictNumber(text, PointConvention, scratch);
+    const double value = number ? TextToNumber(*number) : 0;
+    if (!number || !std::isfinite(value)) {
         throw UsageError(std::string(option) + ": \"" + ShownText(text) + "\" is not a number");
     }
     return value;

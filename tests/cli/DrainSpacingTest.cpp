@@ -61,6 +61,8 @@ TEST(DrainSpacing, AnswersTheSpacingRoundedDownWithItsDepthHeightAndMethod) {
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(result.out, c.out);
     }
+    // Blanks around a number and a plus sign are the number itself.
+    EXPECT_EQ(RunCli(Field({"--dc", " +0.375 ", "--drain-radius", "0.2\t"})).out, cases[0].out);
     // A deep barrier: 86.41 ft solved, d 4.5646 ft at 86 ft.
     const CliResult deep = RunCli(Joined({"--drain-spacing", "--k", "1", "--drain-depth", "3.5",
                                           "--water-table", "1", "--format", "csv"},
@@ -222,6 +224,14 @@ TEST(DrainSpacing, AMalformedCommandLineGetsStatusTwo) {
          "drainage-laterals-cli: --drain-radius: \"0.2in\" is not a number"},
         {Field({"--dc", "x", "--drain-radius", "0.2"}),
          "drainage-laterals-cli: --dc: \"x\" is not a number"},
+        {Field({"--dc", "0.375", "--drain-radius", "inf"}),
+         "drainage-laterals-cli: --drain-radius: \"inf\" is not a number"},
+        {Field({"--dc", "0.375", "--drain-radius", "1e999"}),
+         "drainage-laterals-cli: --drain-radius: \"1e999\" is not a number"},
+        {Field({"--dc", "0.375", "--drain-radius", "+-1"}),
+         "drainage-laterals-cli: --drain-radius: \"+-1\" is not a number"},
+        {Field({"--dc", "0.375", "--drain-radius", ""}),
+         "drainage-laterals-cli: --drain-radius: \"\" is not a number"},
         {{"--drain-spacing", "--drain-depth", "3.5", "--water-table", "1", "--dc", "0.375",
           "--drain-radius", "0.2"},
          "drainage-laterals-cli: --drain-spacing needs --k"},

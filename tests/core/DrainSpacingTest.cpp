@@ -78,12 +78,17 @@ TEST(DrainSpacing, SolvesEachMethodForTheDesignRate) {
 // Worked by hand at L = 100 ft: D/L = 0.065, alpha = 3.4544, (8/pi) ln(6.5 ft /
 // 0.2 in) = 15.193, d = 6.5 / (1 + 0.065 x 11.738) = 3.6869 ft, so q = (8 x 24
 // x 3.6869 x 2.5 + 4 x 24 x 2.5^2) / 100^2 = 0.23697 in/day (to 17 digits by
-// the separate model). Solved at that rate, the spacing is 100 ft again.
+// the separate model). By the series: x = 2 pi 6.5 / 100 = 0.4084, F = pi^2 /
+// (4x) + ln(x / 2 pi) = 3.3081, ln(100 ft / (pi 0.2 in)) = 7.5548, d = 100 pi /
+// (8 x 10.8629) = 3.6150 ft and q = 0.23352 in/day. Solved at those rates, the
+// spacing is 100 ft again.
 TEST(DrainSpacing, TheRateAtAPlannedSpacingSolvesBackToIt) {
     EXPECT_NEAR(DrainageRate(Field(), 100).rate, 0.23697266162493988, 1e-15);
     EXPECT_NEAR(*DrainageRate(Field(), 100).depth, 3.6869304505195806, 1e-13);
     EXPECT_NEAR(SolveSpacing(Field(), 0.23697266162493988).spacing, 100, 1e-11);
     const DrainedSoil series = Field(SpacingMethod::Hooghoudt, DepthMethod::Series);
+    EXPECT_NEAR(DrainageRate(series, 100).rate, 0.23352166044976508, 1e-15);
+    EXPECT_NEAR(*DrainageRate(series, 100).depth, 3.6150, 5e-5);
     EXPECT_NEAR(DrainageRate(series, 60).rate, 0.5386143040722287, 1e-15);
     EXPECT_NEAR(SolveSpacing(series, 0.23352166044976508).spacing, 100, 1e-11);
     // The ellipse's own inverse: 4 x 24 x 38.75 / 80^2.

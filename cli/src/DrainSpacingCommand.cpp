@@ -3,6 +3,7 @@
 #include "cli/CommandName.hpp"
 #include "cli/CsvField.hpp"
 #include "cli/DetailColumns.hpp"
+#include "cli/DrainSpacingRows.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/LateralCalculation.hpp"
 #include "cli/LateralReport.hpp"
@@ -159,13 +160,6 @@ Reading Read(const DrainSpacingArguments& a, const CLI::App& app,
     return r;
 }
 
-std::string MethodName(const DrainedSoil& soil) {
-    if (soil.method == SpacingMethod::Ellipse) {
-        return "ellipse";
-    }
-    return soil.depthMethod == DepthMethod::Series ? "hooghoudt/series" : "hooghoudt/moody";
-}
-
 // One result: its label in text output, its column in CSV output, its figure.
 struct Figure {
     std::string_view label;
@@ -264,6 +258,51 @@ void AddDrainSpacingOptions(CLI::App& app, DrainSpacingArguments& a) {
     }
 }
 
+DrainedSoil SpacingBatchMethod(const DrainSpacingArguments& a, const CLI::App& app) {
+    for (const char* option :
+         {"--table", "--spacing", "--diameter", "--slope", "--sediment", "--area", "--material",
+          "--n", "--details", "--format", "--window-reading"}) {
+        if (app.count(option) > 0) {
+            throw UsageError(std::string(option) +
+                             " cannot be given with --csv and --drain-spacing, whose batch has "
+                             "one spacing a row");
+        }
+    }
+    const bool ellipse = a.method == "ellipse";
+    if (ellipse) {
+        for (const char* option : {"--k-below", "--equivalent-depth", "--drain-radius"}) {
+            if (app.count(option) > 0) {
+                throw UsageError(std::string(option) + " does not apply to --method ellipse");
+            }
+        }
+    }
+    DrainedSoil method;
+    method.method = ellipse ? SpacingMethod::Ellipse : SpacingMethod::Hooghoudt;
+    method.depthMethod = a.equivalentDepth == "series" ? DepthMethod::Series : DepthMethod::Moody;
+    return method;
+}
+
+std::vector<std::optional<std::string>>
+SpacingBatchDefaults(const DrainSpacingArguments& a, const CLI::App& app, const std::string& dc) {
+    const std::pair<const char*, const std::string*> options[] = {
+        {"--k", &a.k},
+        {"--k-below", &a.kBelow},
+        {"--drain-depth", &a.drainDepth},
+        {"--water-table", &a.waterTable},
+        {"--barrier-depth", &a.barrierDepth},
+        {"--dc", &dc},
+        {"--drain-radius", &a.drainRadius},
+    };
+    static_assert(std::size(options) == SpacingColumns.size());
+    std::vector<std::optional<std::string>> defaults(SpacingColumns.size());
+    for (std::size_t i = 0; i < SpacingColumns.size(); ++i) {
+        if (app.count(options[i].first) > 0) {
+            defaults[i] = *options[i].second;
+        }
+    }
+    return defaults;
+}
+
 void RefuseDrainSpacingOptions(const CLI::App& app) {
     for (const char* option : SoilOptions) {
         if (app.count(option) > 0) {
@@ -299,7 +338,7 @@ int RunDrainSpacing(const DrainSpacingArguments& arguments, const CLI::App& app,
                                PlainText(answer.waterTableHeight)});
         }
         if (!request.csv || !r.spacing) {
-            figures.push_back({"Method", "method", MethodName(r.soil)});
+            figures.push_back({"Method", "method", SpacingMethodName(r.soil)});
         }
     } catch (const SpacingFailure& failure) {
         errors << CommandName << ": " << ProblemMessage(failure) << '\n';

@@ -4,6 +4,7 @@
 #include "cli/CsvBatch.hpp"
 #include "cli/DesignTable.hpp"
 #include "cli/DrainSpacingCommand.hpp"
+#include "cli/DrainSpacingRows.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
 #include "cli/InputOutputError.hpp"
@@ -426,13 +427,19 @@ int RunTable(const Arguments& a, Material material, OutputBuffer& out, std::ostr
     return Done;
 }
 
-BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& standardInput,
-                      OutputBuffer& out, std::ostream& errors) {
+// How a batch reads its file, from the options.
+BatchSettings ReadingSettings(const Arguments& a) {
     BatchSettings settings;
     settings.reader.separator = Separator(a.delimiter);
     settings.reader.maxRecordSize = SizeOption(a.maxRecordSize);
     settings.decimalComma = a.decimalComma;
     settings.windowReading = a.windowReading;
+    return settings;
+}
+
+BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& standardInput,
+                      OutputBuffer& out, std::ostream& errors) {
+    BatchSettings settings = ReadingSettings(a);
     // The options given stand for the columns a file lacks and its empty cells.
     settings.defaults.resize(LateralColumns.size());
     for (std::size_t i = 0; i < std::size(NumberOptions); ++i) {
@@ -454,12 +461,28 @@ BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& stand
     return RunCsvBatch(file, ShownText(a.csv), out, errors, settings, a.details);
 }
 
+BatchOutcome RunSpacingBatch(const Arguments& a, const DrainSpacingArguments& spacing,
+                             const CLI::App& app, ByteSource& standardInput, OutputBuffer& out,
+                             std::ostream& errors) {
+    DrainSpacingRows rows(SpacingBatchMethod(spacing, app));
+    BatchSettings settings = ReadingSettings(a);
+    settings.defaults = SpacingBatchDefaults(spacing, app, a.dc);
+    if (a.csv == "-") {
+        return RunRowBatch(standardInput, "standard input", out, errors, settings, rows);
+    }
+    FileSource file(a.csv);
+    return RunRowBatch(file, ShownText(a.csv), out, errors, settings, rows);
+}
+
 // Runs what the arguments ask for; gives its status and whether its answer is
 // whole, so that --output may put it in place.
 BatchOutcome Run(Arguments& a, const DrainSpacingArguments& spacing, const CLI::App& app,
                  ByteSource& standardInput, OutputBuffer& out, std::ostream& errors) {
     if (spacing.requested) {
         ReadNumberOptions(a, app);
+        if (app.count("--csv") > 0) {
+            return RunSpacingBatch(a, spacing, app, standardInput, out, errors);
+        }
         const DrainSpacingRequest request{OneLateralTexts(a), ChosenMaterial(a, app),
                                           a.format == "csv", a.details};
         const int status = RunDrainSpacing(spacing, app, request, out, errors);

@@ -253,3 +253,73 @@ TEST(DrainSpacing, AMalformedCommandLineGetsStatusTwo) {
 }
 
 } // namespace
+
+namespace {
+
+// One spacing a row, the soil of each row from its own cells or the options,
+// other columns passed through, and a row that cannot be worked out saying why
+// in its status. The figures are those of the one-field cases above.
+TEST(DrainSpacingBatch, AnswersEachRowWithItsStatus) {
+    const std::string file =
+        WriteTempFile("fields.csv", "field,k,drain_depth,water_table,barrier_depth,dc\n"
+                                    "north,1,3.5,1,10,0.375\n"
+                                    "deep,1,3.5,1,,0.375\n"
+                                    "wet,1,3.5,3.5,10,0.375\n"
+                                    "typo,1,3.5,1 ft,10,0.375\n"
+                                    "no rate,1,3.5,1,10,\n");
+    const CliResult result = RunCli({"--drain-spacing", "--csv", file, "--drain-radius", "0.2"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "field,k,drain_depth,water_table,barrier_depth,dc,spacing_ft,equivalent_depth_ft,"
+              "water_table_height_ft,method,status\n"
+              "north,1,3.5,1,10,0.375,75,3.21822474338078,2.5,hooghoudt/moody,ok\n"
+              "deep,1,3.5,1,,0.375,86,4.5646070510968,2.5,hooghoudt/moody,ok\n"
+              "wet,1,3.5,3.5,10,0.375,,,,,invalid input: the water table must be above the "
+              "drains\n"
+              "typo,1,3.5,1 ft,10,0.375,,,,,invalid input: water_table is not a number\n"
+              "no rate,1,3.5,1,10,,,,,,invalid input: dc is empty\n");
+    EXPECT_EQ(result.err, "drainage-laterals-cli: 5 rows: 2 ok, 3 invalid input\n");
+
+    // The ellipse reads neither k_below nor the radius: 99 ft.
+    const CliResult ellipse = RunCli({"--drain-spacing", "--csv", "-", "--method", "ellipse"},
+                                     "k,k_below,drain_depth,water_table,barrier_depth,dc\n"
+                                     "1,x,3.5,1,10,0.375\n");
+    EXPECT_EQ(ellipse.out, "k,k_below,drain_depth,water_table,barrier_depth,dc,spacing_ft,"
+                           "equivalent_depth_ft,water_table_height_ft,method,status\n"
+                           "1,x,3.5,1,10,0.375,99,,2.5,ellipse,ok\n");
+}
+
+// A semicolon file writes its numbers with a decimal comma, in and out; the
+// options standing for its columns keep their decimal point.
+TEST(DrainSpacingBatch, ReadsADecimalCommaFileWithDefaultsFromTheOptions) {
+    const CliResult result =
+        RunCli({"--drain-spacing", "--csv", "-", "--water-table", "1", "--drain-radius", "0.2",
+                "--barrier-depth", "10", "--equivalent-depth", "series"},
+               "K (in/hr);drain_depth (ft);DC (inch/day)\n"
+               "1;3,5;0,375\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "K (in/hr);drain_depth (ft);DC (inch/day);spacing_ft;"
+                          "equivalent_depth_ft;water_table_height_ft;method;status\n"
+                          "1;3,5;0,375;75;3,14913038630093;2,5;hooghoudt/series;ok\n");
+}
+
+TEST(DrainSpacingBatch, AConductivityInOtherUnitsStopsTheBatch) {
+    const CliResult result = RunCli({"--drain-spacing", "--csv", "-"}, "k (cm/hr)\n2.5\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("cm/hr"), std::string::npos) << result.err;
+}
+
+TEST(DrainSpacingBatch, RefusesOptionsTheBatchDoesNotTake) {
+    for (const char* option : {"--diameter", "--spacing", "--format"}) {
+        const CliResult result =
+            RunCli({"--drain-spacing", "--csv", "-", option, option[2] == 'f' ? "csv" : "4"});
+        EXPECT_EQ(result.status, 2) << option;
+        EXPECT_EQ(Lines(result.err).at(0),
+                  "drainage-laterals-cli: " + std::string(option) +
+                      " cannot be given with --csv and --drain-spacing, whose batch has one "
+                      "spacing a row");
+    }
+}
+
+} // namespace

@@ -2,9 +2,13 @@
 
 #include "cli/DrainSpacingArguments.hpp"
 #include "cli/OutputBuffer.hpp"
+#include "core/DrainSpacing.hpp"
 #include "core/LateralCalculation.hpp"
 
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -14,6 +18,15 @@ namespace drainage::cli {
 
 // Adds --drain-spacing and its soil and drain options to the parser.
 void AddDrainSpacingOptions(CLI::App& app, DrainSpacingArguments& arguments);
+
+// For a CSV batch of drain spacings: the method and d method of the whole
+// batch, raising UsageError for options the batch does not take; and for each
+// of its columns the option given beside --csv that stands for it (`dc` the
+// text of --dc).
+DrainedSoil SpacingBatchMethod(const DrainSpacingArguments& arguments, const CLI::App& app);
+std::vector<std::optional<std::string>> SpacingBatchDefaults(const DrainSpacingArguments& arguments,
+                                                             const CLI::App& app,
+                                                             const std::string& dc);
 
 // Raises UsageError for a soil or drain option given without --drain-spacing.
 void RefuseDrainSpacingOptions(const CLI::App& app);

@@ -3,6 +3,8 @@
 #include "cli/CommandName.hpp"
 #include "cli/CsvBatch.hpp"
 #include "cli/DesignTable.hpp"
+#include "cli/DrainSpacingCommand.hpp"
+#include "cli/DrainSpacingRows.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
 #include "cli/InputOutputError.hpp"
@@ -15,6 +17,7 @@
 #include "cli/ReplacingFileSink.hpp"
 #include "cli/ShownText.hpp"
 #include "cli/StrictNumber.hpp"
+#include "cli/UsageError.hpp"
 #include "drainage/ProgramInfo.hpp"
 
 #include <CLI/CLI.hpp>
@@ -36,7 +39,8 @@ constexpr const char* Description =
     "flowing full above its sediment, still carries the water of the strip it drains,\n"
     "and the length of lateral a drained area needs at the spacing: for one lateral,\n"
     "for each row of a CSV file, or as a design table. The figures are those of the\n"
-    "Lateral Specifications window.\n";
+    "Lateral Specifications window. With --drain-spacing it works out the laterals'\n"
+    "spacing from the soil first.\n";
 
 constexpr const char* Footer = R"footer(Examples:
   One lateral:
@@ -48,6 +52,9 @@ constexpr const char* Footer = R"footer(Examples:
   Its chart, and the one-page report of one lateral (PDF, SVG or PNG by name):
     drainage-laterals-cli --table --chart chart.pdf
     drainage-laterals-cli --diameter 4 --slope 0.1 --report lateral.pdf --paper a4
+  The laterals' spacing from the soil (with --spacing, a planned one checked):
+    drainage-laterals-cli --drain-spacing --k 1 --drain-depth 3.5 --water-table 1
+        --barrier-depth 10 --dc 0.375 --drain-radius 0.2
 
 Numbers are read strictly: a value that is not wholly a number is refused. A
 number may group its thousands ("1,200"; "1.200" where the decimal mark is a
@@ -79,7 +86,7 @@ Exit status:
   2  the command line or the CSV file is not well formed, or a row of it was
      malformed
   3  the window's warning: the lateral, or a cell of the table, cannot be
-     worked out
+     worked out; or no drain spacing can be worked out from the soil
 A closed output pipe ends the program at once, by the signal SIGPIPE (status
 141 in a shell).
 )footer";
@@ -133,11 +140,6 @@ const NumberOption NumberOptions[] = {
     {"--area", &Arguments::area},
 };
 
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 std::string MaterialChoices() {
     std::string choices = "{";
     for (std::string_view name : MaterialNames) {
@@ -178,7 +180,8 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
         ->capture_default_str();
     app->add_option("--slopes", a.slopes, "Slopes of the table (%), comma-separated")
         ->capture_default_str();
-    auto* format = app->add_option("--format", a.format, "Design table as aligned text or CSV");
+    auto* format = app->add_option("--format", a.format,
+                                   "Design table or drain spacing as aligned text or CSV");
     format->transform(CLI::IsMember({"text", "csv"}, CLI::ignore_case))->capture_default_str();
     app->add_flag("--details", a.details,
                   "Add the n used, open flow area, capacity, velocity and acres per lateral");
@@ -420,7 +423,7 @@ void ReadNumberOptions(Arguments& a, const CLI::App& app) {
     }
 }
 
-int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std::ostream& errors) {
+LateralTexts OneLateralTexts(const Arguments& a) {
     LateralTexts inputs;
     inputs.dc = a.dc;
     inputs.spacing = a.spacing;
@@ -429,7 +432,11 @@ int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std:
     inputs.sediment = a.sediment;
     inputs.area = a.area;
     inputs.n = a.n;
-    const LateralAnswer answer = AnswerLateral(inputs, material, a.details);
+    return inputs;
+}
+
+int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std::ostream& errors) {
+    const LateralAnswer answer = AnswerLateral(OneLateralTexts(a), material, a.details);
     if (!answer.ok) {
         errors << InvalidInputWarning << '\n';
         return InvalidInput;
@@ -465,13 +472,19 @@ int RunTable(const Arguments& a, Material material, OutputBuffer& out, std::ostr
     return Done;
 }
 
-BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& standardInput,
-                      OutputBuffer& out, std::ostream& errors) {
+// How a batch reads its file, from the options.
+BatchSettings ReadingSettings(const Arguments& a) {
     BatchSettings settings;
     settings.reader.separator = Separator(a.delimiter);
     settings.reader.maxRecordSize = SizeOption(a.maxRecordSize);
     settings.decimalComma = a.decimalComma;
     settings.windowReading = a.windowReading;
+    return settings;
+}
+
+BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& standardInput,
+                      OutputBuffer& out, std::ostream& errors) {
+    BatchSettings settings = ReadingSettings(a);
     // The options given stand for the columns a file lacks and its empty cells.
     settings.defaults.resize(LateralColumns.size());
     for (std::size_t i = 0; i < std::size(NumberOptions); ++i) {
@@ -493,10 +506,34 @@ BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& stand
     return RunCsvBatch(file, ShownText(a.csv), out, errors, settings, a.details);
 }
 
+BatchOutcome RunSpacingBatch(const Arguments& a, const DrainSpacingArguments& spacing,
+                             const CLI::App& app, ByteSource& standardInput, OutputBuffer& out,
+                             std::ostream& errors) {
+    DrainSpacingRows rows(SpacingBatchMethod(spacing, app));
+    BatchSettings settings = ReadingSettings(a);
+    settings.defaults = SpacingBatchDefaults(spacing, app, a.dc);
+    if (a.csv == "-") {
+        return RunRowBatch(standardInput, "standard input", out, errors, settings, rows);
+    }
+    FileSource file(a.csv);
+    return RunRowBatch(file, ShownText(a.csv), out, errors, settings, rows);
+}
+
 // Runs what the arguments ask for; gives its status and whether its answer is
 // whole, so that --output may put it in place.
-BatchOutcome Run(Arguments& a, const CLI::App& app, ByteSource& standardInput, OutputBuffer& out,
-                 std::ostream& errors) {
+BatchOutcome Run(Arguments& a, const DrainSpacingArguments& spacing, const CLI::App& app,
+                 ByteSource& standardInput, OutputBuffer& out, std::ostream& errors) {
+    if (spacing.requested) {
+        ReadNumberOptions(a, app);
+        if (app.count("--csv") > 0) {
+            return RunSpacingBatch(a, spacing, app, standardInput, out, errors);
+        }
+        const DrainSpacingRequest request{OneLateralTexts(a), ChosenMaterial(a, app),
+                                          a.format == "csv", a.details};
+        const int status = RunDrainSpacing(spacing, app, request, out, errors);
+        return {status, status == Done};
+    }
+    RefuseDrainSpacingOptions(app);
     CheckCombination(a, app);
     ReadNumberOptions(a, app);
     if (app.count("--csv") > 0) {
@@ -517,6 +554,8 @@ int RunProgram(int argc, const char* const* argv, ByteSource& standardInput,
     Arguments a;
     try {
         const std::unique_ptr<CLI::App> app = MakeParser(a);
+        DrainSpacingArguments spacing;
+        AddDrainSpacingOptions(*app, spacing);
         try {
             CheckValues(argc, argv, *app);
             app->parse(argc, argv);
@@ -539,7 +578,7 @@ int RunProgram(int argc, const char* const* argv, ByteSource& standardInput,
             file.emplace(a.output);
         }
         OutputBuffer out(file ? static_cast<ByteSink&>(*file) : standardOutput);
-        const BatchOutcome outcome = Run(a, *app, standardInput, out, standardError);
+        const BatchOutcome outcome = Run(a, spacing, *app, standardInput, out, standardError);
         out.Flush();
         if (file && outcome.complete) {
             file->Commit();

@@ -108,8 +108,10 @@ NumberCell ReadNumberCell(const RowCells& cells, std::size_t column, std::string
     if (cells.windowReading) {
         return {text, {}};
     }
-    const std::optional<std::string_view> number =
-        StrictNumberInLine(text, cells.convention, scratch);
+    // A default is an option's text, with a decimal point whatever the file's mark.
+    const NumberConvention convention =
+        cells.fromDefault[column] ? PointConvention : cells.convention;
+    const std::optional<std::string_view> number = StrictNumberInLine(text, convention, scratch);
     if (!number && IsBlankText(text)) {
         return {text, "is empty"};
     }

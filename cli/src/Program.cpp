@@ -436,7 +436,8 @@ LateralTexts OneLateralTexts(const Arguments& a) {
 }
 
 int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std::ostream& errors) {
-    const LateralAnswer answer = AnswerLateral(OneLateralTexts(a), material, a.details);
+    const LateralTexts inputs = OneLateralTexts(a);
+    const LateralAnswer answer = AnswerLateral(inputs, material, a.details);
     if (!answer.ok) {
         errors << InvalidInputWarning << '\n';
         return InvalidInput;

@@ -43,6 +43,13 @@ struct AcceptedRange {
 
 inline constexpr double NoUpperBound = std::numeric_limits<double>::infinity();
 
+// Whether a number lies in the range: a finite number, above its low end (or
+// at it, where included) and not above its high end.
+constexpr bool Accepts(const AcceptedRange& range, double value) {
+    return (value > range.low || (range.lowIncluded && value == range.low)) &&
+           value <= range.high && value < NoUpperBound;
+}
+
 inline constexpr AcceptedRange DrainageCoefficientRange{0, false, NoUpperBound};
 inline constexpr AcceptedRange SpacingRange{0, false, NoUpperBound};
 inline constexpr AcceptedRange ManningNRange{0, false, NoUpperBound};

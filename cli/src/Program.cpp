@@ -12,10 +12,13 @@
 #include "cli/LateralReport.hpp"
 #include "cli/MaterialName.hpp"
 #include "cli/NameMatch.hpp"
+#include "cli/NetworkCommand.hpp"
 #include "cli/OutputBuffer.hpp"
 #include "cli/PictureFiles.hpp"
+#include "cli/PipeSizingCommand.hpp"
 #include "cli/ReplacingFileSink.hpp"
 #include "cli/ShownText.hpp"
+#include "cli/SizingOptions.hpp"
 #include "cli/StrictNumber.hpp"
 #include "cli/UsageError.hpp"
 #include "drainage/ProgramInfo.hpp"
@@ -49,6 +52,13 @@ constexpr const char* Footer = R"footer(Examples:
     drainage-laterals-cli --csv laterals.csv > results.csv
   A design table:
     drainage-laterals-cli --table --dc 0.375 --spacing 100 --material plastic
+  The smallest tubing for a 20-acre main at 0.1 %, the least grade of a 6-inch
+  lateral 1,300 feet long, and whether a planned lateral fits:
+    drainage-laterals-cli --size --area 20 --slope 0.1
+    drainage-laterals-cli --min-slope --diameter 6 --length 1300 --min-velocity 1
+    drainage-laterals-cli --check --diameter 4 --slope 0.1 --length 1300
+  A whole system of laterals, submains and mains, one pipe run a row:
+    drainage-laterals-cli --network field.csv --bill bill.csv > sized.csv
   Its chart, and the one-page report of one lateral (PDF, SVG or PNG by name):
     drainage-laterals-cli --table --chart chart.pdf
     drainage-laterals-cli --diameter 4 --slope 0.1 --report lateral.pdf --paper a4
@@ -79,8 +89,18 @@ required_length_ft and status ("ok", "invalid input: why", "unknown material",
 above the sediment (ft3/s), the velocity at that capacity (ft/s) and the acres
 that one lateral of the maximum length shown drains at the spacing.
 
+--size, --min-slope and --check work with the capacity flowing full above the
+sediment and the design flow of a lateral (--dc over --spacing x --length) or
+of a main (--dc over --area). --size picks from --diameters (by default 3, 4, 5,
+6, 8, 10, 12, 15, 18, 24, 30 and 36 inches). --network reads the columns id, to
+(the run it empties into; empty at an outlet), length, slope, material, n,
+sediment, diameter (empty: sized), diameters (its own list to size from) and
+area (acres it drains itself) or spacing (a lateral), as a batch reads its
+file, and writes each row back with its drained acres, flow and pipe.
+
 Exit status:
-  0  answered; a batch also when some of its rows were invalid
+  0  answered; a batch also when some of its rows were invalid; a pipe also
+     when it is over capacity or no diameter or grade carries the flow
   1  a file could not be read, the output or a picture could not be written,
      or memory ran out
   2  the command line or the CSV file is not well formed, or a row of it was
@@ -115,6 +135,7 @@ struct Arguments {
     std::string slopes = Joined(StandardSlopes);
     std::string format = "text";
     bool details = false;
+    SizingOptions sizing;
     bool windowReading = false;
     std::string delimiter;
     bool decimalComma = false;
@@ -176,12 +197,14 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
     app->add_flag("--table", a.table,
                   "Print a design table: the maximum length for each diameter "
                   "at each slope");
-    app->add_option("--diameters", a.diameters, "Diameters of the table (inches), comma-separated")
+    app->add_option("--diameters", a.diameters,
+                    "Diameters of the table, or to size from (3 to 36 by default), inches, "
+                    "comma-separated")
         ->capture_default_str();
     app->add_option("--slopes", a.slopes, "Slopes of the table (%), comma-separated")
         ->capture_default_str();
-    auto* format = app->add_option("--format", a.format,
-                                   "Design table or drain spacing as aligned text or CSV");
+    auto* format = app->add_option(
+        "--format", a.format, "Design table, drain spacing or pipe answer as aligned text or CSV");
     format->transform(CLI::IsMember({"text", "csv"}, CLI::ignore_case))->capture_default_str();
     app->add_flag("--details", a.details,
                   "Add the n used, open flow area, capacity, velocity and acres per lateral");
@@ -212,6 +235,7 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
     app->add_option("--paper", a.paper, "Paper of the report")
         ->type_name("TEXT:{letter,a4}")
         ->capture_default_str();
+    AddSizingOptions(*app, a.sizing);
     return app;
 }
 
@@ -237,12 +261,15 @@ void CheckPictures(const Arguments& a, const CLI::App& app) {
 // help lists each option once, without its exclusions.
 void CheckCombination(const Arguments& a, const CLI::App& app) {
     const auto given = [&app](const char* option) { return app.count(option) > 0; };
+    if (const std::optional<std::string> error = SizingCombinationError(app, a.sizing)) {
+        throw UsageError(*error);
+    }
     CheckPictures(a, app);
     if (given("--csv") && a.table) {
         throw UsageError("--table cannot be given with --csv, which reads every input from the "
                          "file");
     }
-    if (!given("--csv")) {
+    if (!given("--csv") && !given("--network")) {
         for (const char* option : {"--delimiter", "--decimal-comma", "--max-record-size"}) {
             if (given(option)) {
                 throw UsageError(std::string(option) + " needs --csv");
@@ -259,7 +286,7 @@ void CheckCombination(const Arguments& a, const CLI::App& app) {
         }
     } else {
         for (const char* option : {"--diameters", "--slopes", "--format"}) {
-            if (given(option)) {
+            if (given(option) && !SizingReads(a.sizing, option)) {
                 throw UsageError(std::string(option) + " needs --table");
             }
         }
@@ -483,6 +510,69 @@ BatchSettings ReadingSettings(const Arguments& a) {
     return settings;
 }
 
+int RunPipeQuestion(const Arguments& a, Material material, const CLI::App& app, OutputBuffer& out,
+                    std::ostream& errors) {
+    const auto given = [&app](const char* option) { return app.count(option) > 0; };
+    PipeSizingRequest request;
+    request.question = a.sizing.size       ? PipeQuestion::Size
+                       : a.sizing.minSlope ? PipeQuestion::MinSlope
+                                           : PipeQuestion::Check;
+    request.dc = a.dc;
+    request.spacing = a.spacing;
+    if (given("--length")) {
+        request.length = OptionNumber("--length", a.sizing.length, a.windowReading);
+    } else {
+        request.area = a.area;
+    }
+    request.diameter = a.diameter;
+    request.slope = a.slope;
+    request.sediment = a.sediment;
+    request.material = material;
+    request.n = a.n;
+    if (given("--diameters")) {
+        request.diameters = ListItems("--diameters", a.diameters);
+    }
+    if (given("--min-velocity")) {
+        request.minVelocity = OptionNumber("--min-velocity", a.sizing.minVelocity, a.windowReading);
+    }
+    request.csv = a.format == "csv";
+    return RunPipeSizing(request, out, errors);
+}
+
+BatchOutcome RunNetworkFile(const Arguments& a, Material material, const CLI::App& app,
+                            ByteSource& standardInput, OutputBuffer& out, std::ostream& errors) {
+    NetworkRequest request;
+    request.settings = ReadingSettings(a);
+    request.dc = a.dc;
+    request.material = material;
+    request.n = a.n;
+    request.sediment = a.sediment;
+    if (app.count("--diameters") > 0) {
+        request.diameters = ListItems("--diameters", a.diameters);
+    }
+    if (app.count("--min-velocity") > 0) {
+        request.minVelocity = OptionNumber("--min-velocity", a.sizing.minVelocity, a.windowReading);
+    }
+    const bool withBill = app.count("--bill") > 0;
+    std::string bill;
+    const std::string& path = a.sizing.network;
+    std::unique_ptr<FileSource> file;
+    if (path != "-") {
+        file = std::make_unique<FileSource>(path);
+    }
+    const BatchOutcome outcome = RunNetwork(file ? *file : standardInput,
+                                            file ? ShownText(path) : std::string("standard input"),
+                                            request, out, withBill ? &bill : nullptr, errors);
+    // Only a network worked out has a bill: a file that was not one leaves
+    // no bill behind that looks complete.
+    if (withBill && outcome.complete) {
+        ReplacingFileSink billFile(a.sizing.bill);
+        billFile.Write(bill);
+        billFile.Commit();
+    }
+    return outcome;
+}
+
 BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& standardInput,
                       OutputBuffer& out, std::ostream& errors) {
     BatchSettings settings = ReadingSettings(a);
@@ -541,6 +631,13 @@ BatchOutcome Run(Arguments& a, const DrainSpacingArguments& spacing, const CLI::
         return RunBatch(a, app, standardInput, out, errors);
     }
     const Material material = ChosenMaterial(a, app);
+    if (app.count("--network") > 0) {
+        return RunNetworkFile(a, material, app, standardInput, out, errors);
+    }
+    if (PipeQuestionAsked(a.sizing)) {
+        const int status = RunPipeQuestion(a, material, app, out, errors);
+        return {status, status == Done};
+    }
     if (a.table) {
         return {RunTable(a, material, out, errors), true};
     }

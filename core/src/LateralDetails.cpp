@@ -1,14 +1,9 @@
 #include "core/LateralDetails.hpp"
 
+#include "core/FlowUnits.hpp"
 #include "core/NumericText.hpp"
 
 namespace drainage {
-
-namespace {
-
-constexpr double SquareFeetPerAcre = 43560;
-
-} // namespace
 
 LateralDetails DetailsOf(const CapacitySteps& k, std::string_view maxLength) {
     LateralDetails details;

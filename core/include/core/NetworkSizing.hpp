@@ -18,7 +18,7 @@ namespace drainage {
 struct PipeRun {
     // Why the run cannot be worked out, as its row alone shows (an empty
     // length, an unknown material); empty when nothing is wrong with it.
-    std::string_view invalid{};
+    std::string invalid{};
     double length = 0;              // feet
     std::optional<float> spacing{}; // feet: a lateral, draining length x spacing
     double area = 0;                // acres it drains itself, when not a lateral

@@ -3,6 +3,7 @@
 #include "LongText.hpp"
 #include "ModalAnswer.hpp"
 #include "QtPrinters.hpp"
+#include "toolkit/PrintBox.hpp"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -17,6 +18,7 @@
 #include <optional>
 
 using drainage::toolkit::ModalDialogs;
+using drainage::toolkit::ShowPrintBox;
 
 namespace {
 
@@ -164,7 +166,9 @@ TEST(ModalDialogsTest, ThePrintBoxSetsUpThePrinterAndTellsWhetherToPrint) {
                 box->reject();
             }
         });
-        EXPECT_EQ(dialogs.choosePrinter(printer, QStringLiteral("Print the design report")), print);
+        EXPECT_EQ(
+            dialogs.choosePrinter(printer, QStringLiteral("Print the design report"), ShowPrintBox),
+            print);
     }
 }
 

@@ -54,7 +54,9 @@ std::optional<QString> RecordingDialogs::getSaveFileName(const QString& title,
     return reply->text;
 }
 
-bool RecordingDialogs::choosePrinter(QPrinter& printer, const QString& title) {
+bool RecordingDialogs::choosePrinter(
+    QPrinter& printer, const QString& title,
+    const drainage::toolkit::PrintBox& /*box: the reply stands for it*/) {
     prints.push_back(title);
     const std::optional<Reply> reply = Take({Reply::PrintTo, Reply::CancelPrint}, "a print box",
                                             "\"" + title.toStdString() + "\"");

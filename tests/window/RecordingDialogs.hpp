@@ -36,7 +36,8 @@ public:
                                    const QString& text) override;
     std::optional<QString> getSaveFileName(const QString& title, const QString& suggested,
                                            const QStringList& filters) override;
-    bool choosePrinter(QPrinter& printer, const QString& title) override;
+    bool choosePrinter(QPrinter& printer, const QString& title,
+                       const drainage::toolkit::PrintBox& box) override;
 
     // The next dialog is a message box, closed with its OK button.
     void ExpectMessage() { replies_.push_back({Reply::CloseMessage, {}}); }

@@ -132,4 +132,57 @@ TEST_F(ReportShortcuts, CancelWritesNothingAndABadNameSaysSo) {
     EXPECT_FALSE(QFileInfo::exists(Path("lateral.doc")));
 }
 
+// The window with no report library where it looks, or a file there that is
+// not one: each shortcut says so, and nothing else happens, not even the
+// calculation it would have started with.
+class WithoutTheReportLibrary : public ReportShortcuts,
+                                public ::testing::WithParamInterface<const char*> {
+protected:
+    QStringList ReportLibraryPlaces() const override { return {Path("libdrainage-report.so")}; }
+
+    void SetUp() override {
+        if (const QString contents = QString::fromLatin1(GetParam()); !contents.isEmpty()) {
+            QFile file(Path("libdrainage-report.so"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(contents.toLatin1());
+        }
+        ReportShortcuts::SetUp();
+    }
+};
+
+TEST_P(WithoutTheReportLibrary, EachShortcutSaysSoAndNothingElseChanges) {
+    TypeInto(Box("txtSediment"), QStringLiteral("20"));
+    const QString shown = Box("txtMaxL")->text();
+    for (const QKeySequence::StandardKey key : {QKeySequence::Save, QKeySequence::Print}) {
+        dialogs.ExpectMessage();
+        Press(key);
+    }
+    EXPECT_TRUE(dialogs.saves.empty());
+    EXPECT_TRUE(dialogs.prints.empty());
+    EXPECT_EQ(Box("txtSediment")->text(), QStringLiteral("20"));
+    EXPECT_EQ(Box("txtMaxL")->text(), shown);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    const bool missing = QString::fromLatin1(GetParam()).isEmpty();
+    const QString why =
+        missing ? QStringLiteral(": the report library (libdrainage-report.so) is not installed.")
+                : QStringLiteral(": ");
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Save the design report"));
+    EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Print the design report"));
+    EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Critical);
+    for (const auto& [message, start] :
+         {std::pair{dialogs.messages[0], QStringLiteral("The report was not saved")},
+          std::pair{dialogs.messages[1], QStringLiteral("The report was not printed")}}) {
+        EXPECT_TRUE(missing ? message.text == start + why : message.text.startsWith(start + why))
+            << message.text.toStdString();
+        if (!missing) {
+            // The loader's own reason names the file it could not load.
+            EXPECT_TRUE(message.text.contains(Path("libdrainage-report.so")))
+                << message.text.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingOrNotALibrary, WithoutTheReportLibrary,
+                         ::testing::Values("", "not a shared library"));
+
 } // namespace

@@ -87,13 +87,13 @@ TEST_F(StrictDialogs, EachReplyNobodyTookFailsTheTestWhenItEnds) {
 TEST_F(StrictDialogs, SaveAndPrintBoxesTakeOnlyTheirOwnReplies) {
     QPrinter printer;
     dialogs.AnswerSaveAs(QStringLiteral("a.pdf"));
-    EXPECT_NONFATAL_FAILURE(dialogs.choosePrinter(printer, "Print"),
+    EXPECT_NONFATAL_FAILURE(dialogs.choosePrinter(printer, "Print", {}),
                             "a print box that the test did not answer: \"Print\"");
     EXPECT_EQ(dialogs.getSaveFileName("Save", "b.pdf", {}), QStringLiteral("a.pdf"));
     EXPECT_NONFATAL_FAILURE(dialogs.getSaveFileName("Save", "b.pdf", {}),
                             "a save box that the test did not answer: \"Save\"");
     dialogs.AnswerPrintTo(QStringLiteral("p.pdf"));
-    EXPECT_TRUE(dialogs.choosePrinter(printer, "Print"));
+    EXPECT_TRUE(dialogs.choosePrinter(printer, "Print", {}));
     EXPECT_EQ(printer.outputFileName(), QStringLiteral("p.pdf"));
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(dialogs.saves.size(), 2u);

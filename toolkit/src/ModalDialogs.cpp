@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QRegularExpression>
 
 #include <limits>
@@ -60,10 +59,8 @@ std::optional<QString> ModalDialogs::getSaveFileName(const QString& title, const
     return path;
 }
 
-bool ModalDialogs::choosePrinter(QPrinter& printer, const QString& title) {
-    QPrintDialog box(&printer, owner_);
-    box.setWindowTitle(title);
-    return box.exec() == QDialog::Accepted;
+bool ModalDialogs::choosePrinter(QPrinter& printer, const QString& title, const PrintBox& box) {
+    return box(printer, owner_, title);
 }
 
 } // namespace drainage::toolkit

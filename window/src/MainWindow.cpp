@@ -42,7 +42,8 @@ std::string Text(const QLineEdit* box) {
 
 } // namespace
 
-MainWindow::MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgram)
+MainWindow::MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgram,
+                       QStringList reportLibraryPlaces)
     : dialogs_(dialogs), endProgram_(std::move(endProgram)),
       builder_(*this, MainWindowFrame(), MainWindowControls(), MainWindowToolTips()),
       txtDC(builder_.Get<QLineEdit>(ControlId::txtDC)),
@@ -65,7 +66,8 @@ MainWindow::MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgr
       picPipe(builder_.Get<toolkit::DrawingCanvas>(ControlId::picPipe)),
       materials_(builder_.OptionGroup(ControlId::fraMaterials)),
       reports_(
-          dialogs, [this] { return CalculateAsClicked(); }, [this] { return DesignOnScreen(); }) {
+          dialogs, [this] { return CalculateAsClicked(); }, [this] { return DesignOnScreen(); },
+          std::move(reportLibraryPlaces)) {
     if (!endProgram_) {
         endProgram_ = [] { QCoreApplication::exit(0); };
     }

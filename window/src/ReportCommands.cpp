@@ -1,11 +1,9 @@
 #include "window/ReportCommands.hpp"
 
-#include "report/PageText.hpp"
-#include "report/PictureFile.hpp"
+#include "report/ReportLibrary.hpp"
 #include "toolkit/Dialogs.hpp"
 
 #include <QDate>
-#include <QPrinter>
 
 namespace drainage::window {
 
@@ -14,11 +12,29 @@ namespace {
 const QString SaveTitle = QStringLiteral("Save the design report");
 const QString PrintTitle = QStringLiteral("Print the design report");
 
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
 
 ReportCommands::ReportCommands(toolkit::Dialogs& dialogs, std::function<bool()> calculate,
-                               std::function<report::LateralDesign()> design)
-    : dialogs_(dialogs), calculate_(std::move(calculate)), design_(std::move(design)) {}
+                               std::function<report::LateralDesign()> design,
+                               QStringList libraryPlaces)
+    : dialogs_(dialogs), calculate_(std::move(calculate)), design_(std::move(design)),
+      loader_(std::move(libraryPlaces)) {}
+
+// The library first: where it is missing, the message says so and the window
+// stays as it was, not even recalculated.
+report::ReportLibrary* ReportCommands::Library(const QString& title, const QString& notDone) {
+    QString failure;
+    report::ReportLibrary* library = loader_.Library(failure);
+    if (library == nullptr) {
+        dialogs_.showMessage(QMessageBox::Critical, title,
+                             notDone + QStringLiteral(": ") + failure + QLatin1Char('.'));
+    }
+    return library;
+}
 
 std::optional<report::ReportModel> ReportCommands::CalculatedReport(report::LateralDesign& design) {
     if (!calculate_()) {
@@ -29,43 +45,48 @@ std::optional<report::ReportModel> ReportCommands::CalculatedReport(report::Late
 }
 
 void ReportCommands::Save() {
+    const QString notSaved = QStringLiteral("The report was not saved");
+    report::ReportLibrary* library = Library(SaveTitle, notSaved);
     report::LateralDesign design;
-    const std::optional<report::ReportModel> model = CalculatedReport(design);
+    const std::optional<report::ReportModel> model =
+        library != nullptr ? CalculatedReport(design) : std::nullopt;
     if (!model) {
         return;
     }
-    const std::optional<QString> path = dialogs_.getSaveFileName(
-        SaveTitle, report::ToQString(report::ReportBaseName(design) + ".pdf"),
-        {QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
-         QStringLiteral("PNG (*.png)")});
+    const std::optional<QString> path =
+        dialogs_.getSaveFileName(SaveTitle, Text(report::ReportBaseName(design) + ".pdf"),
+                                 {QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
+                                  QStringLiteral("PNG (*.png)")});
     if (!path) {
         return;
     }
-    try {
-        report::WriteReport(*path, *model, report::Paper::Letter);
-    } catch (const report::PictureError& error) {
+    if (const std::optional<std::string> failure = library->Save(*path, *model)) {
         dialogs_.showMessage(QMessageBox::Critical, SaveTitle,
-                             QStringLiteral("The report was not saved: ") +
-                                 QString::fromStdString(error.what()) + QLatin1Char('.'));
+                             notSaved + QStringLiteral(": ") + QString::fromStdString(*failure) +
+                                 QLatin1Char('.'));
     }
 }
 
 void ReportCommands::Print() {
+    const QString notPrinted = QStringLiteral("The report was not printed");
+    report::ReportLibrary* library = Library(PrintTitle, notPrinted);
     report::LateralDesign design;
-    const std::optional<report::ReportModel> model = CalculatedReport(design);
+    const std::optional<report::ReportModel> model =
+        library != nullptr ? CalculatedReport(design) : std::nullopt;
     if (!model) {
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setDocName(report::ToQString(report::ReportBaseName(design)));
-    if (!dialogs_.choosePrinter(printer, PrintTitle)) {
-        return;
-    }
-    if (!report::PrintReport(printer, *model)) {
+    const toolkit::PrintBox box = [library](QPrinter& printer, QWidget* owner,
+                                            const QString& title) {
+        return library->ShowPrintBox(printer, owner, title);
+    };
+    const report::ReportLibrary::Printed printed =
+        library->Print(*model, Text(report::ReportBaseName(design)), [&](QPrinter& printer) {
+            return dialogs_.choosePrinter(printer, PrintTitle, box);
+        });
+    if (printed == report::ReportLibrary::Printed::Failed) {
         dialogs_.showMessage(QMessageBox::Critical, PrintTitle,
-                             QStringLiteral("The report was not printed: the printer could "
-                                            "not be started."));
+                             notPrinted + QStringLiteral(": the printer could not be started."));
     }
 }
 

@@ -4,11 +4,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
+class QWidget;
 
 namespace drainage::toolkit {
+
+// The system's print box for `printer`, modal over `owner`: true when the user
+// asked to print. It comes with the library that prints (ShowPrintBox), which
+// a program loads only when it prints.
+using PrintBox = std::function<bool(QPrinter& printer, QWidget* owner, const QString& title)>;
 
 // The modal boxes the handlers use, behind an interface so that tests can
 // answer them without any real modal dialog.
@@ -30,9 +37,9 @@ public:
     virtual std::optional<QString> getSaveFileName(const QString& title, const QString& suggested,
                                                    const QStringList& filters) = 0;
 
-    // The system's print box for `printer`, which it sets up as the user
-    // chooses: true when the user asked to print.
-    virtual bool choosePrinter(QPrinter& printer, const QString& title) = 0;
+    // The system's print box for `printer` (`box`), which it sets up as the
+    // user chooses: true when the user asked to print.
+    virtual bool choosePrinter(QPrinter& printer, const QString& title, const PrintBox& box) = 0;
 };
 
 } // namespace drainage::toolkit

@@ -31,8 +31,11 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // endProgram is called by Exit; by default it leaves the event loop.
-    explicit MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgram = {});
+    // endProgram is called by Exit; by default it leaves the event loop. The
+    // report library is looked for at the places given, on the first Ctrl+S
+    // or Ctrl+P.
+    explicit MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgram = {},
+                        QStringList reportLibraryPlaces = ReportLoader::InstalledPlaces());
 
     // Centred on the screen, focus on the first tab stop.
     void ShowCentred();

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/setup.sh
-drainage_install lintian man-db
+drainage_install lintian man-db xvfb xdotool poppler-utils
 build=build/${DRAINAGE_PRESET:-default}
 package=drainage-laterals
 # Wait for another apt or dpkg to finish rather than fail at once.
@@ -65,6 +65,51 @@ if ! timeout 20 /usr/bin/drainage-laterals-cli | grep -qx "Maximum length (feet)
     echo "the installed command does not answer the start values with 480 feet" >&2
     exit 1
 fi
+# Its pictures, through the report library the package installs beside it.
+chart=$(mktemp --suffix=.pdf)
+if ! timeout 60 /usr/bin/drainage-laterals-cli --table --chart "$chart" >/dev/null ||
+    ! [ -s "$chart" ]; then
+    echo "the installed command does not draw the design chart" >&2
+    rm -f "$chart"
+    exit 1
+fi
+rm -f "$chart"
+# The window's Ctrl+S, on an Xvfb of its own: the report library, which the
+# window loads only then, from where the package installs it, writes the
+# report to the name typed into the file box.
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    display=$((display + 1))
+done
+report=$(mktemp -u --suffix=.pdf)
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+window=
+end_window() {
+    if [ -n "$window" ]; then kill "$window" 2>/dev/null || true; fi
+    kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap 'end_window; purge' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+DISPLAY=":$display" "/usr/bin/$package" >/dev/null 2>&1 &
+window=$!
+shown=$(DISPLAY=":$display" timeout 20 xdotool search --sync --onlyvisible --pid "$window" | head -1) || true
+if [ -n "$shown" ]; then
+    DISPLAY=":$display" xdotool windowfocus --sync "$shown" key --clearmodifiers ctrl+s
+    DISPLAY=":$display" timeout 20 xdotool search --sync --onlyvisible --name "^Save the design report$" >/dev/null || true
+    DISPLAY=":$display" xdotool key ctrl+a type "$report"
+    DISPLAY=":$display" xdotool key Return
+    for _ in $(seq 100); do [ -s "$report" ] && break; sleep 0.1; done
+fi
+end_window
+trap purge EXIT
+if ! [ -s "$report" ] || ! pdftotext "$report" - | grep -q "Maximum length (feet)"; then
+    echo "the installed window does not save its design report (Ctrl+S)" >&2
+    rm -f "$report"
+    exit 1
+fi
+rm -f "$report"
 for file in "/usr/share/applications/org.drainagelaterals.DrainageLaterals.desktop" \
     "/usr/share/man/man1/drainage-laterals-cli.1.gz" \
     "/usr/share/man/man1/$package.1.gz" \

@@ -2,6 +2,9 @@
 # lacks to build and run the program, and nothing when all of it is there.
 
 drainage_packages="cmake g++ make libgtest-dev libbenchmark-dev libcli11-dev help2man qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2"
+# The report library's pictures: SVG output, and pdftotext for the tests that
+# read back the text of a PDF report.
+drainage_packages="$drainage_packages qt6-svg-dev poppler-utils"
 # The install check: the desktop's validators, and what cpack needs for a .deb.
 drainage_packages="$drainage_packages desktop-file-utils appstream dpkg-dev file"
 # For the test that the window opens centred with the frame a window manager

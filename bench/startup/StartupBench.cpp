@@ -1,23 +1,36 @@
-// Launch to first painted frame, and peak resident memory, of the program and of
-// a bare Qt window with one label, run alternately on the offscreen platform and
-// under Xvfb. A preloaded library reports the first frame and ends each run
-// there; the medians and the ratios of program to floor are printed at the end.
+// The program's start against its floor: the same window written by hand in
+// plain Qt, whose first frame must be the program's to the pixel. On the
+// offscreen platform and under an Xvfb of its own, each is first run once to
+// grab its first frame, and the two frames are compared: where they differ the
+// floor is not an equal one, and nothing is measured. Then each runs under
+// valgrind's callgrind to count its instructions up to the first frame (a count
+// a busy machine does not change), and then alternately to time the launch to
+// the first frame and read the peak resident memory. A preloaded library
+// reports the first frame and ends each run there; medians, the ratios of
+// program to floor and whether they meet the targets are printed at the end.
 //
-//   startup_bench [--runs N] [--display :N] [--only offscreen|xvfb] [--program PATH]
+//   startup_bench [--runs N] [--counts N] [--display :N] [--only offscreen|xvfb]
+//                 [--program PATH]
 //
-// --program measures another build of the program against the same floor.
+// --counts sets the callgrind runs of each (0 skips them); --program measures
+// another build of the program against the same floor.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include <QImage>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -30,6 +43,11 @@
 extern char** environ;
 
 namespace {
+
+// Of the program against its floor: the instructions at most this share, and
+// the peak memory no more.
+constexpr double InstructionTarget = 0.95;
+constexpr double MemoryTarget = 1.0;
 
 struct Platform {
     std::string name;
@@ -50,8 +68,9 @@ std::int64_t MonotonicNanoseconds() {
 }
 
 bool Overridden(std::string_view entry) {
-    for (std::string_view name : {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY=", "LD_PRELOAD=",
-                                  "FIRST_FRAME_REPORT_FD=", "XDG_RUNTIME_DIR="}) {
+    for (std::string_view name :
+         {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY=", "LD_PRELOAD=",
+          "FIRST_FRAME_REPORT_FD=", "FIRST_FRAME_GRAB=", "XDG_RUNTIME_DIR="}) {
         if (entry.substr(0, name.size()) == name) {
             return true;
         }
@@ -61,7 +80,8 @@ bool Overridden(std::string_view entry) {
 
 // The same environment for both programs: this one's, with the platform, the
 // preloaded reporter and a runtime folder of our own set.
-std::vector<std::string> ChildEnvironment(const Platform& platform, const std::string& runtime) {
+std::vector<std::string> ChildEnvironment(const Platform& platform, const std::string& runtime,
+                                          const std::string& grab) {
     std::vector<std::string> entries;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         if (!Overridden(*entry)) {
@@ -79,6 +99,9 @@ std::vector<std::string> ChildEnvironment(const Platform& platform, const std::s
     // one on every run (dbus-launch); an address with nothing behind it has both
     // programs find no bus at once, the same on every platform.
     entries.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + runtime + "/no-session-bus");
+    if (!grab.empty()) {
+        entries.push_back("FIRST_FRAME_GRAB=" + grab);
+    }
     return entries;
 }
 
@@ -91,9 +114,24 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
     return pointers;
 }
 
+// How a run is made besides the program and the platform.
+struct RunOptions {
+    bool showOutput = false;
+    std::string grab;                 // where the first frame is saved, or empty
+    std::vector<std::string> wrapper; // a command the program runs under, or empty
+    int timeoutMilliseconds = 30'000;
+};
+
+// A run that shows its output, for telling why a program showed no frame.
+RunOptions Telling() {
+    RunOptions options;
+    options.showOutput = true;
+    return options;
+}
+
 // One run to the first frame; nothing when the program ends or hangs before it.
 std::optional<Launch> LaunchOnce(const std::string& program, const Platform& platform,
-                                 const std::string& runtime, bool showOutput) {
+                                 const std::string& runtime, const RunOptions& options = {}) {
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) {
         std::perror("pipe2");
@@ -102,30 +140,32 @@ std::optional<Launch> LaunchOnce(const std::string& program, const Platform& pla
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, report[1], 3);
-    if (!showOutput) {
+    if (!options.showOutput) {
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     }
-    auto environment = ChildEnvironment(platform, runtime);
+    auto environment = ChildEnvironment(platform, runtime, options.grab);
     auto envp = Pointers(environment);
-    std::vector<std::string> arguments{program};
+    std::vector<std::string> arguments = options.wrapper;
+    arguments.push_back(program);
     auto argv = Pointers(arguments);
 
     pid_t child = 0;
     const std::int64_t launched = MonotonicNanoseconds();
-    const int spawned =
-        posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawnp(&child, arguments.front().c_str(), &actions, nullptr,
+                                     argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(report[1]);
     if (spawned != 0) {
-        std::fprintf(stderr, "cannot start %s: %s\n", program.c_str(), std::strerror(spawned));
+        std::fprintf(stderr, "cannot start %s: %s\n", arguments.front().c_str(),
+                     std::strerror(spawned));
         close(report[0]);
         return std::nullopt;
     }
 
     std::optional<std::int64_t> shown;
     pollfd wait{report[0], POLLIN, 0};
-    if (poll(&wait, 1, 30'000) == 1) {
+    if (poll(&wait, 1, options.timeoutMilliseconds) == 1) {
         char text[32] = {};
         const ssize_t length = read(report[0], text, sizeof text - 1);
         if (length > 0) {
@@ -163,27 +203,147 @@ struct Medians {
 struct Comparison {
     Medians program;
     Medians floor;
+    // Not a number where not counted.
+    double programInstructions = std::numeric_limits<double>::quiet_NaN();
+    double floorInstructions = std::numeric_limits<double>::quiet_NaN();
 };
 
-// Runs of the two alternate, each going first in every other round, so that a
-// machine growing busier or quieter weighs on both alike.
-std::optional<Comparison> Compare(const std::string& program, const Platform& platform, int runs,
-                                  const std::string& runtime) {
+QImage OneColour(const QImage& image) {
+    QImage filled(image.size(), image.format());
+    filled.fill(image.isNull() ? QRgb{} : image.pixel(0, 0));
+    return filled;
+}
+
+// Both programs' first frames, grabbed where the platform holds them, must be
+// the same to the pixel; where they are not, both are kept to be looked at and
+// the place and count of the differing pixels are told.
+bool SameFirstFrames(const std::string& program, const Platform& platform,
+                     const std::string& runtime) {
+    const std::string grabs[2] = {runtime + "/first-frame-program.png",
+                                  runtime + "/first-frame-floor.png"};
     const std::string programs[2] = {program, FLOOR_PATH};
-    std::vector<double> times[2], cpu[2], memory[2];
-    for (const auto& path : programs) {
-        // A first run of each fills the file cache; it is not counted.
-        if (!LaunchOnce(path, platform, runtime, false)) {
-            std::fprintf(stderr, "%s showed no frame on %s; its output:\n", path.c_str(),
+    QImage frames[2];
+    for (int k = 0; k < 2; ++k) {
+        RunOptions grabbing;
+        grabbing.grab = grabs[k];
+        if (!LaunchOnce(programs[k], platform, runtime, grabbing)) {
+            std::fprintf(stderr, "%s showed no frame on %s; its output:\n", programs[k].c_str(),
                          platform.name.c_str());
-            LaunchOnce(path, platform, runtime, true);
+            LaunchOnce(programs[k], platform, runtime, Telling());
+            return false;
+        }
+        frames[k] = QImage(QString::fromStdString(grabs[k])).convertToFormat(QImage::Format_RGB32);
+        // A frame of one colour would be a grab taken before anything was drawn.
+        if (frames[k].isNull() || frames[k] == OneColour(frames[k])) {
+            std::fprintf(stderr, "%s on %s: its first frame could not be grabbed\n",
+                         programs[k].c_str(), platform.name.c_str());
+            return false;
+        }
+    }
+    QRect differing;
+    long count = 0;
+    if (frames[0].size() == frames[1].size()) {
+        for (int y = 0; y < frames[0].height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(frames[0].constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(frames[1].constScanLine(y));
+            for (int x = 0; x < frames[0].width(); ++x) {
+                if (a[x] != b[x]) {
+                    ++count;
+                    differing |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        if (count == 0) {
+            return true;
+        }
+    }
+    const auto kept = std::filesystem::temp_directory_path().string() + "/startup-first-frame-" +
+                      platform.qpa + "-";
+    frames[0].save(QString::fromStdString(kept + "program.png"));
+    frames[1].save(QString::fromStdString(kept + "floor.png"));
+    std::fprintf(stderr,
+                 "\nFAILED on %s: the floor's first frame is not the program's, so it is no "
+                 "equal floor.\n",
+                 platform.name.c_str());
+    if (count == 0) {
+        std::fprintf(stderr, "  sizes: program %d x %d, floor %d x %d\n", frames[0].width(),
+                     frames[0].height(), frames[1].width(), frames[1].height());
+    } else {
+        std::fprintf(stderr, "  %ld pixels differ, within x %d..%d, y %d..%d\n", count,
+                     differing.left(), differing.right(), differing.top(), differing.bottom());
+    }
+    std::fprintf(stderr, "  both frames: %sprogram.png and %sfloor.png\n\n", kept.c_str(),
+                 kept.c_str());
+    return false;
+}
+
+// Instructions to the first frame, counted by callgrind: the median of `runs`
+// runs, or nothing when a run shows no frame or valgrind tells no count.
+std::optional<double> Instructions(const std::string& program, const Platform& platform,
+                                   const std::string& runtime, int runs) {
+    const std::string log = runtime + "/callgrind.log";
+    std::vector<double> counts;
+    for (int run = 0; run < runs; ++run) {
+        RunOptions options;
+        options.wrapper = {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                           "--log-file=" + log};
+        options.timeoutMilliseconds = 300'000;
+        if (!LaunchOnce(program, platform, runtime, options)) {
+            std::fprintf(stderr, "%s showed no frame under valgrind on %s\n", program.c_str(),
+                         platform.name.c_str());
             return std::nullopt;
         }
+        std::FILE* file = std::fopen(log.c_str(), "r");
+        char line[256];
+        std::string told;
+        std::optional<double> collected;
+        while (file != nullptr && std::fgets(line, sizeof line, file) != nullptr) {
+            told += line;
+            if (const char* at = std::strstr(line, "Collected :")) {
+                collected = std::strtod(at + std::strlen("Collected :"), nullptr);
+            }
+        }
+        if (file != nullptr) {
+            std::fclose(file);
+        }
+        if (!collected) {
+            std::fprintf(stderr, "valgrind told no instruction count for %s; it said:\n%s",
+                         program.c_str(), told.c_str());
+            return std::nullopt;
+        }
+        counts.push_back(*collected);
+    }
+    return Median(counts);
+}
+
+// The first frames compared, the instructions counted, then runs of the two
+// alternating, each going first in every other round, so that a machine growing
+// busier or quieter weighs on both alike.
+std::optional<Comparison> Compare(const std::string& program, const Platform& platform, int runs,
+                                  int counts, const std::string& runtime) {
+    if (!SameFirstFrames(program, platform, runtime)) {
+        return std::nullopt;
+    }
+    const std::string programs[2] = {program, FLOOR_PATH};
+    Comparison comparison;
+    if (counts > 0) {
+        const auto programCount = Instructions(program, platform, runtime, counts);
+        const auto floorCount = Instructions(FLOOR_PATH, platform, runtime, counts);
+        if (!programCount || !floorCount) {
+            return std::nullopt;
+        }
+        comparison.programInstructions = *programCount;
+        comparison.floorInstructions = *floorCount;
+    }
+    std::vector<double> times[2], cpu[2], memory[2];
+    // A first run of each fills the file cache; it is not counted.
+    for (const auto& path : programs) {
+        LaunchOnce(path, platform, runtime);
     }
     for (int round = 0; round < runs; ++round) {
         for (int k = 0; k < 2; ++k) {
             const int which = (round % 2 == 0) ? k : 1 - k;
-            const auto launch = LaunchOnce(programs[which], platform, runtime, false);
+            const auto launch = LaunchOnce(programs[which], platform, runtime);
             if (!launch) {
                 std::fprintf(stderr, "%s showed no frame on %s\n", programs[which].c_str(),
                              platform.name.c_str());
@@ -194,8 +354,9 @@ std::optional<Comparison> Compare(const std::string& program, const Platform& pl
             memory[which].push_back(launch->peakMiB);
         }
     }
-    return Comparison{{Median(times[0]), Median(cpu[0]), Median(memory[0])},
-                      {Median(times[1]), Median(cpu[1]), Median(memory[1])}};
+    comparison.program = {Median(times[0]), Median(cpu[0]), Median(memory[0])};
+    comparison.floor = {Median(times[1]), Median(cpu[1]), Median(memory[1])};
+    return comparison;
 }
 
 // An X server of our own for the runs under Xvfb; stopped when this goes.
@@ -256,18 +417,34 @@ private:
 void PrintRow(const Platform& platform, const Comparison& c) {
     const auto& p = c.program;
     const auto& f = c.floor;
-    std::printf(
-        "  %-10s %7.1f ms %7.1f ms %6.1f MiB  %7.1f ms %7.1f ms %6.1f MiB  %6.2f %6.2f %6.2f\n",
-        platform.name.c_str(), p.milliseconds, p.cpuMilliseconds, p.peakMiB, f.milliseconds,
-        f.cpuMilliseconds, f.peakMiB, p.milliseconds / f.milliseconds,
-        p.cpuMilliseconds / f.cpuMilliseconds, p.peakMiB / f.peakMiB);
+    std::printf("  %-10s %7.2f M %6.1f ms %6.1f ms %5.1f MiB  %7.2f M %6.1f ms %6.1f ms %5.1f MiB"
+                "  %6.3f %6.2f %6.2f %6.3f\n",
+                platform.name.c_str(), c.programInstructions / 1e6, p.milliseconds,
+                p.cpuMilliseconds, p.peakMiB, c.floorInstructions / 1e6, f.milliseconds,
+                f.cpuMilliseconds, f.peakMiB, c.programInstructions / c.floorInstructions,
+                p.milliseconds / f.milliseconds, p.cpuMilliseconds / f.cpuMilliseconds,
+                p.peakMiB / f.peakMiB);
     std::fflush(stdout);
+}
+
+void PrintTargets(const Platform& platform, const Comparison& c) {
+    const auto verdict = [](bool met) { return met ? "met" : "missed"; };
+    const double memory = c.program.peakMiB / c.floor.peakMiB;
+    std::printf("  %-10s targets: ", platform.name.c_str());
+    if (!std::isnan(c.floorInstructions)) {
+        const double instructions = c.programInstructions / c.floorInstructions;
+        std::printf("instructions %.3f, at most %.2f: %s; ", instructions, InstructionTarget,
+                    verdict(instructions <= InstructionTarget));
+    }
+    std::printf("memory %.3f, at most %.2f: %s\n", memory, MemoryTarget,
+                verdict(memory <= MemoryTarget));
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     int runs = 21;
+    int counts = 3;
     std::string display = ":64";
     std::string only;
     std::string program = PROGRAM_PATH;
@@ -275,6 +452,8 @@ int main(int argc, char* argv[]) {
         const std::string_view argument = argv[i];
         if (argument == "--runs" && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
+        } else if (argument == "--counts" && i + 1 < argc) {
+            counts = std::max(0, std::atoi(argv[++i]));
         } else if (argument == "--display" && i + 1 < argc) {
             display = argv[++i];
         } else if (argument == "--only" && i + 1 < argc) {
@@ -283,8 +462,8 @@ int main(int argc, char* argv[]) {
             program = argv[++i];
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--runs N] [--display :N] [--only offscreen|xvfb] "
-                         "[--program PATH]\n",
+                         "usage: %s [--runs N] [--counts N] [--display :N] "
+                         "[--only offscreen|xvfb] [--program PATH]\n",
                          argv[0]);
             return 2;
         }
@@ -302,34 +481,39 @@ int main(int argc, char* argv[]) {
     }
     const std::string runtime = runtimeFolder;
 
-    std::printf("Launch to first painted frame (wall clock, and CPU time of all threads) and peak\n"
-                "resident memory: medians of %d alternated runs each, and program / floor\n",
-                runs);
-    std::printf("  %-10s %30s  %30s  %20s\n", "", "program", "floor: bare window + label",
+    std::printf("The program against its floor, the same window in plain Qt with the same first\n"
+                "frame: instructions to the first frame (callgrind, median of %d runs each), then\n"
+                "launch to the first frame (wall clock, and CPU time of all threads) and peak\n"
+                "resident memory (medians of %d alternated runs each), and program / floor\n",
+                counts, runs);
+    std::printf("  %-10s %38s  %38s  %27s\n", "", "program", "floor: plain Qt, same pixels",
                 "ratios");
-    std::printf("  %-10s %10s %10s %10s  %10s %10s %10s  %6s %6s %6s\n", "platform", "shown", "cpu",
-                "peak", "shown", "cpu", "peak", "shown", "cpu", "memory");
+    std::printf("  %-10s %9s %9s %9s %9s  %9s %9s %9s %9s  %6s %6s %6s %6s\n", "platform", "instr",
+                "shown", "cpu", "peak", "instr", "shown", "cpu", "peak", "instr", "shown", "cpu",
+                "memory");
+    std::vector<std::pair<Platform, Comparison>> compared;
     int failures = 0;
+    const auto measure = [&](const Platform& platform) {
+        if (const auto c = Compare(program, platform, runs, counts, runtime)) {
+            PrintRow(platform, *c);
+            compared.emplace_back(platform, *c);
+        } else {
+            ++failures;
+        }
+    };
     if (only.empty() || only == "offscreen") {
-        const Platform offscreen{"offscreen", "offscreen", ""};
-        if (const auto c = Compare(program, offscreen, runs, runtime)) {
-            PrintRow(offscreen, *c);
+        measure({"offscreen", "offscreen", ""});
+    }
+    if (only.empty() || only == "xvfb") {
+        VirtualDisplay server(display);
+        if (server.Start()) {
+            measure({"Xvfb" + display, "xcb", display});
         } else {
             ++failures;
         }
     }
-    if (only.empty() || only == "xvfb") {
-        const Platform xvfb{"Xvfb" + display, "xcb", display};
-        VirtualDisplay server(display);
-        if (server.Start()) {
-            if (const auto c = Compare(program, xvfb, runs, runtime)) {
-                PrintRow(xvfb, *c);
-            } else {
-                ++failures;
-            }
-        } else {
-            ++failures;
-        }
+    for (const auto& [platform, c] : compared) {
+        PrintTargets(platform, c);
     }
     std::filesystem::remove_all(runtime);
     return failures == 0 ? 0 : 1;

@@ -3,16 +3,24 @@
 #include "cli/CommandName.hpp"
 #include "cli/CsvBatch.hpp"
 #include "cli/DesignTable.hpp"
+#include "cli/DrainSpacingCommand.hpp"
+#include "cli/DrainSpacingRows.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
 #include "cli/InputOutputError.hpp"
 #include "cli/LateralCalculation.hpp"
 #include "cli/LateralReport.hpp"
 #include "cli/MaterialName.hpp"
+#include "cli/NameMatch.hpp"
+#include "cli/NetworkCommand.hpp"
 #include "cli/OutputBuffer.hpp"
+#include "cli/PictureFiles.hpp"
+#include "cli/PipeSizingCommand.hpp"
 #include "cli/ReplacingFileSink.hpp"
 #include "cli/ShownText.hpp"
+#include "cli/SizingOptions.hpp"
 #include "cli/StrictNumber.hpp"
+#include "cli/UsageError.hpp"
 #include "drainage/ProgramInfo.hpp"
 
 #include <CLI/CLI.hpp>
@@ -34,7 +42,8 @@ constexpr const char* Description =
     "flowing full above its sediment, still carries the water of the strip it drains,\n"
     "and the length of lateral a drained area needs at the spacing: for one lateral,\n"
     "for each row of a CSV file, or as a design table. The figures are those of the\n"
-    "Lateral Specifications window.\n";
+    "Lateral Specifications window. With --drain-spacing it works out the laterals'\n"
+    "spacing from the soil first.\n";
 
 constexpr const char* Footer = R"footer(Examples:
   One lateral:
@@ -43,6 +52,19 @@ constexpr const char* Footer = R"footer(Examples:
     drainage-laterals-cli --csv laterals.csv > results.csv
   A design table:
     drainage-laterals-cli --table --dc 0.375 --spacing 100 --material plastic
+  The smallest tubing for a 20-acre main at 0.1 %, the least grade of a 6-inch
+  lateral 1,300 feet long, and whether a planned lateral fits:
+    drainage-laterals-cli --size --area 20 --slope 0.1
+    drainage-laterals-cli --min-slope --diameter 6 --length 1300 --min-velocity 1
+    drainage-laterals-cli --check --diameter 4 --slope 0.1 --length 1300
+  A whole system of laterals, submains and mains, one pipe run a row:
+    drainage-laterals-cli --network field.csv --bill bill.csv > sized.csv
+  Its chart, and the one-page report of one lateral (PDF, SVG or PNG by name):
+    drainage-laterals-cli --table --chart chart.pdf
+    drainage-laterals-cli --diameter 4 --slope 0.1 --report lateral.pdf --paper a4
+  The laterals' spacing from the soil (with --spacing, a planned one checked):
+    drainage-laterals-cli --drain-spacing --k 1 --drain-depth 3.5 --water-table 1
+        --barrier-depth 10 --dc 0.375 --drain-radius 0.2
 
 Numbers are read strictly: a value that is not wholly a number is refused. A
 number may group its thousands ("1,200"; "1.200" where the decimal mark is a
@@ -67,14 +89,24 @@ required_length_ft and status ("ok", "invalid input: why", "unknown material",
 above the sediment (ft3/s), the velocity at that capacity (ft/s) and the acres
 that one lateral of the maximum length shown drains at the spacing.
 
+--size, --min-slope and --check work with the capacity flowing full above the
+sediment and the design flow of a lateral (--dc over --spacing x --length) or
+of a main (--dc over --area). --size picks from --diameters (by default 3, 4, 5,
+6, 8, 10, 12, 15, 18, 24, 30 and 36 inches). --network reads the columns id, to
+(the run it empties into; empty at an outlet), length, slope, material, n,
+sediment, diameter (empty: sized), diameters (its own list to size from) and
+area (acres it drains itself) or spacing (a lateral), as a batch reads its
+file, and writes each row back with its drained acres, flow and pipe.
+
 Exit status:
-  0  answered; a batch also when some of its rows were invalid
-  1  a file could not be read, the output could not be written, or memory ran
-     out
+  0  answered; a batch also when some of its rows were invalid; a pipe also
+     when it is over capacity or no diameter or grade carries the flow
+  1  a file could not be read, the output or a picture could not be written,
+     or memory ran out
   2  the command line or the CSV file is not well formed, or a row of it was
      malformed
   3  the window's warning: the lateral, or a cell of the table, cannot be
-     worked out
+     worked out; or no drain spacing can be worked out from the soil
 A closed output pipe ends the program at once, by the signal SIGPIPE (status
 141 in a shell).
 )footer";
@@ -103,11 +135,15 @@ struct Arguments {
     std::string slopes = Joined(StandardSlopes);
     std::string format = "text";
     bool details = false;
+    SizingOptions sizing;
     bool windowReading = false;
     std::string delimiter;
     bool decimalComma = false;
     std::string maxRecordSize = std::string(DefaultMaxRecordSizeText);
     std::string output;
+    std::string chart;
+    std::string report;
+    std::string paper = "letter";
 };
 
 // The options that hold a number, by their column in a batch.
@@ -123,11 +159,6 @@ const NumberOption NumberOptions[] = {
     {"--slope", &Arguments::slope},
     {"--sediment", &Arguments::sediment},
     {"--area", &Arguments::area},
-};
-
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 std::string MaterialChoices() {
@@ -166,11 +197,14 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
     app->add_flag("--table", a.table,
                   "Print a design table: the maximum length for each diameter "
                   "at each slope");
-    app->add_option("--diameters", a.diameters, "Diameters of the table (inches), comma-separated")
+    app->add_option("--diameters", a.diameters,
+                    "Diameters of the table, or to size from (3 to 36 by default), inches, "
+                    "comma-separated")
         ->capture_default_str();
     app->add_option("--slopes", a.slopes, "Slopes of the table (%), comma-separated")
         ->capture_default_str();
-    auto* format = app->add_option("--format", a.format, "Design table as aligned text or CSV");
+    auto* format = app->add_option(
+        "--format", a.format, "Design table, drain spacing or pipe answer as aligned text or CSV");
     format->transform(CLI::IsMember({"text", "csv"}, CLI::ignore_case))->capture_default_str();
     app->add_flag("--details", a.details,
                   "Add the n used, open flow area, capacity, velocity and acres per lateral");
@@ -191,18 +225,51 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
     app->add_option("--output", a.output,
                     "Write the answer to FILE, which is replaced only once it is whole")
         ->type_name("FILE");
+    app->add_option("--chart", a.chart,
+                    "With --table, also draw its chart into FILE (.pdf, .svg or .png)")
+        ->type_name("FILE");
+    app->add_option("--report", a.report,
+                    "Also write the one-page design report of the lateral into FILE (.pdf, "
+                    ".svg or .png)")
+        ->type_name("FILE");
+    app->add_option("--paper", a.paper, "Paper of the report")
+        ->type_name("TEXT:{letter,a4}")
+        ->capture_default_str();
+    AddSizingOptions(*app, a.sizing);
     return app;
+}
+
+// The pictures: the chart is a table's, the report one lateral's. A file
+// option is given when it holds a name, since an empty one is refused.
+void CheckPictures(const Arguments& a, const CLI::App& app) {
+    if (!a.chart.empty() && !a.table) {
+        throw UsageError("--chart needs --table, whose chart it draws");
+    }
+    if (!a.report.empty() && (a.table || !a.csv.empty())) {
+        throw UsageError("--report is the report of one lateral; it cannot be given with " +
+                         std::string(a.table ? "--table" : "--csv"));
+    }
+    if (a.report.empty() ? app.count("--paper") > 0
+                         : !MatchesName(a.paper, "letter") && !MatchesName(a.paper, "a4")) {
+        throw UsageError(a.report.empty()
+                             ? std::string("--paper needs --report")
+                             : "--paper: " + ShownText(a.paper) + " not in {letter,a4}");
+    }
 }
 
 // Which options go together. Checked here rather than by the parser, so that the
 // help lists each option once, without its exclusions.
 void CheckCombination(const Arguments& a, const CLI::App& app) {
     const auto given = [&app](const char* option) { return app.count(option) > 0; };
+    if (const std::optional<std::string> error = SizingCombinationError(app, a.sizing)) {
+        throw UsageError(*error);
+    }
+    CheckPictures(a, app);
     if (given("--csv") && a.table) {
         throw UsageError("--table cannot be given with --csv, which reads every input from the "
                          "file");
     }
-    if (!given("--csv")) {
+    if (!given("--csv") && !given("--network")) {
         for (const char* option : {"--delimiter", "--decimal-comma", "--max-record-size"}) {
             if (given(option)) {
                 throw UsageError(std::string(option) + " needs --csv");
@@ -219,7 +286,7 @@ void CheckCombination(const Arguments& a, const CLI::App& app) {
         }
     } else {
         for (const char* option : {"--diameters", "--slopes", "--format"}) {
-            if (given(option)) {
+            if (given(option) && !SizingReads(a.sizing, option)) {
                 throw UsageError(std::string(option) + " needs --table");
             }
         }
@@ -383,7 +450,7 @@ void ReadNumberOptions(Arguments& a, const CLI::App& app) {
     }
 }
 
-int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std::ostream& errors) {
+LateralTexts OneLateralTexts(const Arguments& a) {
     LateralTexts inputs;
     inputs.dc = a.dc;
     inputs.spacing = a.spacing;
@@ -392,12 +459,20 @@ int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std:
     inputs.sediment = a.sediment;
     inputs.area = a.area;
     inputs.n = a.n;
+    return inputs;
+}
+
+int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std::ostream& errors) {
+    const LateralTexts inputs = OneLateralTexts(a);
     const LateralAnswer answer = AnswerLateral(inputs, material, a.details);
     if (!answer.ok) {
         errors << InvalidInputWarning << '\n';
         return InvalidInput;
     }
     out.Append(LateralReport(answer, material, a.details));
+    if (!a.report.empty()) {
+        return WriteLateralReport(inputs, material, a.report, MatchesName(a.paper, "a4"), errors);
+    }
     return Done;
 }
 
@@ -413,6 +488,11 @@ int RunTable(const Arguments& a, Material material, OutputBuffer& out, std::ostr
     request.csv = a.format == "csv";
     request.details = a.details;
     const bool allWorkedOut = WriteDesignTable(request, out);
+    if (!a.chart.empty()) {
+        if (const int status = WriteTableChart(request, a.chart, errors); status != Done) {
+            return status;
+        }
+    }
     if (!allWorkedOut) {
         errors << InvalidInputWarning << '\n';
         return InvalidInput;
@@ -420,13 +500,82 @@ int RunTable(const Arguments& a, Material material, OutputBuffer& out, std::ostr
     return Done;
 }
 
-BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& standardInput,
-                      OutputBuffer& out, std::ostream& errors) {
+// How a batch reads its file, from the options.
+BatchSettings ReadingSettings(const Arguments& a) {
     BatchSettings settings;
     settings.reader.separator = Separator(a.delimiter);
     settings.reader.maxRecordSize = SizeOption(a.maxRecordSize);
     settings.decimalComma = a.decimalComma;
     settings.windowReading = a.windowReading;
+    return settings;
+}
+
+int RunPipeQuestion(const Arguments& a, Material material, const CLI::App& app, OutputBuffer& out,
+                    std::ostream& errors) {
+    const auto given = [&app](const char* option) { return app.count(option) > 0; };
+    PipeSizingRequest request;
+    request.question = a.sizing.size       ? PipeQuestion::Size
+                       : a.sizing.minSlope ? PipeQuestion::MinSlope
+                                           : PipeQuestion::Check;
+    request.dc = a.dc;
+    request.spacing = a.spacing;
+    if (given("--length")) {
+        request.length = OptionNumber("--length", a.sizing.length, a.windowReading);
+    } else {
+        request.area = a.area;
+    }
+    request.diameter = a.diameter;
+    request.slope = a.slope;
+    request.sediment = a.sediment;
+    request.material = material;
+    request.n = a.n;
+    if (given("--diameters")) {
+        request.diameters = ListItems("--diameters", a.diameters);
+    }
+    if (given("--min-velocity")) {
+        request.minVelocity = OptionNumber("--min-velocity", a.sizing.minVelocity, a.windowReading);
+    }
+    request.csv = a.format == "csv";
+    return RunPipeSizing(request, out, errors);
+}
+
+BatchOutcome RunNetworkFile(const Arguments& a, Material material, const CLI::App& app,
+                            ByteSource& standardInput, OutputBuffer& out, std::ostream& errors) {
+    NetworkRequest request;
+    request.settings = ReadingSettings(a);
+    request.dc = a.dc;
+    request.material = material;
+    request.n = a.n;
+    request.sediment = a.sediment;
+    if (app.count("--diameters") > 0) {
+        request.diameters = ListItems("--diameters", a.diameters);
+    }
+    if (app.count("--min-velocity") > 0) {
+        request.minVelocity = OptionNumber("--min-velocity", a.sizing.minVelocity, a.windowReading);
+    }
+    const bool withBill = app.count("--bill") > 0;
+    std::string bill;
+    const std::string& path = a.sizing.network;
+    std::unique_ptr<FileSource> file;
+    if (path != "-") {
+        file = std::make_unique<FileSource>(path);
+    }
+    const BatchOutcome outcome = RunNetwork(file ? *file : standardInput,
+                                            file ? ShownText(path) : std::string("standard input"),
+                                            request, out, withBill ? &bill : nullptr, errors);
+    // Only a network worked out has a bill: a file that was not one leaves
+    // no bill behind that looks complete.
+    if (withBill && outcome.complete) {
+        ReplacingFileSink billFile(a.sizing.bill);
+        billFile.Write(bill);
+        billFile.Commit();
+    }
+    return outcome;
+}
+
+BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& standardInput,
+                      OutputBuffer& out, std::ostream& errors) {
+    BatchSettings settings = ReadingSettings(a);
     // The options given stand for the columns a file lacks and its empty cells.
     settings.defaults.resize(LateralColumns.size());
     for (std::size_t i = 0; i < std::size(NumberOptions); ++i) {
@@ -448,16 +597,47 @@ BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& stand
     return RunCsvBatch(file, ShownText(a.csv), out, errors, settings, a.details);
 }
 
+BatchOutcome RunSpacingBatch(const Arguments& a, const DrainSpacingArguments& spacing,
+                             const CLI::App& app, ByteSource& standardInput, OutputBuffer& out,
+                             std::ostream& errors) {
+    DrainSpacingRows rows(SpacingBatchMethod(spacing, app));
+    BatchSettings settings = ReadingSettings(a);
+    settings.defaults = SpacingBatchDefaults(spacing, app, a.dc);
+    if (a.csv == "-") {
+        return RunRowBatch(standardInput, "standard input", out, errors, settings, rows);
+    }
+    FileSource file(a.csv);
+    return RunRowBatch(file, ShownText(a.csv), out, errors, settings, rows);
+}
+
 // Runs what the arguments ask for; gives its status and whether its answer is
 // whole, so that --output may put it in place.
-BatchOutcome Run(Arguments& a, const CLI::App& app, ByteSource& standardInput, OutputBuffer& out,
-                 std::ostream& errors) {
+BatchOutcome Run(Arguments& a, const DrainSpacingArguments& spacing, const CLI::App& app,
+                 ByteSource& standardInput, OutputBuffer& out, std::ostream& errors) {
+    if (spacing.requested) {
+        ReadNumberOptions(a, app);
+        if (app.count("--csv") > 0) {
+            return RunSpacingBatch(a, spacing, app, standardInput, out, errors);
+        }
+        const DrainSpacingRequest request{OneLateralTexts(a), ChosenMaterial(a, app),
+                                          a.format == "csv", a.details};
+        const int status = RunDrainSpacing(spacing, app, request, out, errors);
+        return {status, status == Done};
+    }
+    RefuseDrainSpacingOptions(app);
     CheckCombination(a, app);
     ReadNumberOptions(a, app);
     if (app.count("--csv") > 0) {
         return RunBatch(a, app, standardInput, out, errors);
     }
     const Material material = ChosenMaterial(a, app);
+    if (app.count("--network") > 0) {
+        return RunNetworkFile(a, material, app, standardInput, out, errors);
+    }
+    if (PipeQuestionAsked(a.sizing)) {
+        const int status = RunPipeQuestion(a, material, app, out, errors);
+        return {status, status == Done};
+    }
     if (a.table) {
         return {RunTable(a, material, out, errors), true};
     }
@@ -472,6 +652,8 @@ int RunProgram(int argc, const char* const* argv, ByteSource& standardInput,
     Arguments a;
     try {
         const std::unique_ptr<CLI::App> app = MakeParser(a);
+        DrainSpacingArguments spacing;
+        AddDrainSpacingOptions(*app, spacing);
         try {
             CheckValues(argc, argv, *app);
             app->parse(argc, argv);
@@ -494,7 +676,7 @@ int RunProgram(int argc, const char* const* argv, ByteSource& standardInput,
             file.emplace(a.output);
         }
         OutputBuffer out(file ? static_cast<ByteSink&>(*file) : standardOutput);
-        const BatchOutcome outcome = Run(a, *app, standardInput, out, standardError);
+        const BatchOutcome outcome = Run(a, spacing, *app, standardInput, out, standardError);
         out.Flush();
         if (file && outcome.complete) {
             file->Commit();

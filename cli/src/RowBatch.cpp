@@ -108,8 +108,10 @@ NumberCell ReadNumberCell(const RowCells& cells, std::size_t column, std::string
     if (cells.windowReading) {
         return {text, {}};
     }
-    const std::optional<std::string_view> number =
-        StrictNumberInLine(text, cells.convention, scratch);
+    // A default is an option's text, with a decimal point whatever the file's mark.
+    const NumberConvention convention =
+        cells.fromDefault[column] ? PointConvention : cells.convention;
+    const std::optional<std::string_view> number = StrictNumberInLine(text, convention, scratch);
     if (!number && IsBlankText(text)) {
         return {text, "is empty"};
     }
@@ -144,6 +146,8 @@ BatchOutcome RunRowBatch(ByteSource& source, std::string_view sourceName, Output
                                                     ColumnList(schema));
         }
         const bool decimalComma = settings.decimalComma || reader.Separator() == ';';
+        outcome.separator = reader.Separator();
+        outcome.decimalComma = decimalComma;
         RowWriter writer(out, reader, work.Results(), decimalComma);
         writer.Header(names);
 
@@ -166,12 +170,14 @@ BatchOutcome RunRowBatch(ByteSource& source, std::string_view sourceName, Output
                             " where the header has " + std::to_string(headerSize);
                 writer.Row(noResults, malformed);
                 tally.Count(malformed);
+                work.Skipped(reader.Line(), malformed);
                 continue;
             }
             if (std::all_of(fields.begin(), fields.end(),
                             [](std::string_view field) { return field.empty(); })) {
                 writer.Row(noResults, StatusEmptyRow);
                 tally.Count(StatusEmptyRow);
+                work.Skipped(reader.Line(), StatusEmptyRow);
                 continue;
             }
             for (std::size_t i = 0; i < schema.size(); ++i) {
@@ -184,6 +190,7 @@ BatchOutcome RunRowBatch(ByteSource& source, std::string_view sourceName, Output
                 cells.fromDefault[i] = useDefault;
                 cells.texts[i] = useDefault ? std::string_view(*settings.defaults[i]) : text;
             }
+            cells.line = reader.Line();
             results.resize(work.Results().size());
             for (std::string& result : results) {
                 result.clear();

@@ -1,5 +1,7 @@
 #include "cli/TextLayout.hpp"
 
+#include <algorithm>
+
 namespace drainage::cli {
 
 std::size_t DisplayWidth(std::string_view text) {
@@ -27,6 +29,24 @@ void AppendRightAligned(std::string& out, std::string_view text, std::size_t wid
         out.append(width - used, ' ');
     }
     out.append(text);
+}
+
+void AppendLabelledLines(std::string& out, const std::vector<LabelledValue>& lines) {
+    std::size_t labelWidth = 0;
+    std::size_t valueWidth = 0;
+    for (const auto& [label, value] : lines) {
+        labelWidth = std::max(labelWidth, DisplayWidth(label));
+        valueWidth = std::max(valueWidth, DisplayWidth(value));
+    }
+    for (const auto& [label, value] : lines) {
+        if (value.empty()) {
+            out.append(label);
+        } else {
+            AppendLeftAligned(out, label, labelWidth + 1);
+            AppendRightAligned(out, value, valueWidth);
+        }
+        out += '\n';
+    }
 }
 
 } // namespace drainage::cli

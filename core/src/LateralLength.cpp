@@ -1,5 +1,6 @@
 #include "core/LateralLength.hpp"
 
+#include "core/FlowUnits.hpp"
 #include "core/NumericText.hpp"
 #include "core/SiltedSection.hpp"
 #include "core/WatchedArithmetic.hpp"
@@ -12,10 +13,6 @@ namespace drainage {
 using namespace watched;
 
 namespace {
-
-// 10^-7 as the 64-bit float nearest it, rather than pow(10, -7) at run time,
-// which a mathematics library may miss by a few units in the last place.
-constexpr double TenToMinusSeven = 0x1.ad7f29abcaf48p-24;
 
 // The raising is kept apart from the checks below, which stay small enough for
 // the compiler to place inline.
@@ -43,6 +40,64 @@ std::int32_t TimesTen(std::int32_t steps) {
 void RequireNotNegativeOrInfinite(float value) {
     if (value < 0 || std::isinf(value)) {
         RaiseNotAboveZero();
+    }
+}
+
+// The steps from the diameter on, with the length (WithLength) or without it
+// (the capacity alone: DC, spacing, D and L left 0). One body for both, placed
+// inline in each: a call between the capacity and the length would cost the
+// length a tenth of its time.
+template <bool WithLength>
+CapacitySteps Steps(float DC, float spacing, float n, double diameter, double slope,
+                    double sediment, std::optional<LateralInput>& failedInput) {
+    using enum LateralInput;
+    failedInput = Diameter;
+    const float a = Narrow(Div(diameter, 12.0));
+    failedInput = Slope;
+    const float s = Narrow(Div(slope, 100.0));
+    // An infinite diameter makes any sediment depth undefined.
+    failedInput = std::isinf(a) ? Diameter : Sediment;
+    const float b = Narrow(Div(Mul(sediment, a), 100.0));
+    const float pi = Narrow(Mul(ArcTangentOfOne, 4.0));
+
+    // A zero or infinite diameter leaves the share of the bore undefined.
+    failedInput = Diameter;
+    const float x = Narrow(Div(Sub(a, Mul(2.0, b)), a));
+    // Only a sediment below 0 % or from 100 % up takes x out of (-1, 1].
+    failedInput = Sediment;
+    const float Theta = Narrow(Arccos(x));
+    const double sinTheta = Sine(Theta);
+    // A negative diameter gives a negative perimeter, and so a negative R.
+    failedInput = Diameter;
+    const float A = PipeArea(a, b, pi, Theta, sinTheta);
+    const double P = WP(a, b, pi, Theta, sinTheta);
+    const float R = Narrow(Div(A, P));
+
+    // Manning's equation in feet and seconds, one input to a statement.
+    failedInput = ManningN;
+    const double capacityOverN = Div(1.486, n);
+    failedInput = Diameter;
+    const double C = Mul(Mul(capacityOverN, A), Power(R, Div(2.0, 3.0)));
+    failedInput = Slope;
+    const double Q = Mul(Power(s, 0.5), C);
+    if constexpr (!WithLength) {
+        failedInput.reset();
+        return {0, 0, n, a, s, b, pi, x, Theta, A, P, R, C, Q, 0, 0};
+    } else {
+        const double D = DrainageWaterPerFoot(DC, spacing);
+        // No water to carry fails on its input; any other failure here is a
+        // length beyond the range.
+        if (DC == 0) {
+            failedInput = DrainageCoefficient;
+        } else if (spacing == 0) {
+            failedInput = Spacing;
+        } else {
+            failedInput.reset();
+        }
+        const float L = Narrow(Div(Q, D));
+        // Built whole at the end: a CapacitySteps made first and filled in
+        // would be zeroed first for nothing.
+        return {DC, spacing, n, a, s, b, pi, x, Theta, A, P, R, C, Q, D, L};
     }
 }
 
@@ -82,51 +137,14 @@ CapacitySteps CapacityLengthSteps(const CapacityInputs& inputs,
     RequireNotNegativeOrInfinite(spacing);
     failedInput = ManningN;
     RequireNotNegativeOrInfinite(n);
+    return Steps<true>(DC, spacing, n, inputs.diameter, inputs.slope, inputs.sediment, failedInput);
+}
 
-    failedInput = Diameter;
-    const float a = Narrow(Div(inputs.diameter, 12.0));
-    failedInput = Slope;
-    const float s = Narrow(Div(inputs.slope, 100.0));
-    // An infinite diameter makes any sediment depth undefined.
-    failedInput = std::isinf(a) ? Diameter : Sediment;
-    const float b = Narrow(Div(Mul(inputs.sediment, a), 100.0));
-    const float pi = Narrow(Mul(ArcTangentOfOne, 4.0));
-
-    // A zero or infinite diameter leaves the share of the bore undefined.
-    failedInput = Diameter;
-    const float x = Narrow(Div(Sub(a, Mul(2.0, b)), a));
-    // Only a sediment below 0 % or from 100 % up takes x out of (-1, 1].
-    failedInput = Sediment;
-    const float Theta = Narrow(Arccos(x));
-    const double sinTheta = Sine(Theta);
-    // A negative diameter gives a negative perimeter, and so a negative R.
-    failedInput = Diameter;
-    const float A = PipeArea(a, b, pi, Theta, sinTheta);
-    const double P = WP(a, b, pi, Theta, sinTheta);
-    const float R = Narrow(Div(A, P));
-
-    // Manning's equation in feet and seconds, one input to a statement.
-    failedInput = ManningN;
-    const double capacityOverN = Div(1.486, n);
-    failedInput = Diameter;
-    const double C = Mul(Mul(capacityOverN, A), Power(R, Div(2.0, 3.0)));
-    failedInput = Slope;
-    const double Q = Mul(Power(s, 0.5), C);
-    // Inches per day to feet per second, times the strip each foot of line drains.
-    const double D = Mul(Mul(Mul(TenToMinusSeven, 9.64506173), spacing), DC);
-    // No water to carry fails on its input; any other failure here is a length
-    // beyond the range.
-    if (DC == 0) {
-        failedInput = DrainageCoefficient;
-    } else if (spacing == 0) {
-        failedInput = Spacing;
-    } else {
-        failedInput.reset();
-    }
-    const float L = Narrow(Div(Q, D));
-    // Built whole at the end: a CapacitySteps made first and filled in would
-    // be zeroed first for nothing.
-    return {DC, spacing, n, a, s, b, pi, x, Theta, A, P, R, C, Q, D, L};
+CapacitySteps FullFlowSteps(double n, double diameter, double slope, double sediment) {
+    const auto narrowed = static_cast<float>(n);
+    RequireNotNegativeOrInfinite(narrowed);
+    std::optional<LateralInput> failedInput;
+    return Steps<false>(0, 0, narrowed, diameter, slope, sediment, failedInput);
 }
 
 // Both results step by 10 x RoundLong(v / 10 + 0.5), which gives the next multiple
@@ -146,7 +164,7 @@ double RequiredLength(double area, float spacing) {
         throw CalculationFailure(FailureCause::NotAboveZero,
                                  "area must be a finite number not below zero");
     }
-    return Div(Mul(area, 43560.0), spacing);
+    return Div(Mul(area, SquareFeetPerAcre), spacing);
 }
 
 std::string RequiredLengthText(double length) {

@@ -48,12 +48,12 @@ std::string ShellQuoted(const std::string& text) {
     return quoted + "'";
 }
 
+} // namespace
+
 std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-} // namespace
 
 namespace {
 

@@ -49,6 +49,9 @@ CliResult RunBinaryInto(const std::string& outputPath, const std::vector<std::st
 // made there is removed when the test program ends.
 std::string TempPath(const std::string& name);
 
+// The whole of a file.
+std::string ReadWholeFile(const std::string& path);
+
 // A file at a path of its own holding `contents`; gives its path.
 std::string WriteTempFile(const std::string& name, const std::string& contents);
 

@@ -380,3 +380,19 @@ TEST(CsvBatch, TheProgramReadsAFileOrItsStandardInputAndSaysWhyItCannot) {
 }
 
 } // namespace
+
+namespace {
+
+// An option standing for a column is the option's text, with its decimal point,
+// even in a file whose numbers have a decimal comma.
+TEST(CsvBatchDefaults, AnOptionKeepsItsDecimalPointInADecimalCommaFile) {
+    const CliResult one = RunCli({"--dc", "0.5", "--diameter", "4", "--slope", "0.1"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    const CliResult batch = RunCli({"--csv", "-", "--dc", "0.5"}, "diameter;slope\n4;0,1\n");
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(batch.out, "diameter;slope;max_length_ft;required_length_ft;status\n4;0,1;" +
+                             ValueAfter(one.out, "Maximum length (feet)") + ";" +
+                             ValueAfter(one.out, "Amount Required  (feet)") + ";ok\n");
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "CliRun.hpp"
+#include "UsageCase.hpp"
 
 #include <gtest/gtest.h>
 
@@ -78,11 +79,6 @@ TEST(OneLateral, ANegativeNumberIsAValueNotAnOption) {
     EXPECT_EQ(result.err, "Invalid input data. Please Check your input data.\n");
 }
 
-struct UsageCase {
-    std::vector<std::string> arguments;
-    std::string message; // the first line of the message
-};
-
 TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
     const UsageCase cases[] = {
         {{"--material", "other"},
@@ -141,15 +137,7 @@ TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
          "drainage-laterals-cli: --diameter: \"" + std::string(60, '9') + "...\" is not a number"},
         {{"--width\r", "3"}, "The following arguments were not expected: 3 --width\\r"},
     };
-    for (const UsageCase& c : cases) {
-        const CliResult result = RunCli(c.arguments);
-        EXPECT_EQ(result.status, 2) << c.message;
-        EXPECT_EQ(result.out, "") << c.message;
-        const std::vector<std::string> lines = Lines(result.err);
-        ASSERT_EQ(lines.size(), 2u) << result.err;
-        EXPECT_EQ(lines[0], c.message);
-        EXPECT_EQ(lines[1], "Run with --help for more information.");
-    }
+    ExpectUsageErrors(cases);
 }
 
 TEST(Usage, NumbersMayGroupTheirThousandsAndMaterialsTakeBlanksAndCaptions) {

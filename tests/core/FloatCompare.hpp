@@ -27,6 +27,18 @@ inline ::testing::AssertionResult WithinOneFloatUlp(float actual, double publish
     return ::testing::AssertionFailure() << out.str();
 }
 
+// How many 64-bit floats apart two doubles lie: 0 for the same number, 1 for
+// neighbours.
+inline std::int64_t DoubleStepsApart(double x, double y) {
+    const auto order = [](double d) {
+        std::int64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        return bits < 0 ? -(bits & INT64_MAX) : bits;
+    };
+    const std::int64_t difference = order(x) - order(y);
+    return difference < 0 ? -difference : difference;
+}
+
 // A 64-bit result against a figure printed with `digits` significant digits:
 // it must round to that figure.
 inline ::testing::AssertionResult MatchesPrinted(double actual, double published, int digits = 9) {

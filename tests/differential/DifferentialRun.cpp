@@ -1,7 +1,9 @@
 // Prints, for seeded random inputs, the capacity length L's bits and the two
-// result texts, one line per input. Built for two runtimes (this machine's and
-// Windows), the two outputs must be the same line for line: every text, and
-// every bit of L, independent of the C runtime and mathematics library.
+// result texts, one line per input, and for every 16th input a field's drain
+// spacing and the drainage rate at a planned spacing, as bits. Built for two
+// runtimes (this machine's and Windows), the two outputs must be the same line
+// for line: every text, and every bit of L and of the spacing, independent of
+// the C runtime and mathematics library.
 //
 //   differential_run [COUNT [SEED]]
 //
@@ -10,9 +12,11 @@
 // read the very same texts.
 
 #include "core/CalculationFailure.hpp"
+#include "core/DrainSpacing.hpp"
 #include "core/LateralLength.hpp"
 #include "core/NumericText.hpp"
 #include "core/Roughness.hpp"
+#include "core/SpacingFailure.hpp"
 
 #include <cstdint>
 #include <cstdio>
@@ -88,6 +92,59 @@ std::string FloatBits(float f) {
     return hex;
 }
 
+std::string DoubleBits(double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(bits));
+    return hex;
+}
+
+// A field's soil and drains, its design rate and a planned spacing, drawn from
+// a stream of their own so that the lateral lines stay as they were.
+std::string SpacingLine(std::mt19937_64& random) {
+    DrainedSoil soil;
+    const std::string k = DecimalText(random, 0, 10, 3);
+    const std::string kBelow = DecimalText(random, 0, 10, 3);
+    const std::string drainDepth = DecimalText(random, 2, 8, 2);
+    const std::string waterTable = DecimalText(random, 0, 3, 2);
+    const std::string barrier = DecimalText(random, 3, 40, 2);
+    const std::string radius = DecimalText(random, 0, 3, 3);
+    const std::string dc = DecimalText(random, 0, 2, 3);
+    const std::string planned = DecimalText(random, 1, 300, 1);
+    soil.kAbove = TextToNumber(k);
+    soil.kBelow = TextToNumber(kBelow);
+    soil.drainDepth = TextToNumber(drainDepth);
+    soil.waterTable = TextToNumber(waterTable);
+    const std::uint64_t kind = random() % 6;
+    if (kind != 0) {
+        soil.barrierDepth = TextToNumber(barrier);
+    }
+    soil.drainRadius = TextToNumber(radius);
+    soil.method = kind == 5 ? SpacingMethod::Ellipse : SpacingMethod::Hooghoudt;
+    soil.depthMethod = kind % 2 == 0 ? DepthMethod::Series : DepthMethod::Moody;
+    std::string line = "spacing " + k + " " + kBelow + " " + drainDepth + " " + waterTable + " " +
+                       (kind != 0 ? barrier : "deep") + " " + radius + " " + dc + " " + planned +
+                       " " + std::to_string(kind) + " |";
+    try {
+        const SpacingAnswer answer = SolveSpacing(soil, TextToNumber(dc));
+        line += " " + DoubleBits(answer.spacing) + " " + std::to_string(answer.wholeFeet) + " " +
+                (answer.depth ? DoubleBits(*answer.depth) : "-");
+    } catch (const SpacingFailure& failure) {
+        line += " failure: " + std::string(failure.what());
+    } catch (const CalculationFailure& failure) {
+        line += " failure: " + std::string(failure.what());
+    }
+    try {
+        line += " " + DoubleBits(DrainageRate(soil, TextToNumber(planned)).rate);
+    } catch (const SpacingFailure& failure) {
+        line += " failure: " + std::string(failure.what());
+    } catch (const CalculationFailure& failure) {
+        line += " failure: " + std::string(failure.what());
+    }
+    return line;
+}
+
 std::string Line(const Design& d) {
     std::string line = d.DC + " " + d.spacing + " " + d.n + " " + d.diameter + " " + d.slope + " " +
                        d.sediment + " " + d.area + " |";
@@ -113,8 +170,14 @@ int main(int argc, char** argv) {
     const unsigned long count = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 100000;
     const unsigned long seed = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 12;
     std::mt19937_64 random(seed);
+    std::mt19937_64 soils(seed + 1);
     for (unsigned long i = 0; i < count; ++i) {
-        const std::string line = Line(RandomDesign(random)) + "\n";
+        std::string line = Line(RandomDesign(random)) + "\n";
+        // A spacing solve costs some hundred lateral lengths: one field for
+        // every 16 laterals.
+        if (i % 16 == 0) {
+            line += SpacingLine(soils) + "\n";
+        }
         std::fwrite(line.data(), 1, line.size(), stdout);
     }
     return std::fflush(stdout) == 0 ? 0 : 1;

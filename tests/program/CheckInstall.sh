@@ -5,9 +5,11 @@
 # desktop entry and the AppStream file accepted by the desktop's validators and
 # naming each other, and the installed program answering --version with no
 # display.
-#   CheckInstall.sh BUILD-DIR APP-ID PROGRAM "NAME VERSION" VERSION
+#   CheckInstall.sh BUILD-DIR APP-ID PROGRAM "NAME VERSION" VERSION REPORT-LIBRARY
+# REPORT-LIBRARY is the report library's place below the prefix, which the
+# command-line program loads for its pictures.
 set -uo pipefail
-build=$1 app_id=$2 program=$3 version_line=$4 version=$5
+build=$1 app_id=$2 program=$3 version_line=$4 version=$5 report_library=$6
 
 root=$(mktemp -d "$build/install-check.XXXXXX")
 trap 'rm -rf "$root"' EXIT
@@ -37,6 +39,7 @@ expected=(
     "share/doc/$program/copyright"
     "share/doc/$program/changelog.gz"
     "share/man/man1/$program.1.gz"
+    "$report_library"
 )
 for size in 16 32 48 64 128 256; do
     expected+=("$icons/${size}x$size/apps/$app_id.png")
@@ -45,8 +48,8 @@ for file in "${expected[@]}"; do
     [ -f "$usr/$file" ] || fail "not installed: /usr/$file"
 done
 
-# Besides those, only more programs and their manual pages; no libraries,
-# headers or test files.
+# Besides those, only more programs and their manual pages; no other
+# libraries, no headers or test files.
 while IFS= read -r file; do
     file=${file#"$usr/"}
     case " ${expected[*]} " in *" $file "*) continue ;; esac
@@ -106,6 +109,16 @@ fi
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 20 \
     "$usr/bin/$program" --version 2>&1)
 [ "$answer" = "$version_line" ] || fail "installed $program --version says '$answer'"
+
+# The installed command line finds the installed report library from its own
+# folder, with no display.
+chart=$root/chart.svg
+if ! answer=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 \
+    "$usr/bin/$program-cli" --table --chart "$chart" 2>&1 >/dev/null); then
+    fail "installed $program-cli --table --chart: $answer"
+fi
+grep -q "<path" "$chart" 2>/dev/null || fail "installed $program-cli drew no chart"
+rm -f "$chart"
 
 [ "$failures" = 0 ] && echo "ok: the install under /usr holds what a desktop needs"
 [ "$failures" = 0 ]

@@ -19,9 +19,24 @@ wm_ready() {
     own=$(xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
     [ "$own" = "$check" ]
 }
-openbox --config-file /dev/null >"$scratch/wm.log" 2>&1 &
-pids+=($!)
-wait_for wm_ready || fail "the window manager did not start: $(cat "$scratch/wm.log")"
+# On a loaded machine the manager has been seen to give up at once on a display
+# that had just come up; it is started again then, a few times at most.
+wm_starts=0
+start_wm() {
+    wm_starts=$((wm_starts + 1))
+    openbox --config-file /dev/null >>"$scratch/wm.log" 2>&1 &
+    wm_pid=$!
+    pids+=("$wm_pid")
+}
+wm_up() {
+    wm_ready && return 0
+    if ! kill -0 "$wm_pid" 2>/dev/null && [ "$wm_starts" -lt 5 ]; then
+        start_wm
+    fi
+    return 1
+}
+start_wm
+wait_for wm_up || fail "the window manager did not start: $(cat "$scratch/wm.log")"
 
 start_program "$program"
 

@@ -3,16 +3,22 @@
 #include "LongText.hpp"
 #include "ModalAnswer.hpp"
 #include "QtPrinters.hpp"
+#include "toolkit/PrintBox.hpp"
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 using drainage::toolkit::ModalDialogs;
+using drainage::toolkit::ShowPrintBox;
 
 namespace {
 
@@ -96,6 +102,73 @@ TEST(ModalDialogsTest, TheInputBoxReturnsTheAnswerWhole) {
             EXPECT_EQ(answer->size(), c.answer->size());
             EXPECT_EQ(*answer, *c.answer);
         }
+    }
+}
+
+// The name typed in the save box, in a folder of the test's own, under the
+// filter chosen; a name with no ending takes the filter's.
+TEST(ModalDialogsTest, TheSaveBoxOffersTheNameAndGivesThePathChosen) {
+    const QTemporaryDir folder;
+    const QStringList filters = {"PDF (*.pdf)", "SVG (*.svg)", "PNG (*.png)"};
+    struct Case {
+        const char* typed;
+        const char* filter;
+        bool save;
+        std::optional<QString> answer;
+    };
+    const Case cases[] = {
+        {"plan", "SVG (*.svg)", true, folder.filePath("plan.svg")},
+        {"plan.png", "PDF (*.pdf)", true, folder.filePath("plan.png")},
+        {"lateral-3in-0.05pct.pdf", "PDF (*.pdf)", true,
+         folder.filePath("lateral-3in-0.05pct.pdf")},
+        {"plan", "PDF (*.pdf)", false, std::nullopt},
+    };
+    QWidget owner;
+    owner.show();
+    ModalDialogs dialogs(&owner);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(box, nullptr) << "not a file box";
+            EXPECT_EQ(box->windowTitle(), "Save the design report");
+            EXPECT_EQ(box->nameFilters(), filters);
+            EXPECT_EQ(box->acceptMode(), QFileDialog::AcceptSave);
+            auto* name = box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->text(), "lateral-3in-0.05pct.pdf");
+            box->setDirectory(folder.path());
+            box->selectNameFilter(QString::fromLatin1(c.filter));
+            name->setText(QString::fromLatin1(c.typed));
+            Press(modal, c.save ? QDialogButtonBox::Save : QDialogButtonBox::Cancel);
+        });
+        const std::optional<QString> answer = dialogs.getSaveFileName(
+            QStringLiteral("Save the design report"), "lateral-3in-0.05pct.pdf", filters);
+        EXPECT_EQ(answer, c.answer);
+    }
+}
+
+TEST(ModalDialogsTest, ThePrintBoxSetsUpThePrinterAndTellsWhetherToPrint) {
+    QWidget owner;
+    owner.show();
+    ModalDialogs dialogs(&owner);
+    QPrinter printer;
+    for (const bool print : {true, false}) {
+        SCOPED_TRACE(print);
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QPrintDialog*>(modal);
+            ASSERT_NE(box, nullptr) << "not a print box";
+            EXPECT_EQ(box->windowTitle(), "Print the design report");
+            EXPECT_EQ(box->printer(), &printer);
+            if (print) {
+                box->accept();
+            } else {
+                box->reject();
+            }
+        });
+        EXPECT_EQ(
+            dialogs.choosePrinter(printer, QStringLiteral("Print the design report"), ShowPrintBox),
+            print);
     }
 }
 

@@ -18,7 +18,8 @@ namespace {
 // calculation takes without its warning (the drainage coefficient, the spacing,
 // n and the diameter above 0, the slope and the area not below 0, the sediment
 // held to 0 to 90, the results up to the last 10-foot step that fits a 32-bit
-// integer, 2,147,483,640 feet), the n of each material, and the results' rules.
+// integer, 2,147,483,640 feet), the n of each material, the results' rules and
+// the shortcuts of the report.
 struct Tip {
     const char* control;
     std::vector<const char*> phrases;
@@ -41,11 +42,13 @@ const Tip Tips[] = {
     {"txtMaxL",
      {"Maximum length of one lateral", "in feet",
       "the capacity length stepped to the next multiple of 10 feet above it",
-      "up to 10 feet longer than the pipe's exact capacity", "Up to 2,147,483,640 feet"}},
+      "up to 10 feet longer than the pipe's exact capacity", "Up to 2,147,483,640 feet",
+      "Ctrl+S saves the design report (PDF, SVG or PNG) and Ctrl+P prints it"}},
     {"txtRLength",
      {"Amount of lateral line the area needs", "in feet",
       "the area \u00d7 43,560 (square feet in an acre) \u00f7 the spacing", "in 10-foot steps",
-      "next multiple of 10 feet above it", "Up to 2,147,483,640 feet"}},
+      "next multiple of 10 feet above it", "Up to 2,147,483,640 feet",
+      "Ctrl+S saves the design report (PDF, SVG or PNG) and Ctrl+P prints it"}},
 };
 
 // A tooltip as one line of text, its hand-made line breaks read as blanks.

@@ -19,7 +19,8 @@
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<drainage::window::MainWindow>(dialogs, [this] { ++exits; });
+        window = std::make_unique<drainage::window::MainWindow>(
+            dialogs, [this] { ++exits; }, ReportLibraryPlaces());
         window->ShowCentred();
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -28,6 +29,11 @@ protected:
     void TearDown() override {
         window.reset();
         dialogs.ExpectEveryReplyUsed();
+    }
+
+    // Where the window looks for the report library: the build's.
+    virtual QStringList ReportLibraryPlaces() const {
+        return {QStringLiteral(DRAINAGE_REPORT_MODULE)};
     }
 
     template <typename Widget = QWidget> Widget* Control(const char* name) const {

@@ -2,6 +2,8 @@
 // to answer, and on a reply that it left unused.
 #include "WindowFixture.hpp"
 
+#include <QPrinter>
+
 #include <gtest/gtest-spi.h>
 
 #include <optional>
@@ -62,6 +64,13 @@ TEST_F(StrictDialogs, EachReplyNobodyTookFailsTheTestWhenItEnds) {
         {"offered", [](RecordingDialogs& d) { d.AnswerOkWithOffered(); },
          "OK on an input box's offered text"},
         {"cancel", [](RecordingDialogs& d) { d.AnswerCancel(); }, "Cancel on an input box"},
+        {"save", [](RecordingDialogs& d) { d.AnswerSaveAs(QStringLiteral("a.pdf")); },
+         "saving as a.pdf"},
+        {"save cancel", [](RecordingDialogs& d) { d.AnswerSaveCancel(); }, "Cancel on a save box"},
+        {"print", [](RecordingDialogs& d) { d.AnswerPrintTo(QStringLiteral("p.pdf")); },
+         "printing into p.pdf"},
+        {"print cancel", [](RecordingDialogs& d) { d.AnswerPrintCancel(); },
+         "Cancel on a print box"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -71,6 +80,24 @@ TEST_F(StrictDialogs, EachReplyNobodyTookFailsTheTestWhenItEnds) {
     // The end of the test is where the fixture looks.
     dialogs.AnswerCancel();
     EXPECT_NONFATAL_FAILURE(TearDown(), "a reply that no dialog took: Cancel on an input box");
+}
+
+// A save or print box takes only its own kind of reply, and none is taken as
+// Cancel without failing the test.
+TEST_F(StrictDialogs, SaveAndPrintBoxesTakeOnlyTheirOwnReplies) {
+    QPrinter printer;
+    dialogs.AnswerSaveAs(QStringLiteral("a.pdf"));
+    EXPECT_NONFATAL_FAILURE(dialogs.choosePrinter(printer, "Print", {}),
+                            "a print box that the test did not answer: \"Print\"");
+    EXPECT_EQ(dialogs.getSaveFileName("Save", "b.pdf", {}), QStringLiteral("a.pdf"));
+    EXPECT_NONFATAL_FAILURE(dialogs.getSaveFileName("Save", "b.pdf", {}),
+                            "a save box that the test did not answer: \"Save\"");
+    dialogs.AnswerPrintTo(QStringLiteral("p.pdf"));
+    EXPECT_TRUE(dialogs.choosePrinter(printer, "Print", {}));
+    EXPECT_EQ(printer.outputFileName(), QStringLiteral("p.pdf"));
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(dialogs.saves.size(), 2u);
+    EXPECT_EQ(dialogs.prints.size(), 2u);
 }
 
 TEST_F(StrictDialogs, RepliesAreTakenInTheOrderTheyWereQueued) {

@@ -1,7 +1,10 @@
 #include "toolkit/ModalDialogs.hpp"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -32,6 +35,32 @@ std::optional<QString> ModalDialogs::getText(const QString& title, const QString
         return std::nullopt;
     }
     return box.textValue();
+}
+
+std::optional<QString> ModalDialogs::getSaveFileName(const QString& title, const QString& suggested,
+                                                     const QStringList& filters) {
+    QFileDialog box(owner_, title);
+    // Qt's own box, as the other boxes are, on every platform.
+    box.setOption(QFileDialog::DontUseNativeDialog);
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.setFileMode(QFileDialog::AnyFile);
+    box.setNameFilters(filters);
+    box.selectFile(suggested);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    QString path = box.selectedFiles().front();
+    // A name typed with no ending takes the chosen filter's first one.
+    const QRegularExpressionMatch ending =
+        QRegularExpression(QStringLiteral("\\*(\\.[^ )]+)")).match(box.selectedNameFilter());
+    if (QFileInfo(path).suffix().isEmpty() && ending.hasMatch()) {
+        path += ending.captured(1);
+    }
+    return path;
+}
+
+bool ModalDialogs::choosePrinter(QPrinter& printer, const QString& title, const PrintBox& box) {
+    return box(printer, owner_, title);
 }
 
 } // namespace drainage::toolkit

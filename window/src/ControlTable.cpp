@@ -21,7 +21,7 @@ using enum ControlId;
 constexpr ControlRow Controls[] = {
 //   id            name            kind                 container       left  top   width height tab text                              align         fore               back                 font            state               describedBy
     {Picture1,     "Picture1",     Kind::ImageBox,      TopLevel,       1245, 6330, 2265, 645,  25, ":/picture.png",                  Align::Left,   None,              None,                DefaultFont,    Plain,              "Field in section: drain laterals in the soil under the crop"},
-    {fraMaterials, "fraMaterials", Kind::Frame,         TopLevel,       120,  120,  4455, 1095, 14, "Materials",                      Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
+    {fraMaterials, "fraMaterials", Kind::Frame,         TopLevel,       120,  120,  4455, 1095, 14, MaterialsLabel.data(),                      Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
     {txtManningN,  "txtManningN",  Kind::TextBox,       fraMaterials,   3210, 705,  1005, 285,  19, "0.013",                          Align::Centre, Colour::Blue,      None,                DefaultFont,    Hidden | ReadOnly,  "Manning's n"},
     {optOtherM,    "optOtherM",    Kind::OptionButton,  fraMaterials,   2400, 720,  975,  255,  18, MaterialCaption(Material::Other).data(),  Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
     {optSmoothW,   "optSmoothW",   Kind::OptionButton,  fraMaterials,   120,  720,  1455, 255,  17, MaterialCaption(Material::SmoothWall).data(),  Align::Left,   Colour::Blue,      None,                DefaultFont,    Plain,              nullptr},
@@ -44,12 +44,12 @@ constexpr ControlRow Controls[] = {
     {txtDia,       "txtDia",       Kind::TextBox,       Frame1,         2760, 1320, 1455, 285,  8,  StartDiameter.data(),  Align::Centre, Colour::DarkBlue,  None,                DefaultFont,    Plain,              lblInput3},
     {txtSpacing,   "txtSpacing",   Kind::TextBox,       Frame1,         2760, 840,  1455, 285,  7,  StartSpacing.data(),  Align::Centre, Colour::DarkBlue,  None,                DefaultFont,    Plain,              lblInput1},
     {txtDC,        "txtDC",        Kind::TextBox,       Frame1,         2760, 360,  1455, 285,  6,  StartDrainageCoefficient.data(),  Align::Centre, Colour::DarkBlue,  None,                DefaultFont,    Plain,              lblInput0},
-    {lblInput5,    "lblInput(5)",  Kind::Label,         Frame1,         2040, 3000, 2145, 255,  28, "Percentage Sedimentation (%)",   Align::Left,   Colour::DarkBlue,  None,                DefaultFont,    Plain,              nullptr},
-    {lblInput2,    "lblInput(2)",  Kind::Label,         Frame1,         1710, 2310, 855,  255,  21, "Area (acre)",                    Align::Left,   Colour::DarkBlue,  None,                DefaultFont,    Plain,              nullptr},
-    {lblInput4,    "lblInput(4)",  Kind::Label,         Frame1,         1800, 1800, 795,  255,  5,  "Slope (%)",                      Align::Left,   Colour::DarkBlue,  None,                DefaultFont,    Plain,              nullptr},
-    {lblInput3,    "lblInput(3)",  Kind::Label,         Frame1,         240,  1320, 2295, 255,  4,  "Inside diameter (inches)",       Align::Left,   Colour::DarkBlue,  None,                DefaultFont,    Plain,              nullptr},
-    {lblInput1,    "lblInput(1)",  Kind::Label,         Frame1,         240,  840,  2295, 255,  3,  "Spacing (feet)",                 Align::Left,   Colour::DarkBlue,  None,                DefaultFont,    Plain,              nullptr},
-    {lblInput0,    "lblInput(0)",  Kind::Label,         Frame1,         240,  360,  2295, 255,  2,  "Drainage Coefficient (inch/day)", Align::Left,  Colour::DarkBlue,  None,                DefaultFont,    Plain,              nullptr},
+    {lblInput5,    "lblInput(5)",  Kind::Label,         Frame1,         2040, 3000, 2145, 255,  28, SedimentLabel.data(),   Align::Left,   Colour::DarkBlue,  None,                DefaultFont,    Plain,              nullptr},
+    {lblInput2,    "lblInput(2)",  Kind::Label,         Frame1,         1710, 2310, 855,  255,  21, AreaLabel.data(),                    Align::Left,   Colour::DarkBlue,  None,                DefaultFont,    Plain,              nullptr},
+    {lblInput4,    "lblInput(4)",  Kind::Label,         Frame1,         1800, 1800, 795,  255,  5,  SlopeLabel.data(),                      Align::Left,   Colour::DarkBlue,  None,                DefaultFont,    Plain,              nullptr},
+    {lblInput3,    "lblInput(3)",  Kind::Label,         Frame1,         240,  1320, 2295, 255,  4,  DiameterLabel.data(),       Align::Left,   Colour::DarkBlue,  None,                DefaultFont,    Plain,              nullptr},
+    {lblInput1,    "lblInput(1)",  Kind::Label,         Frame1,         240,  840,  2295, 255,  3,  SpacingLabel.data(),                 Align::Left,   Colour::DarkBlue,  None,                DefaultFont,    Plain,              nullptr},
+    {lblInput0,    "lblInput(0)",  Kind::Label,         Frame1,         240,  360,  2295, 255,  2,  DrainageCoefficientLabel.data(), Align::Left,  Colour::DarkBlue,  None,                DefaultFont,    Plain,              nullptr},
 };
 // clang-format on
 
@@ -101,11 +101,15 @@ constexpr ControlTip ToolTips[] = {
               "the drainage water of its strip of field.\n"
               "It is the capacity length stepped to the next multiple of 10 feet\n"
               "above it, so it can be up to 10 feet longer than the pipe's exact\n"
-              "capacity. Up to 2,147,483,640 feet; beyond, Calculate warns."},
+              "capacity. Up to 2,147,483,640 feet; beyond, Calculate warns.\n"
+              "Ctrl+S saves the design report (PDF, SVG or PNG) and Ctrl+P prints\n"
+              "it, each after calculating as Calculate does."},
     {txtRLength, "Amount of lateral line the area needs, in feet: the area \u00d7 43,560\n"
                  "(square feet in an acre) \u00f7 the spacing, in 10-foot steps: stepped\n"
                  "to the next multiple of 10 feet above it.\n"
-                 "Up to 2,147,483,640 feet; beyond, Calculate warns."},
+                 "Up to 2,147,483,640 feet; beyond, Calculate warns.\n"
+                 "Ctrl+S saves the design report (PDF, SVG or PNG) and Ctrl+P prints\n"
+                 "it, each after calculating as Calculate does."},
 };
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <string>
@@ -41,7 +42,8 @@ std::string Text(const QLineEdit* box) {
 
 } // namespace
 
-MainWindow::MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgram)
+MainWindow::MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgram,
+                       QStringList reportLibraryPlaces)
     : dialogs_(dialogs), endProgram_(std::move(endProgram)),
       builder_(*this, MainWindowFrame(), MainWindowControls(), MainWindowToolTips()),
       txtDC(builder_.Get<QLineEdit>(ControlId::txtDC)),
@@ -62,7 +64,10 @@ MainWindow::MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgr
       cmdExit(builder_.Get<toolkit::CommandButton>(ControlId::cmdExit)),
       Slider1(builder_.Get<toolkit::SliderControl>(ControlId::Slider1)),
       picPipe(builder_.Get<toolkit::DrawingCanvas>(ControlId::picPipe)),
-      materials_(builder_.OptionGroup(ControlId::fraMaterials)) {
+      materials_(builder_.OptionGroup(ControlId::fraMaterials)),
+      reports_(
+          dialogs, [this] { return CalculateAsClicked(); }, [this] { return DesignOnScreen(); },
+          std::move(reportLibraryPlaces)) {
     if (!endProgram_) {
         endProgram_ = [] { QCoreApplication::exit(0); };
     }
@@ -76,6 +81,7 @@ MainWindow::MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgr
     setWindowIcon(icon);
 
     BindEvents();
+    BindReportShortcuts();
     Form_Load();
     // The window shows with the focus on its first tab stop.
     builder_.FirstTabStop()->setFocus(Qt::OtherFocusReason);
@@ -179,6 +185,10 @@ void MainWindow::Form_Load() {
 }
 
 void MainWindow::cmdCalculate_Click() {
+    Calculate();
+}
+
+bool MainWindow::Calculate() {
     const LateralResult result =
         CalculateLateral({Text(txtDC), Text(txtSpacing), Text(txtManningN), Text(txtDia),
                           Text(txtSlope), Text(txtSediment), Text(txtArea)});
@@ -197,7 +207,44 @@ void MainWindow::cmdCalculate_Click() {
     }
     if (result.failure) {
         dialogs_.showMessage(QMessageBox::Critical, Text(WarningTitle), Text(InvalidInputWarning));
+        return false;
     }
+    return true;
+}
+
+// Ctrl+S saves the design report, Ctrl+P prints it, wherever the focus is.
+void MainWindow::BindReportShortcuts() {
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            [this] { reports_.Save(); });
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+            [this] { reports_.Print(); });
+}
+
+// A click on Calculate takes the focus first, so that leaving the sediment box
+// holds its text before the calculation reads it; a shortcut leaves the focus
+// where it is, so it holds the text itself.
+bool MainWindow::CalculateAsClicked() {
+    if (txtSediment->hasFocus()) {
+        CommitSediment();
+    }
+    return Calculate();
+}
+
+report::LateralDesign MainWindow::DesignOnScreen() const {
+    report::LateralDesign design;
+    design.dc = Text(txtDC);
+    design.spacing = Text(txtSpacing);
+    design.diameter = Text(txtDia);
+    design.slope = Text(txtSlope);
+    design.sediment = Text(txtSediment);
+    design.area = Text(txtArea);
+    const QAbstractButton* chosen = materials_->checkedButton();
+    design.material = chosen == optClayCon   ? Material::ClayConcreteTile
+                      : chosen == optSmoothW ? Material::SmoothWall
+                      : chosen == optOtherM  ? Material::Other
+                                             : Material::CorrugatedPlastic;
+    design.n = Text(txtManningN);
+    return design;
 }
 
 void MainWindow::cmdExit_Click() {

@@ -6,25 +6,26 @@
 namespace drainage::window {
 
 using toolkit::DrawingCanvas;
+using namespace pipe_section;
 
 void SetPipeScale(DrawingCanvas& canvas) {
-    canvas.setLogicalCorners(-60, 110, 60, -10);
+    canvas.setLogicalCorners(ViewLeft, ViewTop, ViewRight, ViewBottom);
 }
 
 void DrawPipeOutline(DrawingCanvas& canvas) {
     canvas.setFillStyle(DrawingCanvas::FillStyle::Transparent);
     canvas.setPenWidth(2);
-    canvas.drawCircle(0, 50, 53);
+    canvas.drawCircle(CentreX, CentreY, WallRadius);
     canvas.setFillStyle(DrawingCanvas::FillStyle::Solid);
-    canvas.setFillColour(BoreCyan);
-    canvas.drawCircle(0, 50, 50);
+    canvas.setFillColour(PipeColour(BoreCyan));
+    canvas.drawCircle(CentreX, CentreY, BoreRadius);
 }
 
 void DrawSedimentRows(DrawingCanvas& canvas, std::int16_t percent) {
     canvas.setPenWidth(1);
     for (std::int16_t i = 0; i <= percent; ++i) {
         const std::int16_t w = BoreHalfWidth(i);
-        canvas.drawLine(-w, i, w, i, SedimentBrown);
+        canvas.drawLine(CentreX - w, i, CentreX + w, i, PipeColour(SedimentBrown));
     }
 }
 

@@ -10,9 +10,9 @@
 namespace drainage::cli {
 
 // Standard inside diameters (inches) and grades (percent) of a design table.
-inline const std::vector<std::string> StandardDiameters = {"3", "4",  "5",  "6",
-                                                           "8", "10", "12", "15"};
-inline const std::vector<std::string> StandardSlopes = {"0.05", "0.1", "0.2", "0.3", "0.5", "1.0"};
+inline const std::vector<std::string> StandardDiameters(TableDiameters.begin(),
+                                                        TableDiameters.end());
+inline const std::vector<std::string> StandardSlopes(TableSlopes.begin(), TableSlopes.end());
 
 // For one drainage coefficient, spacing, material and sediment: the maximum
 // length of a lateral of each diameter at each slope.

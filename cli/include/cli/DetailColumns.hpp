@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/LateralAnswer.hpp"
+#include "core/DesignFacts.hpp"
 
 #include <array>
 #include <string>
@@ -17,11 +18,11 @@ struct DetailColumn {
 };
 
 inline constexpr std::array<DetailColumn, 5> DetailColumns = {{
-    {"Manning's n", "n_used", &LateralAnswer::n},
-    {"Open flow area (ft²)", "flow_area_ft2", &LateralAnswer::flowArea},
-    {"Capacity flowing full (ft³/s)", "capacity_ft3_per_s", &LateralAnswer::capacity},
-    {"Velocity (ft/s)", "velocity_ft_per_s", &LateralAnswer::velocity},
-    {"Area one lateral drains (acres)", "lateral_area_acres", &LateralAnswer::acres},
+    {ManningNLabel, "n_used", &LateralAnswer::n},
+    {FlowAreaLabel, "flow_area_ft2", &LateralAnswer::flowArea},
+    {CapacityLabel, "capacity_ft3_per_s", &LateralAnswer::capacity},
+    {VelocityLabel, "velocity_ft_per_s", &LateralAnswer::velocity},
+    {LateralAreaLabel, "lateral_area_acres", &LateralAnswer::acres},
 }};
 
 } // namespace drainage::cli

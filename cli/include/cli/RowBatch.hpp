@@ -49,6 +49,8 @@ struct RowCells {
     std::vector<char> fromDefault;
     NumberConvention convention = PointConvention;
     bool windowReading = false;
+    // The line of the file the row starts on, counting from 1.
+    std::size_t line = 0;
 };
 
 // What a batch works out for each row.
@@ -62,12 +64,19 @@ public:
     // as the decimal mark, empty where there is none; the status column's is
     // not read) and gives the row's status, viewed until the next call.
     virtual std::string_view Work(const RowCells& cells, std::vector<std::string>& results) = 0;
+    // Told of a row written back without being worked out (an empty or a
+    // malformed row), with the line it starts on and its status.
+    virtual void Skipped(std::size_t /*line*/, std::string_view /*status*/) {}
 };
 
 // How a batch ended.
 struct BatchOutcome {
     int status = 0;        // an ExitStatus
     bool complete = false; // every row has been written
+    // How the file wrote its rows, once its header was read: for anything
+    // written beside the answer in the file's own form.
+    char separator = ',';
+    bool decimalComma = false;
 };
 
 // Reads a CSV file of rows under a header row and writes each row back in its

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace drainage::cli {
 
@@ -13,5 +15,11 @@ std::size_t DisplayWidth(std::string_view text);
 // (right-aligned) up to `width` columns.
 void AppendLeftAligned(std::string& out, std::string_view text, std::size_t width);
 void AppendRightAligned(std::string& out, std::string_view text, std::size_t width);
+
+// Labelled values, a line each: the labels left-aligned in one column, the values
+// right-aligned in the next; a label with an empty value stands alone, with no
+// trailing blanks.
+using LabelledValue = std::pair<std::string_view, std::string_view>;
+void AppendLabelledLines(std::string& out, const std::vector<LabelledValue>& lines);
 
 } // namespace drainage::cli

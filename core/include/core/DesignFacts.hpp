@@ -2,12 +2,14 @@
 
 #include "core/Roughness.hpp"
 
+#include <array>
 #include <limits>
 #include <string_view>
 
-// What every front end shows and starts from: the inputs' start values and
-// what each accepts, the warning, the captions of the materials and the labels
-// of the two results. Written once here so that the window and the command line
+// What every front end shows and starts from: the inputs' start values, labels
+// and what each accepts, the warning, the captions of the materials, the labels
+// of the two results and of the details beside them, and the lists of a design
+// table. Written once here so that the window and the command line
 // cannot drift apart.
 namespace drainage {
 
@@ -21,6 +23,15 @@ inline constexpr std::string_view StartSediment = "0";                // percent
 inline constexpr std::string_view StartArea = "1";                    // acre
 inline constexpr Material StartMaterial = Material::CorrugatedPlastic;
 
+// The labels of the inputs, each with its unit, and of the materials' frame.
+inline constexpr std::string_view DrainageCoefficientLabel = "Drainage Coefficient (inch/day)";
+inline constexpr std::string_view SpacingLabel = "Spacing (feet)";
+inline constexpr std::string_view DiameterLabel = "Inside diameter (inches)";
+inline constexpr std::string_view SlopeLabel = "Slope (%)";
+inline constexpr std::string_view AreaLabel = "Area (acre)";
+inline constexpr std::string_view SedimentLabel = "Percentage Sedimentation (%)";
+inline constexpr std::string_view MaterialsLabel = "Materials";
+
 // What an input accepts: from `low` (itself included or not) up to `high`
 // included. Outside it Calculate warns, except for the sediment, which its box
 // holds to its range.
@@ -31,6 +42,13 @@ struct AcceptedRange {
 };
 
 inline constexpr double NoUpperBound = std::numeric_limits<double>::infinity();
+
+// Whether a number lies in the range: a finite number, above its low end (or
+// at it, where included) and not above its high end.
+constexpr bool Accepts(const AcceptedRange& range, double value) {
+    return (value > range.low || (range.lowIncluded && value == range.low)) &&
+           value <= range.high && value < NoUpperBound;
+}
 
 inline constexpr AcceptedRange DrainageCoefficientRange{0, false, NoUpperBound};
 inline constexpr AcceptedRange SpacingRange{0, false, NoUpperBound};
@@ -65,5 +83,18 @@ constexpr std::string_view MaterialCaption(Material material) {
 // The labels of the two results.
 inline constexpr std::string_view MaxLengthLabel = "Maximum length (feet)";
 inline constexpr std::string_view RequiredLengthLabel = "Amount Required  (feet)";
+
+// The labels of the details a designer checks beside the length.
+inline constexpr std::string_view ManningNLabel = "Manning's n";
+inline constexpr std::string_view FlowAreaLabel = "Open flow area (ft²)";
+inline constexpr std::string_view CapacityLabel = "Capacity flowing full (ft³/s)";
+inline constexpr std::string_view VelocityLabel = "Velocity (ft/s)";
+inline constexpr std::string_view LateralAreaLabel = "Area one lateral drains (acres)";
+
+// The standard inside diameters (inches) and grades (percent) of a design table.
+inline constexpr std::array<std::string_view, 8> TableDiameters = {"3", "4",  "5",  "6",
+                                                                   "8", "10", "12", "15"};
+inline constexpr std::array<std::string_view, 6> TableSlopes = {"0.05", "0.1", "0.2",
+                                                                "0.3",  "0.5", "1.0"};
 
 } // namespace drainage

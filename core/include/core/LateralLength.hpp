@@ -39,6 +39,12 @@ struct CapacityInputs {
     double sediment = 0; // percent of the diameter
 };
 
+// The section and the capacity flowing full above the sediment, from the numbers
+// the texts below stand for: Manning's n, inside diameter (inches), slope (%)
+// and sediment (% of the diameter). DC, spacing, D and L are left 0. Raises
+// CalculationFailure as CapacityLengthSteps does for these four.
+CapacitySteps FullFlowSteps(double n, double diameter, double slope, double sediment);
+
 // Works out the capacity length from the six input texts: drainage coefficient
 // (inch/day), spacing (feet), Manning's n, inside diameter (inches), slope (%)
 // and sediment (% of the diameter). Raises CalculationFailure on a fault of the

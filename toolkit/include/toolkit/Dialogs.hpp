@@ -2,12 +2,22 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QPrinter;
+class QWidget;
 
 namespace drainage::toolkit {
 
-// The two modal boxes the handlers use, behind an interface so that tests can
+// The system's print box for `printer`, modal over `owner`: true when the user
+// asked to print. It comes with the library that prints (ShowPrintBox), which
+// a program loads only when it prints.
+using PrintBox = std::function<bool(QPrinter& printer, QWidget* owner, const QString& title)>;
+
+// The modal boxes the handlers use, behind an interface so that tests can
 // answer them without any real modal dialog.
 class Dialogs {
 public:
@@ -20,6 +30,16 @@ public:
     // OK, nothing on Cancel.
     virtual std::optional<QString> getText(const QString& title, const QString& label,
                                            const QString& text) = 0;
+
+    // Modal file box for saving, offering `suggested` as the file's name and
+    // the filters in order ("PDF (*.pdf)"): the path chosen, ending as the
+    // filter chosen when the user typed no ending; nothing on Cancel.
+    virtual std::optional<QString> getSaveFileName(const QString& title, const QString& suggested,
+                                                   const QStringList& filters) = 0;
+
+    // The system's print box for `printer` (`box`), which it sets up as the
+    // user chooses: true when the user asked to print.
+    virtual bool choosePrinter(QPrinter& printer, const QString& title, const PrintBox& box) = 0;
 };
 
 } // namespace drainage::toolkit

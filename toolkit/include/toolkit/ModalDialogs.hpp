@@ -6,7 +6,8 @@ class QWidget;
 
 namespace drainage::toolkit {
 
-// The real boxes: QMessageBox and QInputDialog, modal over the owner window.
+// The real boxes: QMessageBox, QInputDialog, QFileDialog and the print box it
+// is given, modal over the owner window.
 class ModalDialogs : public Dialogs {
 public:
     explicit ModalDialogs(QWidget* owner = nullptr) : owner_(owner) {}
@@ -16,6 +17,9 @@ public:
     void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text) override;
     std::optional<QString> getText(const QString& title, const QString& label,
                                    const QString& text) override;
+    std::optional<QString> getSaveFileName(const QString& title, const QString& suggested,
+                                           const QStringList& filters) override;
+    bool choosePrinter(QPrinter& printer, const QString& title, const PrintBox& box) override;
 
 private:
     QWidget* owner_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/ControlTable.hpp"
+#include "window/ReportCommands.hpp"
 #include "window/WindowBuilder.hpp"
 
 #include <QWidget>
@@ -30,8 +31,11 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // endProgram is called by Exit; by default it leaves the event loop.
-    explicit MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgram = {});
+    // endProgram is called by Exit; by default it leaves the event loop. The
+    // report library is looked for at the places given, on the first Ctrl+S
+    // or Ctrl+P.
+    explicit MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgram = {},
+                        QStringList reportLibraryPlaces = ReportLoader::InstalledPlaces());
 
     // Centred on the screen, focus on the first tab stop.
     void ShowCentred();
@@ -62,6 +66,12 @@ private:
     void SetManningNFromDiameter();
     void CommitSediment();
     void DescribePipe(std::int16_t percent);
+    // Calculate's work: false when it ended in the warning.
+    bool Calculate();
+    // The report's shortcuts: Calculate as a click on it does it.
+    void BindReportShortcuts();
+    bool CalculateAsClicked();
+    report::LateralDesign DesignOnScreen() const;
 
     toolkit::Dialogs& dialogs_;
     std::function<void()> endProgram_;
@@ -88,6 +98,8 @@ private:
     toolkit::SliderControl* const Slider1;
     toolkit::DrawingCanvas* const picPipe;
     QButtonGroup* const materials_; // which material is chosen
+
+    ReportCommands reports_;
 };
 
 } // namespace drainage::window

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PipeSection.hpp"
+
 #include <QColor>
 
 #include <cstdint>
@@ -10,12 +12,11 @@ class DrawingCanvas;
 
 namespace drainage::window {
 
-// The pipe's cross-section in the drawing's own units: centre (0, 50), bore of
-// radius 50 from y = 0 to y = 100, so one unit of height is one percent of the
-// inside diameter; the wall shows as a second circle 3 units outside it. The
-// outlines take the canvas's pen colour, the grey of its row.
-inline const QColor BoreCyan{192, 255, 255};
-inline const QColor SedimentBrown{128, 64, 0};
+// The pipe's cross-section as core/PipeSection.hpp lays it out, on the window's
+// canvas. The outlines take the canvas's pen colour, the grey of its row.
+inline QColor PipeColour(pipe_section::Rgb rgb) {
+    return {rgb.red, rgb.green, rgb.blue};
+}
 
 // Logical corners of the drawing area, set once at start-up.
 void SetPipeScale(toolkit::DrawingCanvas& canvas);

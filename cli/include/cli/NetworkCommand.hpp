@@ -1,0 +1,61 @@
+#pragma once
+
+#include "cli/ByteSource.hpp"
+#include "cli/CsvColumns.hpp"
+#include "cli/OutputBuffer.hpp"
+#include "cli/RowBatch.hpp"
+#include "core/DesignFacts.hpp"
+#include "core/Roughness.hpp"
+
+#include <array>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace drainage::cli {
+
+// The columns of a network file, one row a pipe run, with the units they are
+// read in.
+inline constexpr std::array<CsvColumn, 11> NetworkColumns = {{
+    {"id", ""},
+    {"to", ""},
+    {"length", "ft"},
+    {"slope", "%"},
+    {"material", ""},
+    {"n", ""},
+    {"sediment", "%"},
+    {"diameter", "in"},
+    {"diameters", "in"},
+    {"area", "acres"},
+    {"spacing", "ft"},
+}};
+
+// What a network takes from the command line: how its file is read, the
+// drainage coefficient of the whole system, and the defaults of the columns a
+// file lacks or leaves empty.
+struct NetworkRequest {
+    BatchSettings settings; // its defaults are not read: the fields below are
+    std::string dc{StartDrainageCoefficient};
+    Material material = StartMaterial;
+    std::string n; // for material other
+    std::string sediment{StartSediment};
+    std::vector<std::string> diameters; // empty for the standard list
+    std::optional<std::string> minVelocity;
+};
+
+// Reads a network of pipe runs (id, to, length, slope and the rest) as a batch
+// reads its file (RunRowBatch: separators, decimal commas, units in headers,
+// strict numbers, other columns passed through), works out every run upstream
+// first, and writes each row back in its order with its drained acres, design
+// flow and pipe; with `bill`, also the bill of materials there as CSV text in
+// the file's separator and decimal mark, for the caller to write once the
+// answer is whole. Every row is read before any is written, so a file that is
+// not a network writes nothing: it stops with Malformed after a message on
+// `errors` naming `sourceName` and the lines.
+BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
+                        const NetworkRequest& request, OutputBuffer& out, std::string* bill,
+                        std::ostream& errors);
+
+} // namespace drainage::cli

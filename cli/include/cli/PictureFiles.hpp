@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cli/DesignTable.hpp"
+#include "core/LateralCalculation.hpp"
+
+#include <ostream>
+#include <string>
+
+namespace drainage::cli {
+
+// The pictures, made by the report library, which is loaded only here and only
+// when a picture is asked for: the program itself links no Qt. Each gives an
+// exit status: Done when the file is written; CannotRead, with a message on
+// `errors`, when the library is not installed or the file cannot be written.
+
+// The design chart of a table, in the format the file name ends with.
+int WriteTableChart(const DesignTableRequest& table, const std::string& file, std::ostream& errors);
+
+// The one-page design report of one lateral, on Letter or A4 paper.
+int WriteLateralReport(const LateralTexts& lateral, Material material, const std::string& file,
+                       bool a4, std::ostream& errors);
+
+} // namespace drainage::cli

@@ -1,0 +1,365 @@
+#include "cli/DrainSpacingCommand.hpp"
+
+#include "cli/CommandName.hpp"
+#include "cli/CsvField.hpp"
+#include "cli/DetailColumns.hpp"
+#include "cli/DrainSpacingRows.hpp"
+#include "cli/ExitStatus.hpp"
+#include "cli/LateralCalculation.hpp"
+#include "cli/LateralReport.hpp"
+#include "cli/ShownText.hpp"
+#include "cli/StrictNumber.hpp"
+#include "cli/TextLayout.hpp"
+#include "cli/UsageError.hpp"
+#include "core/CalculationFailure.hpp"
+#include "core/DrainSpacing.hpp"
+#include "core/NumericText.hpp"
+#include "core/SpacingFailure.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace drainage::cli {
+
+namespace {
+
+// The pipe's inputs: any of them carries the spacing on to the lateral.
+constexpr const char* PipeOptions[] = {"--diameter", "--slope", "--material",
+                                       "--sediment", "--area",  "--n"};
+
+// The options that only --drain-spacing reads.
+constexpr const char* SoilOptions[] = {"--k",
+                                       "--k-below",
+                                       "--drain-depth",
+                                       "--water-table",
+                                       "--barrier-depth",
+                                       "--drain-radius",
+                                       "--equivalent-depth",
+                                       "--method"};
+
+// Each soil and drain figure is read strictly, as the other options are by
+// default: they have no window box whose reading they could keep, and a typing
+// slip in them would move the spacing quietly.
+double NumberOption(const char* option, const std::string& text) {
+    std::string scratch;
+    const std::optional<std::string_view> number = StrictNumber(text, PointConvention, scratch);
+    const double value = number ? TextToNumber(*number) : 0;
+    if (!number || !std::isfinite(value)) {
+        throw UsageError(std::string(option) + ": \"" + ShownText(text) + "\" is not a number");
+    }
+    return value;
+}
+
+// The designer's own words for each problem, in the options they typed.
+std::string ProblemMessage(const SpacingFailure& failure) {
+    switch (failure.problem()) {
+    case SpacingProblem::ConductivityNotAboveZero:
+        return "--k must be above 0";
+    case SpacingProblem::ConductivityBelowNotAboveZero:
+        return "--k-below must be above 0";
+    case SpacingProblem::RateNotAboveZero:
+        return "--dc must be above 0";
+    case SpacingProblem::RadiusNotAboveZero:
+        return "--drain-radius must be above 0";
+    case SpacingProblem::SpacingNotAboveZero:
+        return "--spacing must be above 0";
+    case SpacingProblem::WaterTableAboveSurface:
+        return "--water-table must not be above the surface (0 or more feet below it)";
+    case SpacingProblem::WaterTableNotAboveDrains:
+        return "--water-table must be above --drain-depth";
+    case SpacingProblem::BarrierNotBelowDrains:
+        return "--barrier-depth must be below --drain-depth";
+    case SpacingProblem::RadiusNotBelowLayer:
+        return "--drain-radius must be below the depth of the layer under the drains "
+               "(--barrier-depth less --drain-depth)";
+    case SpacingProblem::NoBarrier:
+        return "--method ellipse needs --barrier-depth";
+    case SpacingProblem::SpacingTooNarrow:
+        return "--spacing is too narrow for --drain-radius: " + std::string(failure.what());
+    case SpacingProblem::NoSpacing:
+        return "no spacing found for --dc: " + std::string(failure.what());
+    }
+    return failure.what();
+}
+
+struct Reading {
+    DrainedSoil soil;
+    std::optional<double> dc;
+    std::optional<double> spacing; // planned
+    bool withLateral = false;
+};
+
+// The options that go together with --drain-spacing, read into the soil.
+Reading Read(const DrainSpacingArguments& a, const CLI::App& app,
+             const DrainSpacingRequest& request) {
+    const auto given = [&app](const char* option) { return app.count(option) > 0; };
+    for (const char* option : {"--csv", "--table", "--diameters", "--slopes", "--window-reading",
+                               "--delimiter", "--decimal-comma", "--max-record-size"}) {
+        if (given(option)) {
+            throw UsageError(std::string(option) + " cannot be given with --drain-spacing");
+        }
+    }
+    const bool ellipse = a.method == "ellipse";
+    if (ellipse) {
+        for (const char* option : {"--k-below", "--equivalent-depth", "--drain-radius"}) {
+            if (given(option)) {
+                throw UsageError(std::string(option) +
+                                 " does not apply to --method ellipse, which has one K and "
+                                 "no radial resistance");
+            }
+        }
+        if (!given("--barrier-depth")) {
+            throw UsageError("--method ellipse needs --barrier-depth, the depth of the "
+                             "restrictive layer below the surface (feet)");
+        }
+    } else if (!given("--drain-radius")) {
+        throw UsageError("--drain-spacing needs --drain-radius, the drain's effective radius "
+                         "(inches): for corrugated tubing it is far smaller than half the bore, "
+                         "so it is never guessed");
+    }
+    for (const char* option : {"--k", "--drain-depth", "--water-table"}) {
+        if (!given(option)) {
+            throw UsageError(std::string("--drain-spacing needs ") + option);
+        }
+    }
+    Reading r;
+    if (given("--spacing")) {
+        r.spacing = NumberOption("--spacing", std::string(request.lateral.spacing));
+    } else if (!given("--dc")) {
+        throw UsageError("--drain-spacing needs --dc, the drainage coefficient (inch/day), "
+                         "or --spacing, a planned spacing to check");
+    }
+    if (given("--dc")) {
+        r.dc = NumberOption("--dc", std::string(request.lateral.dc));
+    }
+    for (const char* option : PipeOptions) {
+        r.withLateral = r.withLateral || given(option);
+    }
+    if (request.details && !r.withLateral) {
+        throw UsageError("--details with --drain-spacing needs one of the pipe's inputs "
+                         "(--diameter, --slope, --material, --sediment, --area)");
+    }
+    DrainedSoil& soil = r.soil;
+    soil.method = ellipse ? SpacingMethod::Ellipse : SpacingMethod::Hooghoudt;
+    soil.depthMethod = a.equivalentDepth == "series" ? DepthMethod::Series : DepthMethod::Moody;
+    soil.kAbove = NumberOption("--k", a.k);
+    soil.kBelow = given("--k-below") ? NumberOption("--k-below", a.kBelow) : soil.kAbove;
+    soil.drainDepth = NumberOption("--drain-depth", a.drainDepth);
+    soil.waterTable = NumberOption("--water-table", a.waterTable);
+    if (given("--barrier-depth")) {
+        soil.barrierDepth = NumberOption("--barrier-depth", a.barrierDepth);
+    }
+    if (!ellipse) {
+        soil.drainRadius = NumberOption("--drain-radius", a.drainRadius);
+    }
+    return r;
+}
+
+// One result: its label in text output, its column in CSV output, its figure.
+struct Figure {
+    std::string_view label;
+    std::string_view column;
+    std::string value;
+};
+
+void Write(const std::vector<Figure>& figures, const std::optional<LateralAnswer>& lateral,
+           const DrainSpacingRequest& request, OutputBuffer& out) {
+    if (request.csv) {
+        std::string header;
+        for (const Figure& figure : figures) {
+            header += header.empty() ? "" : ",";
+            header += figure.column;
+        }
+        if (lateral) {
+            header += ",max_length_ft,required_length_ft";
+            for (const DetailColumn& column : DetailColumns) {
+                if (request.details) {
+                    header += ',';
+                    header += column.csvName;
+                }
+            }
+        }
+        out.Append(header);
+        out.Append('\n');
+        bool first = true;
+        const auto field = [&](std::string_view value) {
+            if (!first) {
+                out.Append(',');
+            }
+            first = false;
+            AppendCsvField(out, value);
+        };
+        for (const Figure& figure : figures) {
+            field(figure.value);
+        }
+        if (lateral) {
+            field(WithoutSignPosition(lateral->maxLength));
+            field(lateral->requiredLength);
+            for (const DetailColumn& column : DetailColumns) {
+                if (request.details) {
+                    field((*lateral).*column.value);
+                }
+            }
+        }
+        out.Append('\n');
+        return;
+    }
+    // A figure the method has not (the ellipse's d) is an empty CSV field, and
+    // no line at all in text.
+    std::vector<LabelledValue> lines;
+    for (const Figure& figure : figures) {
+        if (!figure.value.empty()) {
+            lines.emplace_back(figure.label, figure.value);
+        }
+    }
+    std::string text;
+    AppendLabelledLines(text, lines);
+    out.Append(text);
+    if (lateral) {
+        out.Append('\n');
+        out.Append(LateralReport(*lateral, request.material, request.details));
+    }
+}
+
+} // namespace
+
+void AddDrainSpacingOptions(CLI::App& app, DrainSpacingArguments& a) {
+    app.add_flag("--drain-spacing", a.requested,
+                 "Work out the laterals' spacing from the soil (with --spacing, the drainage "
+                 "rate a planned spacing achieves)");
+    app.add_option("--k", a.k, "Hydraulic conductivity above the drains (inch/hour)");
+    app.add_option("--k-below", a.kBelow,
+                   "Hydraulic conductivity below the drains (inch/hour; default: --k)");
+    app.add_option("--drain-depth", a.drainDepth, "Depth of the drains below the surface (feet)");
+    app.add_option("--water-table", a.waterTable,
+                   "Target depth of the midway water table below the surface (feet)");
+    app.add_option("--barrier-depth", a.barrierDepth,
+                   "Depth of the restrictive layer below the surface (feet; leave out for a "
+                   "deep barrier)");
+    app.add_option("--drain-radius", a.drainRadius, "Effective radius of the drain (inches)");
+    app.add_option("--equivalent-depth", a.equivalentDepth,
+                   "Hooghoudt's equivalent depth by Moody's formulas or the series")
+        ->transform(CLI::IsMember({"moody", "series"}, CLI::ignore_case))
+        ->capture_default_str();
+    app.add_option("--method", a.method,
+                   "Hooghoudt's equation, or the ellipse equation (needs --barrier-depth)")
+        ->transform(CLI::IsMember({"hooghoudt", "ellipse"}, CLI::ignore_case))
+        ->capture_default_str();
+    for (const char* option : SoilOptions) {
+        if (std::string_view(option) != "--equivalent-depth" &&
+            std::string_view(option) != "--method") {
+            app.get_option(option)->type_name("NUMBER");
+        }
+    }
+}
+
+DrainedSoil SpacingBatchMethod(const DrainSpacingArguments& a, const CLI::App& app) {
+    for (const char* option :
+         {"--table", "--spacing", "--diameter", "--slope", "--sediment", "--area", "--material",
+          "--n", "--details", "--format", "--window-reading"}) {
+        if (app.count(option) > 0) {
+            throw UsageError(std::string(option) +
+                             " cannot be given with --csv and --drain-spacing, whose batch has "
+                             "one spacing a row");
+        }
+    }
+    const bool ellipse = a.method == "ellipse";
+    if (ellipse) {
+        for (const char* option : {"--k-below", "--equivalent-depth", "--drain-radius"}) {
+            if (app.count(option) > 0) {
+                throw UsageError(std::string(option) + " does not apply to --method ellipse");
+            }
+        }
+    }
+    DrainedSoil method;
+    method.method = ellipse ? SpacingMethod::Ellipse : SpacingMethod::Hooghoudt;
+    method.depthMethod = a.equivalentDepth == "series" ? DepthMethod::Series : DepthMethod::Moody;
+    return method;
+}
+
+std::vector<std::optional<std::string>>
+SpacingBatchDefaults(const DrainSpacingArguments& a, const CLI::App& app, const std::string& dc) {
+    const std::pair<const char*, const std::string*> options[] = {
+        {"--k", &a.k},
+        {"--k-below", &a.kBelow},
+        {"--drain-depth", &a.drainDepth},
+        {"--water-table", &a.waterTable},
+        {"--barrier-depth", &a.barrierDepth},
+        {"--dc", &dc},
+        {"--drain-radius", &a.drainRadius},
+    };
+    static_assert(std::size(options) == SpacingColumns.size());
+    std::vector<std::optional<std::string>> defaults(SpacingColumns.size());
+    for (std::size_t i = 0; i < SpacingColumns.size(); ++i) {
+        if (app.count(options[i].first) > 0) {
+            defaults[i] = *options[i].second;
+        }
+    }
+    return defaults;
+}
+
+void RefuseDrainSpacingOptions(const CLI::App& app) {
+    for (const char* option : SoilOptions) {
+        if (app.count(option) > 0) {
+            throw UsageError(std::string(option) + " needs --drain-spacing");
+        }
+    }
+}
+
+int RunDrainSpacing(const DrainSpacingArguments& arguments, const CLI::App& app,
+                    const DrainSpacingRequest& request, OutputBuffer& out, std::ostream& errors) {
+    const Reading r = Read(arguments, app, request);
+    std::vector<Figure> figures;
+    std::string spacingText;
+    try {
+        if (r.spacing) {
+            const RateAnswer answer = DrainageRate(r.soil, *r.spacing);
+            figures.push_back(
+                {"Drainage rate (in/day)", "drainage_rate_in_per_day", PlainText(answer.rate)});
+            figures.push_back({"Equivalent depth (feet)", "equivalent_depth_ft",
+                               answer.depth ? PlainText(*answer.depth) : ""});
+            if (r.dc) {
+                figures.push_back(
+                    {"Against --dc", "verdict", answer.rate >= *r.dc ? "drains" : "too wide"});
+            }
+            spacingText = request.lateral.spacing;
+        } else {
+            const SpacingAnswer answer = SolveSpacing(r.soil, *r.dc);
+            spacingText = PlainText(answer.wholeFeet);
+            figures.push_back({"Spacing (feet)", "spacing_ft", spacingText});
+            figures.push_back({"Equivalent depth (feet)", "equivalent_depth_ft",
+                               answer.depth ? PlainText(*answer.depth) : ""});
+            figures.push_back({"Water table height (feet)", "water_table_height_ft",
+                               PlainText(answer.waterTableHeight)});
+        }
+        if (!request.csv || !r.spacing) {
+            figures.push_back({"Method", "method", SpacingMethodName(r.soil)});
+        }
+    } catch (const SpacingFailure& failure) {
+        errors << CommandName << ": " << ProblemMessage(failure) << '\n';
+        return InvalidInput;
+    } catch (const CalculationFailure& failure) {
+        errors << CommandName << ": the spacing cannot be worked out: " << failure.what() << '\n';
+        return InvalidInput;
+    }
+    std::optional<LateralAnswer> lateral;
+    if (r.withLateral) {
+        LateralTexts texts = request.lateral;
+        texts.spacing = spacingText;
+        lateral = AnswerLateral(texts, request.material, request.details);
+        if (!lateral->ok) {
+            errors << InvalidInputWarning << '\n';
+            return InvalidInput;
+        }
+    }
+    Write(figures, lateral, request, out);
+    out.Flush();
+    return Done;
+}
+
+} // namespace drainage::cli

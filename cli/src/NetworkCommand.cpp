@@ -1,0 +1,482 @@
+#include "cli/NetworkCommand.hpp"
+
+#include "cli/BatchStatus.hpp"
+#include "cli/CommandName.hpp"
+#include "cli/ExitStatus.hpp"
+#include "cli/MaterialName.hpp"
+#include "cli/PipeSizingCommand.hpp"
+#include "cli/ShownText.hpp"
+#include "cli/StrictNumber.hpp"
+#include "core/CalculationFailure.hpp"
+#include "core/DrainageNetwork.hpp"
+#include "core/NetworkSizing.hpp"
+#include "core/NumericText.hpp"
+#include "core/Sediment.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <span>
+#include <sstream>
+
+namespace drainage::cli {
+
+namespace {
+
+enum Column : std::size_t {
+    Id,
+    To,
+    Length,
+    Slope,
+    MaterialColumn,
+    N,
+    Sediment,
+    Diameter,
+    DiameterList,
+    Area,
+    Spacing
+};
+// The columns every network needs.
+constexpr std::array<Column, 4> RequiredColumns = {Id, To, Length, Slope};
+
+// At most this many faults of a file are named, and this many runs of a loop.
+constexpr std::size_t FaultsNamed = 20;
+constexpr std::size_t RunsNamed = 10;
+
+constexpr std::array<ResultColumn, 8> NetworkResults = {{
+    {"drained_acres", ResultColumn::Number},
+    {"design_flow_ft3_per_s", ResultColumn::Number},
+    {"diameter_in", ResultColumn::Number},
+    {"n_used", ResultColumn::Number},
+    {"capacity_ft3_per_s", ResultColumn::Number},
+    {"capacity_used_pct", ResultColumn::Number},
+    {"velocity_ft_per_s", ResultColumn::Number},
+    {"status", ResultColumn::Status},
+}};
+
+// Texts kept one after another in one string, each found by where it ends.
+class TextStore {
+public:
+    void Add(std::string_view text) {
+        texts_.append(text);
+        ends_.push_back(texts_.size());
+    }
+    std::string& Open() { return texts_; } // for a text appended piece by piece
+    void Close() { ends_.push_back(texts_.size()); }
+    std::string_view operator[](std::size_t i) const {
+        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+        return std::string_view(texts_).substr(begin, ends_[i] - begin);
+    }
+    std::size_t Size() const { return ends_.size(); }
+
+private:
+    std::string texts_;
+    std::vector<std::size_t> ends_;
+};
+
+// The lists of a `diameters` column, each read once however many runs give it:
+// a yard's list is mostly the same on every row.
+class DiameterLists {
+public:
+    // The list a cell gives, its items separated by semicolons (or by commas
+    // where the decimal mark is a point), smallest first; nothing when an item
+    // is not a number.
+    std::optional<std::span<const double>> Add(const RowCells& cells, std::string_view cell) {
+        const auto found = indexOfCell_.find(std::string(cell));
+        if (found != indexOfCell_.end()) {
+            return List(found->second);
+        }
+        std::vector<double> list;
+        const char* const separators = cells.convention.decimalMark == ',' ? ";" : ",;";
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t end = cell.find_first_of(separators, start);
+            const std::string_view item = cell.substr(start, end - start);
+            std::string scratch;
+            const std::optional<std::string_view> number =
+                cells.windowReading ? std::optional<std::string_view>(item)
+                                    : StrictNumber(item, cells.convention, scratch);
+            if (!number) {
+                indexOfCell_.emplace(std::string(cell), std::nullopt);
+                return std::nullopt;
+            }
+            list.push_back(TextToNumber(*number));
+            if (end == std::string_view::npos) {
+                break;
+            }
+            start = end + 1;
+        }
+        std::sort(list.begin(), list.end());
+        lists_.push_back(std::move(list));
+        indexOfCell_.emplace(std::string(cell), lists_.size() - 1);
+        return List(lists_.size() - 1);
+    }
+
+private:
+    std::optional<std::span<const double>> List(std::optional<std::size_t> index) const {
+        if (!index) {
+            return std::nullopt;
+        }
+        return std::span<const double>(lists_[*index]);
+    }
+
+    std::map<std::string, std::optional<std::size_t>> indexOfCell_;
+    // A deque never moves what it holds, so the runs may view its lists.
+    std::deque<std::vector<double>> lists_;
+};
+
+// Everything the rows of the file hold that the network needs, in their order.
+struct NetworkRows {
+    TextStore ids;
+    TextStore tos;
+    std::vector<PipeRun> runs;
+    std::vector<std::size_t> lines;
+    DiameterLists diameterLists;
+    // A column every network needs that the file lacks.
+    std::optional<Column> missing;
+    // The malformed rows, by line and status: no run can be read from them,
+    // so whatever they drain would be missing below them.
+    std::vector<std::pair<std::size_t, std::string>> malformed;
+};
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// Reads one row's pipe run: its own cells, or the request's where they are
+// empty or absent. The first cell that cannot be read makes the run invalid.
+class RunReader {
+public:
+    RunReader(const NetworkRequest& request, DiameterLists& diameterLists)
+        : request_(request), diameterLists_(diameterLists) {}
+
+    PipeRun Read(const RowCells& cells) {
+        cells_ = &cells;
+        PipeRun run;
+        run_ = &run;
+        run.length = Number(Length).value_or(0);
+        run.pipe.slope = Number(Slope).value_or(0);
+        if (Given(MaterialColumn)) {
+            const std::optional<Material> material = MaterialFromName(cells.Text(MaterialColumn));
+            if (material) {
+                run.pipe.material = *material;
+            } else {
+                Invalid("unknown material");
+            }
+        } else {
+            run.pipe.material = request_.material;
+        }
+        if (run.pipe.material == Material::Other) {
+            const std::string_view n =
+                Given(N) ? NumberText(N).value_or(std::string_view()) : request_.n;
+            run.pipe.otherN = TextToNumber(n.empty() ? OtherRoughnessDefault : n);
+        } else if (Given(N)) {
+            Invalid("n is read only for material other");
+        }
+        run.pipe.sediment = HeldSediment(Given(Sediment) ? NumberText(Sediment).value_or("0")
+                                                         : std::string_view(request_.sediment));
+        if (Given(Diameter)) {
+            run.diameter = Number(Diameter);
+        }
+        if (Given(DiameterList)) {
+            const std::optional<std::span<const double>> list =
+                diameterLists_.Add(cells, cells.Text(DiameterList));
+            if (list) {
+                run.diameters = *list;
+            } else {
+                Invalid("diameters is not a list of numbers");
+            }
+        }
+        if (Given(Area) && Given(Spacing)) {
+            Invalid("give area or spacing but not both");
+        } else if (Given(Spacing)) {
+            run.spacing = static_cast<float>(Number(Spacing).value_or(0));
+        } else if (Given(Area)) {
+            run.area = Number(Area).value_or(0);
+        }
+        return run;
+    }
+
+private:
+    bool Given(Column column) const {
+        return cells_->Has(column) && !IsBlank(cells_->Text(column));
+    }
+
+    void Invalid(std::string why) {
+        if (run_->invalid.empty()) {
+            run_->invalid = std::move(why);
+        }
+    }
+
+    // The number text of a cell, read as the batch reads its numbers.
+    std::optional<std::string_view> NumberText(Column column) {
+        const NumberCell cell = ReadNumberCell(*cells_, column, scratch_[column]);
+        if (!cell.problem.empty()) {
+            Invalid(std::string(NetworkColumns[column].name) + " " + std::string(cell.problem));
+            return std::nullopt;
+        }
+        return cell.text;
+    }
+
+    std::optional<double> Number(Column column) {
+        if (!cells_->Has(column)) {
+            Invalid(std::string(NetworkColumns[column].name) + " is empty");
+            return std::nullopt;
+        }
+        const std::optional<std::string_view> text = NumberText(column);
+        return text ? std::optional<double>(TextToNumber(*text)) : std::nullopt;
+    }
+
+    const NetworkRequest& request_;
+    DiameterLists& diameterLists_;
+    const RowCells* cells_ = nullptr;
+    PipeRun* run_ = nullptr;
+    std::array<std::string, NetworkColumns.size()> scratch_;
+};
+
+// The first reading: every run of the file, its id, where it goes and its line.
+class CollectRuns : public RowWork {
+public:
+    CollectRuns(const NetworkRequest& request, NetworkRows& rows)
+        : rows_(rows), reader_(request, rows.diameterLists) {}
+
+    std::span<const CsvColumn> Columns() const override { return NetworkColumns; }
+    std::span<const ResultColumn> Results() const override { return NetworkResults; }
+
+    std::string_view Work(const RowCells& cells, std::vector<std::string>&) override {
+        for (const Column column : RequiredColumns) {
+            if (!cells.Has(column) && !rows_.missing) {
+                rows_.missing = column;
+            }
+        }
+        rows_.ids.Add(cells.Has(Id) ? cells.Text(Id) : std::string_view());
+        rows_.tos.Add(cells.Has(To) ? cells.Text(To) : std::string_view());
+        rows_.runs.push_back(reader_.Read(cells));
+        rows_.lines.push_back(cells.line);
+        return StatusOk;
+    }
+
+    void Skipped(std::size_t line, std::string_view status) override {
+        if (status != StatusEmptyRow) {
+            rows_.malformed.emplace_back(line, status);
+        }
+    }
+
+private:
+    NetworkRows& rows_;
+    RunReader reader_;
+};
+
+// The second reading: each row written back with its run's results, in the
+// same order as the first reading met them.
+class WriteRuns : public RowWork {
+public:
+    explicit WriteRuns(const std::vector<RunResult>& results) : results_(results) {}
+
+    std::span<const CsvColumn> Columns() const override { return NetworkColumns; }
+    std::span<const ResultColumn> Results() const override { return NetworkResults; }
+
+    std::string_view Work(const RowCells&, std::vector<std::string>& results) override {
+        const RunResult& result = results_[next_++];
+        switch (result.state) {
+        case RunResult::State::WorkedOut:
+            break;
+        case RunResult::State::Invalid:
+            status_ = std::string(StatusInvalidInput) + ": " + result.failure;
+            return status_;
+        case RunResult::State::UpstreamNotWorkedOut:
+            return "upstream not worked out";
+        }
+        const SizingAnswer& answer = result.answer;
+        results[0] = PlainText(result.drainedAcres);
+        results[1] = PlainText(answer.designFlow);
+        results[2] = PlainText(answer.pipe.diameter);
+        results[3] = PlainText(answer.pipe.n);
+        results[4] = PlainText(answer.pipe.Q);
+        results[5] = PlainText(answer.capacityUsed);
+        results[6] = PlainText(answer.pipe.velocity);
+        return VerdictText(answer.verdict);
+    }
+
+private:
+    const std::vector<RunResult>& results_;
+    std::size_t next_ = 0;
+    std::string status_;
+};
+
+// The whole file held, so that it can be read twice.
+class HeldSource : public ByteSource {
+public:
+    explicit HeldSource(const std::string& bytes) : bytes_(bytes) {}
+    std::size_t Read(char* buffer, std::size_t size) override {
+        const std::size_t count = std::min(size, bytes_.size() - at_);
+        std::memcpy(buffer, bytes_.data() + at_, count);
+        at_ += count;
+        return count;
+    }
+
+private:
+    const std::string& bytes_;
+    std::size_t at_ = 0;
+};
+
+class DiscardingSink : public ByteSink {
+public:
+    void Write(std::string_view) override {}
+};
+
+std::string HeldBytes(ByteSource& source) {
+    std::string bytes;
+    std::size_t size = 0;
+    for (;;) {
+        bytes.resize(std::max<std::size_t>(size * 2, 64 * 1024));
+        const std::size_t read = source.Read(bytes.data() + size, bytes.size() - size);
+        if (read == 0) {
+            break;
+        }
+        size += read;
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// The message of one fault of a file that is not a network, after the source's name.
+std::string FaultMessage(const NetworkFault& fault, const NetworkRows& rows) {
+    const auto line = [&rows](std::size_t run) { return std::to_string(rows.lines[run]); };
+    switch (fault.kind) {
+    case NetworkFaultKind::RepeatedId:
+        return "line " + line(fault.runs[1]) + ": id " + Quoted(rows.ids[fault.runs[1]]) +
+               " is repeated; it is first on line " + line(fault.runs[0]);
+    case NetworkFaultKind::UnknownTo:
+        return "line " + line(fault.runs[0]) + ": to " + Quoted(rows.tos[fault.runs[0]]) +
+               " names no run";
+    case NetworkFaultKind::Loop: {
+        std::string lines;
+        std::string ids;
+        const std::size_t named = std::min(fault.runs.size(), RunsNamed);
+        for (std::size_t i = 0; i < named; ++i) {
+            lines += (i == 0 ? "" : ", ") + line(fault.runs[i]);
+            ids += Quoted(rows.ids[fault.runs[i]]) + " -> ";
+        }
+        if (named < fault.runs.size()) {
+            const std::string more = std::to_string(fault.runs.size() - named) + " more";
+            lines += " and " + more;
+            ids += "(" + more + ") -> ";
+        }
+        ids += Quoted(rows.ids[fault.runs[0]]);
+        return (fault.runs.size() == 1 ? "line " : "lines ") + lines +
+               ": a loop, the water going round " + ids;
+    }
+    case NetworkFaultKind::NoOutlet:
+        break;
+    }
+    return "no outlet: every run's to names another run, none is empty";
+}
+
+std::string BillText(const std::vector<BillLine>& bill, const BatchOutcome& form) {
+    const auto number = [&form](std::string text) {
+        if (form.decimalComma) {
+            std::replace(text.begin(), text.end(), '.', ',');
+        }
+        return text;
+    };
+    const char separator = form.separator;
+    std::string text = "material";
+    for (const char* name : {"diameter_in", "length_ft", "runs"}) {
+        text += separator;
+        text += name;
+    }
+    text += '\n';
+    for (const BillLine& line : bill) {
+        text += MaterialName(line.material);
+        text += separator + number(PlainText(line.diameter));
+        text += separator + number(PlainText(line.length));
+        text += separator + PlainText(static_cast<std::int32_t>(line.runs));
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace
+
+BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
+                        const NetworkRequest& request, OutputBuffer& out, std::string* bill,
+                        std::ostream& errors) {
+    const auto DC = static_cast<float>(TextToNumber(request.dc));
+    try {
+        MainDesignFlow(DC, 0); // refuses a drainage coefficient that is not above 0
+    } catch (const CalculationFailure&) {
+        errors << InvalidInputWarning << '\n';
+        return {InvalidInput, false};
+    }
+    const std::string bytes = HeldBytes(source);
+
+    NetworkRows rows;
+    {
+        HeldSource first(bytes);
+        DiscardingSink discard;
+        OutputBuffer nowhere(discard);
+        std::ostringstream firstErrors;
+        CollectRuns collect(request, rows);
+        const BatchOutcome read =
+            RunRowBatch(first, sourceName, nowhere, firstErrors, request.settings, collect);
+        if (!read.complete) {
+            errors << firstErrors.str();
+            return {Malformed, false};
+        }
+    }
+    if (!rows.malformed.empty()) {
+        for (std::size_t i = 0; i < rows.malformed.size() && i < FaultsNamed; ++i) {
+            errors << CommandName << ": " << sourceName << ", line " << rows.malformed[i].first
+                   << ": " << rows.malformed[i].second << '\n';
+        }
+        return {Malformed, false};
+    }
+    if (rows.missing) {
+        errors << CommandName << ": " << sourceName << ": no column \""
+               << NetworkColumns[*rows.missing].name
+               << "\": a network needs id, to, length and slope\n";
+        return {Malformed, false};
+    }
+    std::vector<std::string_view> ids(rows.ids.Size());
+    std::vector<std::string_view> tos(rows.tos.Size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        ids[i] = rows.ids[i];
+        tos[i] = rows.tos[i];
+    }
+    const DrainageNetwork network(ids, tos);
+    if (!network.IsNetwork()) {
+        const std::vector<NetworkFault>& faults = network.Faults();
+        for (std::size_t i = 0; i < faults.size() && i < FaultsNamed; ++i) {
+            errors << CommandName << ": " << sourceName << ", " << FaultMessage(faults[i], rows)
+                   << '\n';
+        }
+        if (faults.size() > FaultsNamed) {
+            errors << CommandName << ": " << sourceName << ": and " << faults.size() - FaultsNamed
+                   << " more faults\n";
+        }
+        return {Malformed, false};
+    }
+
+    const std::optional<double> minVelocity =
+        request.minVelocity ? std::optional<double>(TextToNumber(*request.minVelocity))
+                            : std::nullopt;
+    const std::vector<RunResult> results =
+        SizeNetwork(network, rows.runs, DC, ListedDiameters(request.diameters), minVelocity);
+    HeldSource second(bytes);
+    WriteRuns write(results);
+    const BatchOutcome outcome =
+        RunRowBatch(second, sourceName, out, errors, request.settings, write);
+    if (bill != nullptr && outcome.complete) {
+        *bill = BillText(BillOfMaterials(rows.runs, results), outcome);
+    }
+    return outcome;
+}
+
+} // namespace drainage::cli

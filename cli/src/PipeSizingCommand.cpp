@@ -1,0 +1,152 @@
+#include "cli/PipeSizingCommand.hpp"
+
+#include "cli/ExitStatus.hpp"
+#include "cli/MaterialName.hpp"
+#include "cli/TextLayout.hpp"
+#include "core/CalculationFailure.hpp"
+#include "core/DesignFacts.hpp"
+#include "core/LateralLength.hpp"
+#include "core/NumericText.hpp"
+#include "core/PipeSizing.hpp"
+#include "core/Sediment.hpp"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+namespace drainage::cli {
+
+namespace {
+
+// One figure of the answer: its label in text, its column in CSV, its text.
+struct Figure {
+    std::string_view label;
+    std::string_view column;
+    std::string text;
+};
+
+LaidPipe PipeOf(const PipeSizingRequest& request, std::string_view slope) {
+    LaidPipe pipe;
+    pipe.material = request.material;
+    pipe.otherN = TextToNumber(request.n.empty() ? OtherRoughnessDefault : request.n);
+    pipe.slope = TextToNumber(slope);
+    pipe.sediment = HeldSediment(request.sediment);
+    return pipe;
+}
+
+double DesignFlow(const PipeSizingRequest& request) {
+    const auto DC = static_cast<float>(TextToNumber(request.dc));
+    if (request.length) {
+        return LateralDesignFlow(DC, static_cast<float>(TextToNumber(request.spacing)),
+                                 TextToNumber(*request.length));
+    }
+    return MainDesignFlow(DC, TextToNumber(*request.area));
+}
+
+std::vector<Figure> Figures(const PipeSizingRequest& request) {
+    const std::optional<double> minVelocity =
+        request.minVelocity ? std::optional<double>(TextToNumber(*request.minVelocity))
+                            : std::nullopt;
+    const double flow = DesignFlow(request);
+    std::vector<Figure> figures;
+    SizingAnswer answer;
+    switch (request.question) {
+    case PipeQuestion::Size:
+        answer = SizePipe(PipeOf(request, request.slope), ListedDiameters(request.diameters), flow,
+                          minVelocity);
+        break;
+    case PipeQuestion::MinSlope:
+        answer = FindMinimumSlope(PipeOf(request, {}), TextToNumber(request.diameter), flow,
+                                  minVelocity);
+        figures.push_back(
+            {"Least grade (%)", "slope_pct",
+             answer.slopeSteps ? PlainText(SlopeOfSteps(*answer.slopeSteps)) : std::string()});
+        break;
+    case PipeQuestion::Check:
+        answer = CheckPipe(PipeOf(request, request.slope), TextToNumber(request.diameter), flow,
+                           minVelocity);
+        break;
+    }
+    const PipeCapacity& pipe = answer.pipe;
+    figures.push_back({"Inside diameter (inches)", "diameter_in", PlainText(pipe.diameter)});
+    figures.push_back({"Manning's n", "n_used", PlainText(pipe.n)});
+    figures.push_back({"Design flow (ft³/s)", "design_flow_ft3_per_s", PlainText(flow)});
+    figures.push_back({"Capacity flowing full (ft³/s)", "capacity_ft3_per_s", PlainText(pipe.Q)});
+    figures.push_back({"Capacity used (%)", "capacity_used_pct", PlainText(answer.capacityUsed)});
+    figures.push_back({"Velocity (ft/s)", "velocity_ft_per_s", PlainText(pipe.velocity)});
+    figures.push_back({"Pipes side by side", "parallel_count", PlainText(answer.parallelCount)});
+    const bool asCheck = request.question == PipeQuestion::Check;
+    figures.push_back({"Status", "status", std::string(VerdictText(answer.verdict, asCheck))});
+    if (asCheck && request.length) {
+        // The longest lateral the pipe carries, before the window steps it up
+        // to the next 10 feet: a lateral of the stepped maximum is a little
+        // over capacity.
+        const CapacitySteps k = CapacityLengthSteps(
+            request.dc, request.spacing,
+            RoughnessText(request.material, request.diameter, request.n), request.diameter,
+            request.slope, SignedText(HeldSediment(request.sediment)));
+        figures.push_back({"Capacity length (feet)", "capacity_length_ft", PlainText(k.L)});
+    }
+    return figures;
+}
+
+std::string TextAnswer(const std::vector<Figure>& figures, Material material) {
+    std::vector<LabelledValue> lines;
+    for (const Figure& figure : figures) {
+        lines.emplace_back(figure.label, figure.text);
+    }
+    std::string text(MaterialCaption(material));
+    text += '\n';
+    AppendLabelledLines(text, lines);
+    return text;
+}
+
+std::string CsvAnswer(const std::vector<Figure>& figures) {
+    std::string header;
+    std::string row;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        if (i > 0) {
+            header += ',';
+            row += ',';
+        }
+        header += figures[i].column;
+        row += figures[i].text;
+    }
+    return header + '\n' + row + '\n';
+}
+
+} // namespace
+
+std::vector<double> ListedDiameters(const std::vector<std::string>& texts) {
+    if (texts.empty()) {
+        return {SizingDiameters.begin(), SizingDiameters.end()};
+    }
+    std::vector<double> diameters;
+    for (const std::string& text : texts) {
+        diameters.push_back(TextToNumber(text));
+    }
+    // Smallest first, whatever order the list was typed in.
+    std::sort(diameters.begin(), diameters.end());
+    return diameters;
+}
+
+int RunPipeSizing(const PipeSizingRequest& request, OutputBuffer& out, std::ostream& errors) {
+    std::vector<Figure> figures;
+    try {
+        figures = Figures(request);
+    } catch (const CalculationFailure& failure) {
+        // A level pipe is a fair question with no answer; anything else is
+        // what the window warns of.
+        if (std::string_view(failure.what()) == LevelPipeFailure) {
+            errors << "invalid input: " << LevelPipeFailure << '\n';
+        } else {
+            errors << InvalidInputWarning << '\n';
+        }
+        return InvalidInput;
+    }
+    out.Append(request.csv ? CsvAnswer(figures) : TextAnswer(figures, request.material));
+    out.Flush();
+    return Done;
+}
+
+} // namespace drainage::cli

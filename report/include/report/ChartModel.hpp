@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace drainage::report {
+
+struct ChartPoint {
+    double x = 0;
+    double y = 0;
+};
+
+// One line of a chart: the points in the order they are joined, and the label
+// written at its last point.
+struct ChartSeries {
+    std::string label;
+    std::vector<ChartPoint> points;
+};
+
+// A point set apart from the lines, with its own label: the design on a chart.
+struct ChartMark {
+    ChartPoint at;
+    std::string label;
+};
+
+// What a log-log chart shows. Points at or below zero have no place on it and
+// are left out of their line.
+struct ChartModel {
+    std::vector<std::string> title; // one line each
+    std::string xLabel;
+    std::string yLabel;
+    std::vector<ChartSeries> series;
+    std::optional<ChartMark> mark;
+};
+
+} // namespace drainage::report

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "report/ChartModel.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace drainage::report {
+
+// A figure under its label, as a report lists it.
+struct LabelledValue {
+    std::string label;
+    std::string value;
+};
+
+// Everything the one-page design report shows, as texts ready to print.
+struct ReportModel {
+    std::string title;
+    std::string subtitle;
+    std::vector<LabelledValue> inputs;
+    std::vector<LabelledValue> results;
+    std::vector<LabelledValue> details;
+    std::string rounding; // how the lengths are rounded, one sentence
+    double diameterInches = 0;
+    std::int16_t sedimentPercent = 0;
+    ChartModel chart;
+    std::string footer; // the program, its version and the date
+};
+
+} // namespace drainage::report

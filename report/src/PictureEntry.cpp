@@ -1,0 +1,135 @@
+#include "report/PictureEntry.h"
+
+#include "report/PictureFile.hpp"
+#include "report/ReportContent.hpp"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace drainage;
+using namespace drainage::report;
+
+void SetText(std::string& target, const char* text) {
+    if (text != nullptr) {
+        target = text;
+    }
+}
+
+std::vector<std::string> Texts(const char* const* items, size_t count) {
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < count; ++i) {
+        texts.emplace_back(items[i] != nullptr ? items[i] : "");
+    }
+    return texts;
+}
+
+Material MaterialOf(int index) {
+    switch (index) {
+    case 1:
+        return Material::ClayConcreteTile;
+    case 2:
+        return Material::SmoothWall;
+    case 3:
+        return Material::Other;
+    default:
+        return Material::CorrugatedPlastic;
+    }
+}
+
+void Write(const DrainagePictureRequest& request) {
+    const QString file = QString::fromLocal8Bit(request.file);
+    LateralDesign design;
+    SetText(design.dc, request.dc);
+    SetText(design.spacing, request.spacing);
+    SetText(design.diameter, request.diameter);
+    SetText(design.slope, request.slope);
+    SetText(design.sediment, request.sediment);
+    SetText(design.area, request.area);
+    design.material = MaterialOf(request.material);
+    SetText(design.n, request.n);
+    if (request.kind == DRAINAGE_PICTURE_CHART) {
+        WriteChart(file,
+                   DesignTableChart(TableOf(
+                       design,
+                       request.diameters ? Texts(request.diameters, request.diameterCount)
+                                         : ChartDiameters,
+                       request.slopes ? Texts(request.slopes, request.slopeCount) : ChartSlopes)));
+        return;
+    }
+    const std::optional<ReportModel> report =
+        DesignReport(design, QDate::currentDate().toString(Qt::ISODate).toStdString());
+    if (!report) {
+        throw PictureError("the lateral cannot be worked out, so there is no report to write");
+    }
+    WriteReport(file, *report, request.a4 ? Paper::A4 : Paper::Letter);
+}
+
+void Say(const std::string& text, char* message, size_t messageSize) {
+    if (message == nullptr || messageSize == 0) {
+        return;
+    }
+    const size_t length = std::min(text.size(), messageSize - 1);
+    std::memcpy(message, text.data(), length);
+    message[length] = '\0';
+}
+
+// Qt's own notes (no runtime folder, a painter that could not start) are not
+// for the command line's user: what went wrong comes back in the message.
+void Quiet(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs(qPrintable(text), stderr);
+        std::abort();
+    }
+}
+
+class QuietQt {
+public:
+    QuietQt() : previous_(qInstallMessageHandler(Quiet)) {}
+    ~QuietQt() { qInstallMessageHandler(previous_); }
+    QuietQt(const QuietQt&) = delete;
+    QuietQt& operator=(const QuietQt&) = delete;
+
+private:
+    QtMessageHandler previous_;
+};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int
+drainage_write_picture(const DrainagePictureRequest* request, char* message, size_t messageSize) {
+    if (request == nullptr || request->version != DRAINAGE_PICTURE_VERSION ||
+        request->file == nullptr) {
+        Say("the report library does not take this program's request (another version)", message,
+            messageSize);
+        return 1;
+    }
+    const QuietQt quiet;
+    try {
+        // A program with no Qt of its own gets the offscreen platform, so that
+        // pictures are made on a machine with no display.
+        std::unique_ptr<QGuiApplication> application;
+        if (QCoreApplication::instance() == nullptr) {
+            static int argc = 3;
+            static char name[] = "drainage-laterals-cli";
+            static char platformOption[] = "-platform";
+            static char platform[] = "offscreen";
+            static char* argv[] = {name, platformOption, platform, nullptr};
+            application = std::make_unique<QGuiApplication>(argc, argv);
+        }
+        Write(*request);
+        return 0;
+    } catch (const std::exception& error) {
+        Say(error.what(), message, messageSize);
+        return 1;
+    }
+}

@@ -1,0 +1,157 @@
+#include "report/PictureFile.hpp"
+
+#include "drainage/ProgramInfo.hpp"
+#include "report/DesignChart.hpp"
+#include "report/PageText.hpp"
+#include "report/ReportPage.hpp"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSvgGenerator>
+
+#include <cmath>
+#include <functional>
+
+namespace drainage::report {
+
+namespace {
+
+constexpr double PointsPerInch = 72;
+constexpr int PdfResolution = 300;
+constexpr int PngResolution = 150;
+constexpr double MetresPerInch = 0.0254;
+
+using Painting = std::function<void(QPainter&)>;
+
+QString Creator() {
+    return ToQString(ProgramName) + QLatin1Char(' ') + ToQString(ProgramVersion);
+}
+
+PictureError CannotWrite(const QString& path) {
+    return PictureError("cannot write " + path.toStdString());
+}
+
+void Begin(QPainter& painter, QPaintDevice& device, const QString& path) {
+    if (!painter.begin(&device)) {
+        throw CannotWrite(path);
+    }
+    painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
+void WritePdf(const QString& path, const QPageSize& pageSize, const QString& title,
+              const Painting& paint) {
+    QPdfWriter writer(path);
+    writer.setPageSize(pageSize);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(PdfResolution);
+    writer.setTitle(title);
+    writer.setCreator(Creator());
+    QPainter painter;
+    Begin(painter, writer, path);
+    painter.scale(PdfResolution / PointsPerInch, PdfResolution / PointsPerInch);
+    paint(painter);
+    painter.end();
+}
+
+void WriteSvg(const QString& path, const QSizeF& page, const QString& title,
+              const Painting& paint) {
+    QSvgGenerator generator;
+    generator.setFileName(path);
+    generator.setSize(page.toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), page));
+    generator.setResolution(static_cast<int>(PointsPerInch));
+    generator.setTitle(title);
+    generator.setDescription(Creator());
+    QPainter painter;
+    Begin(painter, generator, path);
+    painter.fillRect(QRectF(QPointF(0, 0), page), Qt::white);
+    paint(painter);
+    painter.end();
+}
+
+void WritePng(const QString& path, const QSizeF& page, const Painting& paint) {
+    const double scale = PngResolution / PointsPerInch;
+    QImage image(static_cast<int>(std::lround(page.width() * scale)),
+                 static_cast<int>(std::lround(page.height() * scale)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const auto dotsPerMetre = static_cast<int>(std::lround(PngResolution / MetresPerInch));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QPainter painter;
+    Begin(painter, image, path);
+    painter.scale(scale, scale);
+    paint(painter);
+    painter.end();
+    if (!image.save(path, "PNG")) {
+        throw CannotWrite(path);
+    }
+}
+
+void WritePicture(const QString& path, const QPageSize& pageSize, const QString& title,
+                  const Painting& paint) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QSizeF page = pageSize.size(QPageSize::Point);
+    if (suffix == QLatin1String("pdf")) {
+        WritePdf(path, pageSize, title, paint);
+    } else if (suffix == QLatin1String("svg")) {
+        WriteSvg(path, page, title, paint);
+    } else if (suffix == QLatin1String("png")) {
+        WritePng(path, page, paint);
+    } else {
+        throw PictureError("cannot tell the format of " + path.toStdString() +
+                           " from its name: end it with .pdf, .svg or .png");
+    }
+    // A generator that could not open its file may still have painted.
+    if (!QFileInfo(path).isFile()) {
+        throw CannotWrite(path);
+    }
+}
+
+QPageSize PageSizeOf(Paper paper) {
+    return QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter);
+}
+
+} // namespace
+
+QSizeF PaperPoints(Paper paper) {
+    return PageSizeOf(paper).size(QPageSize::Point);
+}
+
+void WriteChart(const QString& path, const ChartModel& chart) {
+    const QString title =
+        chart.title.empty() ? QStringLiteral("Design chart") : ToQString(chart.title.front());
+    WritePicture(path, QPageSize(ChartPage, QPageSize::Point, title, QPageSize::ExactMatch), title,
+                 [&chart](QPainter& painter) {
+                     const double margin = 18;
+                     DesignChart(chart, QRectF(QPointF(margin, margin),
+                                               ChartPage - QSizeF(2 * margin, 2 * margin)))
+                         .Draw(painter);
+                 });
+}
+
+void WriteReport(const QString& path, const ReportModel& report, Paper paper) {
+    const QSizeF page = PaperPoints(paper);
+    WritePicture(path, PageSizeOf(paper), ToQString(report.title),
+                 [&report, page](QPainter& painter) { ReportPage(report, page).Draw(painter); });
+}
+
+bool PrintReport(QPrinter& printer, const ReportModel& report) {
+    printer.setFullPage(true);
+    printer.setDocName(ToQString(report.title));
+    printer.setCreator(Creator());
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    const double scale = printer.resolution() / PointsPerInch;
+    painter.scale(scale, scale);
+    const QSizeF page = printer.pageLayout().fullRect(QPageLayout::Point).size();
+    ReportPage(report, page).Draw(painter);
+    return painter.end();
+}
+
+} // namespace drainage::report

@@ -1,0 +1,325 @@
+#include "CliRun.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Drains 3.5 ft deep holding the water table 1 ft below the surface (h = 2.5
+// ft) in a soil of 1 in/hr over a barrier at 10 ft, tubing of 0.2 in effective
+// radius. The figures below are from a separate model (a few lines of Python
+// with its own mathematics library), the ellipse's by hand:
+// sqrt(4 x 24 x (2.5^2 + 2 x 6.5 x 2.5) / 0.375) = 99.6 ft.
+std::vector<std::string> Field(std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments = {
+        "--drain-spacing", "--k", "1", "--drain-depth", "3.5", "--water-table", "1",
+        "--barrier-depth", "10"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+const std::vector<std::string> Design = {"--dc", "0.375", "--drain-radius", "0.2"};
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(DrainSpacing, AnswersTheSpacingRoundedDownWithItsDepthHeightAndMethod) {
+    struct Case {
+        std::vector<std::string> more;
+        std::string out;
+    };
+    const Case cases[] = {
+        // 75.767 ft solved; d at 75 ft.
+        {Design, "Spacing (feet)                          75\n"
+                 "Equivalent depth (feet)   3.21822474338078\n"
+                 "Water table height (feet)              2.5\n"
+                 "Method                     hooghoudt/moody\n"},
+        // 75.048 ft solved.
+        {Joined(Design, {"--equivalent-depth", "series"}),
+         "Spacing (feet)                          75\n"
+         "Equivalent depth (feet)   3.14913038630093\n"
+         "Water table height (feet)              2.5\n"
+         "Method                    hooghoudt/series\n"},
+        {{"--dc", "0.375", "--method", "ellipse"},
+         "Spacing (feet)                 99\n"
+         "Water table height (feet)     2.5\n"
+         "Method                    ellipse\n"},
+        {Joined(Design, {"--format", "csv"}),
+         "spacing_ft,equivalent_depth_ft,water_table_height_ft,method\n"
+         "75,3.21822474338078,2.5,hooghoudt/moody\n"},
+        {{"--dc", "0.375", "--method", "ellipse", "--format", "csv"},
+         "spacing_ft,equivalent_depth_ft,water_table_height_ft,method\n"
+         "99,,2.5,ellipse\n"},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = RunCli(Field(c.more));
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, c.out);
+    }
+    // Blanks around a number and a plus sign are the number itself.
+    EXPECT_EQ(RunCli(Field({"--dc", " +0.375 ", "--drain-radius", "0.2\t"})).out, cases[0].out);
+    // A deep barrier: 86.41 ft solved, d 4.5646 ft at 86 ft.
+    const CliResult deep = RunCli(Joined({"--drain-spacing", "--k", "1", "--drain-depth", "3.5",
+                                          "--water-table", "1", "--format", "csv"},
+                                         Design));
+    EXPECT_EQ(deep.out, "spacing_ft,equivalent_depth_ft,water_table_height_ft,method\n"
+                        "86,4.5646070510968,2.5,hooghoudt/moody\n");
+}
+
+// The lateral at the answered spacing is what the one-lateral command gives at
+// that spacing, word for word.
+TEST(DrainSpacing, CarriesTheSpacingOnToTheLateralsLength) {
+    const std::vector<std::string> pipe = {"--diameter", "4", "--slope", "0.1", "--area", "40"};
+    const CliResult lateral = RunCli(Joined({"--dc", "0.375", "--spacing", "75"}, pipe));
+    ASSERT_EQ(lateral.status, 0) << lateral.err;
+    const CliResult result = RunCli(Field(Joined(Design, pipe)));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "Spacing (feet)                          75\n"
+                          "Equivalent depth (feet)   3.21822474338078\n"
+                          "Water table height (feet)              2.5\n"
+                          "Method                     hooghoudt/moody\n"
+                          "\n" +
+                              lateral.out);
+
+    const CliResult csv = RunCli(Field(Joined(Design, {"--material", "clay", "--format", "csv"})));
+    const CliResult clay = RunCli({"--dc", "0.375", "--spacing", "75", "--material", "clay"});
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out, "spacing_ft,equivalent_depth_ft,water_table_height_ft,method,max_length_ft,"
+                       "required_length_ft\n"
+                       "75,3.21822474338078,2.5,hooghoudt/moody," +
+                           ValueAfter(clay.out, "Maximum length (feet)") + "," +
+                           ValueAfter(clay.out, "Amount Required  (feet)") + "\n");
+}
+
+// The rate at 60 ft: (8 x 24 x 2.85398 x 2.5 + 4 x 24 x 2.5^2) / 60^2 = 0.5472
+// in/day; at 90 ft 0.28246 in/day, too little for 0.375.
+TEST(DrainSpacing, ChecksAPlannedSpacing) {
+    struct Case {
+        std::vector<std::string> more;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"--drain-radius", "0.2", "--spacing", "60"},
+         "Drainage rate (in/day)  0.547196871866183\n"
+         "Equivalent depth (feet)  2.85397653899637\n"
+         "Method                    hooghoudt/moody\n"},
+        {{"--drain-radius", "0.2", "--spacing", "60", "--dc", "0.375"},
+         "Drainage rate (in/day)  0.547196871866183\n"
+         "Equivalent depth (feet)  2.85397653899637\n"
+         "Against --dc                       drains\n"
+         "Method                    hooghoudt/moody\n"},
+        {{"--drain-radius", "0.2", "--spacing", "90", "--dc", "0.375", "--format", "csv"},
+         "drainage_rate_in_per_day,equivalent_depth_ft,verdict\n"
+         "0.282456692999454,3.51645669436578,too wide\n"},
+        // 4 x 24 x 38.75 / 80^2.
+        {{"--method", "ellipse", "--spacing", "80", "--format", "csv"},
+         "drainage_rate_in_per_day,equivalent_depth_ft\n"
+         "0.58125,\n"},
+        // The lateral at the planned spacing, its drainage coefficient the
+        // one-lateral start value.
+        {{"--drain-radius", "0.2", "--spacing", "90", "--format", "csv", "--area", "40"},
+         "drainage_rate_in_per_day,equivalent_depth_ft,max_length_ft,required_length_ft\n"
+         "0.282456692999454,3.51645669436578," +
+             ValueAfter(RunCli({"--spacing", "90", "--area", "40"}).out, "Maximum length (feet)") +
+             ",19360\n"},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = RunCli(Field(c.more));
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, c.out);
+    }
+}
+
+// What cannot be worked out: status 3, its own message, nothing on standard
+// output.
+TEST(DrainSpacing, InputsThatCannotBeWorkedOutGetStatusThree) {
+    struct Case {
+        std::vector<std::string> more;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--water-table", "3.5"}, "--water-table must be above --drain-depth"},
+        {{"--water-table", "4"}, "--water-table must be above --drain-depth"},
+        {{"--barrier-depth", "3.5"}, "--barrier-depth must be below --drain-depth"},
+        {{"--k", "0"}, "--k must be above 0"},
+        {{"--k-below", "-1"}, "--k-below must be above 0"},
+        {{"--dc", "0"}, "--dc must be above 0"},
+        {{"--drain-radius", "0"}, "--drain-radius must be above 0"},
+        {{"--barrier-depth", "3.55", "--drain-radius", "0.6"},
+         "--drain-radius must be below the depth of the layer under the drains "
+         "(--barrier-depth less --drain-depth)"},
+        {{"--dc", "10000"},
+         "no spacing found for --dc: the laterals would have to be less than 1 foot apart"},
+        {{"--dc", "1e8"},
+         "no spacing found for --dc: even laterals 4 drain radii apart drain less"},
+        {{"--k", "1e10", "--dc", "1e-6"},
+         "no spacing found for --dc: it would be more than 2147483647 feet"},
+        {{"--spacing", "0"}, "--spacing must be above 0"},
+        {{"--diameter", "0"}, "Invalid input data. Please Check your input data."},
+    };
+    for (const Case& c : cases) {
+        // Each option once: a later one takes the place of the field's.
+        std::vector<std::string> arguments = {"--drain-spacing"};
+        std::vector<std::pair<std::string, std::string>> options = {
+            {"--k", "1"},           {"--drain-depth", "3.5"},
+            {"--water-table", "1"}, {"--barrier-depth", "10"},
+            {"--dc", "0.375"},      {"--drain-radius", "0.2"}};
+        for (std::size_t i = 0; i < c.more.size(); i += 2) {
+            bool replaced = false;
+            for (auto& option : options) {
+                if (option.first == c.more[i]) {
+                    option.second = c.more[i + 1];
+                    replaced = true;
+                }
+            }
+            if (!replaced) {
+                options.emplace_back(c.more[i], c.more[i + 1]);
+            }
+        }
+        for (const auto& [option, value] : options) {
+            arguments.push_back(option);
+            arguments.push_back(value);
+        }
+        const CliResult result = RunCli(arguments);
+        EXPECT_EQ(result.status, 3) << c.err;
+        EXPECT_EQ(result.out, "") << c.err;
+        const std::string prefix = c.err.rfind("Invalid", 0) == 0 ? "" : "drainage-laterals-cli: ";
+        EXPECT_EQ(result.err, prefix + c.err + "\n");
+    }
+}
+
+TEST(DrainSpacing, AMalformedCommandLineGetsStatusTwo) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message; // the first line
+    };
+    const Case cases[] = {
+        {Field({"--dc", "0.375"}),
+         "drainage-laterals-cli: --drain-spacing needs --drain-radius, the drain's effective "
+         "radius (inches): for corrugated tubing it is far smaller than half the bore, so it "
+         "is never guessed"},
+        {Field({"--drain-radius", "0.2"}),
+         "drainage-laterals-cli: --drain-spacing needs --dc, the drainage coefficient "
+         "(inch/day), or --spacing, a planned spacing to check"},
+        {Field({"--dc", "0.375", "--method", "ellipse", "--k-below", "2"}),
+         "drainage-laterals-cli: --k-below does not apply to --method ellipse, which has one K "
+         "and no radial resistance"},
+        {Field({"--dc", "0.375", "--method", "ellipse", "--equivalent-depth", "series"}),
+         "drainage-laterals-cli: --equivalent-depth does not apply to --method ellipse, which "
+         "has one K and no radial resistance"},
+        {{"--drain-spacing", "--k", "1", "--drain-depth", "3.5", "--water-table", "1", "--dc",
+          "0.375", "--method", "ellipse"},
+         "drainage-laterals-cli: --method ellipse needs --barrier-depth, the depth of the "
+         "restrictive layer below the surface (feet)"},
+        {Field(Joined(Design, {"--method", "donnan"})),
+         "--method: donnan not in {hooghoudt,ellipse}"},
+        {Field(Joined(Design, {"--equivalent-depth", "table"})),
+         "--equivalent-depth: table not in {moody,series}"},
+        {Field({"--dc", "0.375", "--drain-radius", "0.2in"}),
+         "drainage-laterals-cli: --drain-radius: \"0.2in\" is not a number"},
+        {Field({"--dc", "x", "--drain-radius", "0.2"}),
+         "drainage-laterals-cli: --dc: \"x\" is not a number"},
+        {Field({"--dc", "0.375", "--drain-radius", "inf"}),
+         "drainage-laterals-cli: --drain-radius: \"inf\" is not a number"},
+        {Field({"--dc", "0.375", "--drain-radius", "1e999"}),
+         "drainage-laterals-cli: --drain-radius: \"1e999\" is not a number"},
+        {Field({"--dc", "0.375", "--drain-radius", "+-1"}),
+         "drainage-laterals-cli: --drain-radius: \"+-1\" is not a number"},
+        {Field({"--dc", "0.375", "--drain-radius", ""}),
+         "drainage-laterals-cli: --drain-radius: \"\" is not a number"},
+        {{"--drain-spacing", "--drain-depth", "3.5", "--water-table", "1", "--dc", "0.375",
+          "--drain-radius", "0.2"},
+         "drainage-laterals-cli: --drain-spacing needs --k"},
+        {{"--k", "1", "--dc", "0.375"}, "drainage-laterals-cli: --k needs --drain-spacing"},
+        {{"--method", "ellipse"}, "drainage-laterals-cli: --method needs --drain-spacing"},
+        {Field(Joined(Design, {"--table"})),
+         "drainage-laterals-cli: --table cannot be given with --drain-spacing"},
+        {Field(Joined(Design, {"--details"})),
+         "drainage-laterals-cli: --details with --drain-spacing needs one of the pipe's inputs "
+         "(--diameter, --slope, --material, --sediment, --area)"},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = RunCli(c.arguments);
+        EXPECT_EQ(result.status, 2) << c.message;
+        EXPECT_EQ(result.out, "") << c.message;
+        ASSERT_FALSE(Lines(result.err).empty()) << c.message;
+        EXPECT_EQ(Lines(result.err).front(), c.message);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// One spacing a row, the soil of each row from its own cells or the options,
+// other columns passed through, and a row that cannot be worked out saying why
+// in its status. The figures are those of the one-field cases above.
+TEST(DrainSpacingBatch, AnswersEachRowWithItsStatus) {
+    const std::string file =
+        WriteTempFile("fields.csv", "field,k,drain_depth,water_table,barrier_depth,dc\n"
+                                    "north,1,3.5,1,10,0.375\n"
+                                    "deep,1,3.5,1,,0.375\n"
+                                    "wet,1,3.5,3.5,10,0.375\n"
+                                    "typo,1,3.5,1 ft,10,0.375\n"
+                                    "no rate,1,3.5,1,10,\n");
+    const CliResult result = RunCli({"--drain-spacing", "--csv", file, "--drain-radius", "0.2"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "field,k,drain_depth,water_table,barrier_depth,dc,spacing_ft,equivalent_depth_ft,"
+              "water_table_height_ft,method,status\n"
+              "north,1,3.5,1,10,0.375,75,3.21822474338078,2.5,hooghoudt/moody,ok\n"
+              "deep,1,3.5,1,,0.375,86,4.5646070510968,2.5,hooghoudt/moody,ok\n"
+              "wet,1,3.5,3.5,10,0.375,,,,,invalid input: the water table must be above the "
+              "drains\n"
+              "typo,1,3.5,1 ft,10,0.375,,,,,invalid input: water_table is not a number\n"
+              "no rate,1,3.5,1,10,,,,,,invalid input: dc is empty\n");
+    EXPECT_EQ(result.err, "drainage-laterals-cli: 5 rows: 2 ok, 3 invalid input\n");
+
+    // The ellipse reads neither k_below nor the radius: 99 ft.
+    const CliResult ellipse = RunCli({"--drain-spacing", "--csv", "-", "--method", "ellipse"},
+                                     "k,k_below,drain_depth,water_table,barrier_depth,dc\n"
+                                     "1,x,3.5,1,10,0.375\n");
+    EXPECT_EQ(ellipse.out, "k,k_below,drain_depth,water_table,barrier_depth,dc,spacing_ft,"
+                           "equivalent_depth_ft,water_table_height_ft,method,status\n"
+                           "1,x,3.5,1,10,0.375,99,,2.5,ellipse,ok\n");
+}
+
+// A semicolon file writes its numbers with a decimal comma, in and out; the
+// options standing for its columns keep their decimal point.
+TEST(DrainSpacingBatch, ReadsADecimalCommaFileWithDefaultsFromTheOptions) {
+    const CliResult result =
+        RunCli({"--drain-spacing", "--csv", "-", "--water-table", "1", "--drain-radius", "0.2",
+                "--barrier-depth", "10", "--equivalent-depth", "series"},
+               "K (in/hr);drain_depth (ft);DC (inch/day)\n"
+               "1;3,5;0,375\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "K (in/hr);drain_depth (ft);DC (inch/day);spacing_ft;"
+                          "equivalent_depth_ft;water_table_height_ft;method;status\n"
+                          "1;3,5;0,375;75;3,14913038630093;2,5;hooghoudt/series;ok\n");
+}
+
+TEST(DrainSpacingBatch, AConductivityInOtherUnitsStopsTheBatch) {
+    const CliResult result = RunCli({"--drain-spacing", "--csv", "-"}, "k (cm/hr)\n2.5\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("cm/hr"), std::string::npos) << result.err;
+}
+
+TEST(DrainSpacingBatch, RefusesOptionsTheBatchDoesNotTake) {
+    for (const char* option : {"--diameter", "--spacing", "--format"}) {
+        const CliResult result =
+            RunCli({"--drain-spacing", "--csv", "-", option, option[2] == 'f' ? "csv" : "4"});
+        EXPECT_EQ(result.status, 2) << option;
+        EXPECT_EQ(Lines(result.err).at(0),
+                  "drainage-laterals-cli: " + std::string(option) +
+                      " cannot be given with --csv and --drain-spacing, whose batch has one "
+                      "spacing a row");
+    }
+}
+
+} // namespace

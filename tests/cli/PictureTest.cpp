@@ -1,0 +1,176 @@
+#include "CliRun.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a command prints on its standard output, blanks run together, and its
+// exit status.
+struct Printed {
+    int status = -1;
+    std::string text;
+};
+
+std::string BlanksRunTogether(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\f';
+        if (!blank) {
+            out += c;
+        } else if (!out.empty() && out.back() != ' ') {
+            out += ' ';
+        }
+    }
+    return out;
+}
+
+Printed Shell(const std::string& command) {
+    Printed printed;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return printed;
+    }
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+        printed.text.append(buffer.data(), n);
+    }
+    const int wait = ::pclose(pipe);
+    printed.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    printed.text = BlanksRunTogether(printed.text);
+    return printed;
+}
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::size_t CountOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+class Pictures : public ::testing::Test {
+protected:
+    // In the test process's own folder, which goes when the process ends.
+    static std::string Path(const std::string& name) { return TempPath(name); }
+};
+
+// The table is printed as ever, and its chart drawn beside it: a path for
+// each of the eight standard diameters.
+TEST_F(Pictures, TableChartHasALineForEachDiameter) {
+    const std::string svg = Path("chart.svg");
+    const CliResult result = RunBinary({"--table", "--chart", svg});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("Maximum length (feet) of one lateral"), std::string::npos);
+    EXPECT_EQ(result.err, "");
+    const std::string chart = Contents(svg);
+    EXPECT_EQ(CountOf(chart, "<path"), 8u);
+    EXPECT_NE(chart.find("Drainage coefficient 0.375 inch/day, spacing 100 feet, sediment 0 %"),
+              std::string::npos);
+}
+
+// A cell that fails leaves a table with the warning and a chart without it.
+TEST_F(Pictures, ChartOfATableWithFailingCellsIsStillDrawn) {
+    const std::string png = Path("chart.png");
+    const CliResult result =
+        RunBinary({"--table", "--diameters", "3,0", "--slopes", "0.05,-1", "--chart", png});
+    EXPECT_EQ(result.status, 3);
+    EXPECT_NE(result.err.find("Invalid input data"), std::string::npos);
+    // A PNG: its signature, then the width (10 inches at 150 pixels an inch).
+    const std::string image = Contents(png);
+    ASSERT_GT(image.size(), 24u);
+    EXPECT_EQ(image.substr(1, 3), "PNG");
+    EXPECT_EQ(static_cast<unsigned char>(image[18]) * 256 + static_cast<unsigned char>(image[19]),
+              1500);
+}
+
+// The worked example with 20 % sediment: 380 and 440 feet, A 0.0420984 ft2.
+TEST_F(Pictures, ReportHoldsTheInputsAndResults) {
+    const std::string pdf = Path("lateral.pdf");
+    const CliResult result = RunBinary({"--sediment", "20", "--area", "1", "--report", pdf});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ValueAfter(result.out, "Maximum length (feet)"), "380");
+    const Printed text = Shell(std::string(DRAINAGE_PDFTOTEXT) + " -layout '" + pdf + "' -");
+    ASSERT_EQ(text.status, 0);
+    for (const char* line : {"Drainage Coefficient (inch/day) 0.375", "Spacing (feet) 100",
+                             "Inside diameter (inches) 3", "Slope (%) 0.05", "Area (acre) 1",
+                             "Percentage Sedimentation (%) 20", "Maximum length (feet) 380",
+                             "Amount Required (feet) 440", "Open flow area (ft²) 0.0420984"}) {
+        EXPECT_NE(text.text.find(line), std::string::npos) << line << "\nin: " << text.text;
+    }
+    EXPECT_NE(Shell(std::string(DRAINAGE_PDFINFO) + " '" + pdf + "'").text.find("612 x 792 pts"),
+              std::string::npos);
+
+    EXPECT_EQ(RunBinary({"--report", pdf, "--paper", "A4"}).status, 0);
+    EXPECT_NE(Shell(std::string(DRAINAGE_PDFINFO) + " '" + pdf + "'").text.find("(A4)"),
+              std::string::npos);
+}
+
+TEST_F(Pictures, NoReportWhereTheWindowWouldWarn) {
+    const std::string pdf = Path("lateral.pdf");
+    const CliResult result = RunBinary({"--diameter", "0", "--report", pdf});
+    EXPECT_EQ(result.status, 3);
+    EXPECT_FALSE(fs::exists(pdf));
+}
+
+TEST_F(Pictures, RefusesPicturesOfTheWrongKind) {
+    const std::string pdf = Path("x.pdf");
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--chart", pdf}, "--chart needs --table"},
+        {{"--table", "--report", pdf}, "cannot be given with --table"},
+        {{"--csv", "-", "--report", pdf}, "cannot be given with --csv"},
+        {{"--paper", "a4"}, "--paper needs --report"},
+        {{"--report", pdf, "--paper", "legal"}, "--paper: legal not in {letter,a4}"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const CliResult result = RunBinary(arguments);
+        EXPECT_EQ(result.status, 2) << message;
+        EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+    }
+    const CliResult unknown = RunBinary({"--report", Path("lateral.doc")});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_NE(unknown.err.find("end it with .pdf, .svg or .png"), std::string::npos);
+    const CliResult folder = RunBinary({"--report", Path("none") + "/lateral.pdf"});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_NE(folder.err.find("cannot write"), std::string::npos) << folder.err;
+}
+
+// The program links no Qt: the pictures' library is loaded only for a picture.
+TEST_F(Pictures, ProgramLinksNoQt) {
+    const Printed libraries = Shell(std::string("ldd '") + DRAINAGE_CLI_PROGRAM + "'");
+    ASSERT_EQ(libraries.status, 0);
+    EXPECT_NE(libraries.text.find("libc.so"), std::string::npos) << libraries.text;
+    EXPECT_EQ(libraries.text.find("Qt"), std::string::npos) << libraries.text;
+}
+
+// The program alone, without the report library beside it: every answer but
+// the pictures, which it says it cannot make.
+TEST_F(Pictures, WithoutTheReportLibraryPicturesFailAndTheRestWorks) {
+    const std::string folder = Path("alone");
+    fs::create_directories(folder);
+    const std::string program = folder + "/drainage-laterals-cli";
+    fs::copy_file(DRAINAGE_CLI_PROGRAM, program);
+    const Printed answer = Shell("'" + program + "' --sediment 20 2>&1");
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_NE(answer.text.find("Maximum length (feet) 380"), std::string::npos) << answer.text;
+    const Printed picture = Shell("'" + program + "' --report '" + folder + "/x.pdf' 2>&1");
+    EXPECT_EQ(picture.status, 1);
+    EXPECT_NE(picture.text.find("drainage-laterals-cli: the report library"), std::string::npos)
+        << picture.text;
+    EXPECT_NE(picture.text.find("is not installed"), std::string::npos) << picture.text;
+    EXPECT_FALSE(fs::exists(folder + "/x.pdf"));
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "ChartImage.hpp"
+#include "QtPrinters.hpp"
+#include "report/ReportContent.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace drainage;
+using namespace drainage::report;
+
+namespace {
+
+TableDesign StandardTable() {
+    TableDesign table;
+    table.diameters = ChartDiameters;
+    table.slopes = ChartSlopes;
+    return table;
+}
+
+std::size_t IndexOf(const std::vector<std::string>& items, const std::string& item) {
+    return static_cast<std::size_t>(std::find(items.begin(), items.end(), item) - items.begin());
+}
+
+struct Cell {
+    const char* diameter;
+    double slope;
+    double length; // feet, as the window shows it
+};
+
+// The lengths by Manning's equation for a full circle, worked out apart from
+// the program (0.375 inch/day, 100 feet, no sediment), each stepped to the
+// next 10 feet above: 473.5, 2039.4, 13445.0 and 82088.2 feet.
+constexpr Cell KnownCells[] = {
+    {"3", 0.05, 480}, {"4", 0.2, 2040}, {"6", 1.0, 13450}, {"15", 0.5, 82090}};
+
+TEST(DesignChart, EachLinePassesThroughItsTablesCells) {
+    const TableDesign table = StandardTable();
+    const ChartModel model = DesignTableChart(table);
+    const ChartImage picture(model, QSize(1000, 650));
+    picture.Keep(QStringLiteral("design-chart"));
+
+    // From 0.05 % to 1 % and from 480 to about 116,000 feet.
+    EXPECT_DOUBLE_EQ(picture.Chart().XAxis().Low(), 0.01);
+    EXPECT_DOUBLE_EQ(picture.Chart().XAxis().High(), 1);
+    EXPECT_DOUBLE_EQ(picture.Chart().YAxis().Low(), 100);
+    EXPECT_DOUBLE_EQ(picture.Chart().YAxis().High(), 1000000);
+    for (const Cell& cell : KnownCells) {
+        const QColor line = DesignChart::SeriesColour(IndexOf(table.diameters, cell.diameter));
+        EXPECT_EQ(picture.ColourAt(cell.slope, cell.length), line)
+            << cell.diameter << " in at " << cell.slope << " %";
+        // The dot is the line's own: a tenth of a decade lower is off it.
+        EXPECT_NE(picture.ColourAt(cell.slope, cell.length / 1.26), line)
+            << cell.diameter << " in at " << cell.slope << " %";
+    }
+}
+
+TEST(DesignChart, TitleAndLabelsNameTheDesign) {
+    TableDesign table = StandardTable();
+    table.sediment = "20.4"; // held and rounded as the window's box holds it
+    table.material = Material::ClayConcreteTile;
+    const ChartModel model = DesignTableChart(table);
+    EXPECT_EQ(model.title,
+              (std::vector<std::string>{
+                  "Maximum lateral length: Clay and concrete tile",
+                  "Drainage coefficient 0.375 inch/day, spacing 100 feet, sediment 20 %"}));
+    ASSERT_EQ(model.series.size(), table.diameters.size());
+    EXPECT_EQ(model.series.front().label, "3 in, n 0.013");
+
+    table.material = Material::CorrugatedPlastic;
+    const ChartModel plastic = DesignTableChart(table);
+    EXPECT_EQ(plastic.series[IndexOf(table.diameters, "10")].label, "10 in, n 0.017");
+    EXPECT_EQ(plastic.series.back().label, "15 in, n 0.02");
+}
+
+// A diameter of 0 cannot be worked out at all, a slope of -1 at no diameter;
+// a slope of 0 gives a length of 0, which has no place on a log scale.
+TEST(DesignChart, CellsThatFailAreLeftOutOfTheirLine) {
+    TableDesign table;
+    table.diameters = {"3", "0"};
+    table.slopes = {"0.05", "-1", "0", "1.0"};
+    const ChartModel model = DesignTableChart(table);
+    ASSERT_EQ(model.series.size(), 2u);
+    ASSERT_EQ(model.series[0].points.size(), 3u);
+    EXPECT_DOUBLE_EQ(model.series[0].points[0].x, 0.05);
+    EXPECT_DOUBLE_EQ(model.series[0].points[1].y, 0);
+    EXPECT_DOUBLE_EQ(model.series[0].points[2].x, 1.0);
+    EXPECT_TRUE(model.series[1].points.empty());
+
+    const ChartImage picture(model, QSize(800, 500));
+    // 2117.5 feet at 1 % stepped to 2120.
+    EXPECT_EQ(picture.ColourAt(1.0, 2120), DesignChart::SeriesColour(0));
+    EXPECT_EQ(picture.CountOf(DesignChart::SeriesColour(1)), 0);
+}
+
+// 3 inches at 0.07 %, a grade the standard list lacks: 560.2 feet stepped to
+// 570. The report's chart gives the design's grade its own point, and marks it.
+TEST(DesignChart, ReportMarksTheDesignOnItsLine) {
+    LateralDesign design;
+    design.slope = "0.07";
+    const std::optional<ReportModel> report = DesignReport(design, "2026-12-22");
+    ASSERT_TRUE(report.has_value());
+    const ChartModel& model = report->chart;
+    ASSERT_TRUE(model.mark.has_value());
+    EXPECT_DOUBLE_EQ(model.mark->at.x, 0.07);
+    EXPECT_DOUBLE_EQ(model.mark->at.y, 570);
+    EXPECT_EQ(model.mark->label, "This design: 570 ft at 0.07 %");
+    ASSERT_EQ(model.series.front().points.size(), ChartSlopes.size() + 1);
+    EXPECT_DOUBLE_EQ(model.series.front().points[1].x, 0.07);
+
+    const ChartImage picture(model, QSize(1000, 650));
+    picture.Keep(QStringLiteral("design-chart-marked"));
+    EXPECT_EQ(picture.ColourAt(0.07, 570), DesignChart::SeriesColour(0));
+    // The ring round it, 5.5 units out, in the mark's colour: the darkest pixel
+    // about each of three points of it is black but for the smoothing of its edge.
+    const QPointF at = picture.Chart().Position({0.07, 570});
+    for (const QPointF offset : {QPointF(5.5, 0), QPointF(-5.5, 0), QPointF(0, 5.5)}) {
+        const QPoint ring = (at + offset).toPoint();
+        int darkest = 255;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                darkest = std::min(darkest,
+                                   picture.Image().pixelColor(ring + QPoint(dx, dy)).lightness());
+            }
+        }
+        EXPECT_LT(darkest, 40) << offset.x() << ", " << offset.y();
+    }
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include "report/LogAxis.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using drainage::report::LogAxis;
+
+namespace {
+
+struct PositionCase {
+    double value;
+    double position;
+};
+
+// Two decades, 0.01 to 1, from x = 100 to x = 300: 100 units a decade.
+TEST(LogAxis, PlacesEachValueByItsLogarithm) {
+    const LogAxis axis(-2, 0, 100, 300);
+    const PositionCase cases[] = {
+        {0.01, 100},
+        {0.1, 200},
+        {1, 300},
+        // log10(0.05) = -1.30103: 69.897 units into the first decade.
+        {0.05, 169.897},
+        // sqrt(10) times a decade lies half way through it.
+        {0.1 * std::sqrt(10.0), 250},
+    };
+    for (const PositionCase& c : cases) {
+        EXPECT_NEAR(axis.Position(c.value), c.position, 1e-3) << c.value;
+        EXPECT_NEAR(axis.Value(c.position), c.value, c.value * 1e-5) << c.position;
+    }
+}
+
+// A vertical axis grows upward: its larger values lie at smaller y.
+TEST(LogAxis, RunsEitherWayAlongItsLine) {
+    const LogAxis axis(2, 5, 400, 100); // 100 to 100,000, 100 units a decade
+    EXPECT_DOUBLE_EQ(axis.Position(100), 400);
+    EXPECT_DOUBLE_EQ(axis.Position(100000), 100);
+    EXPECT_NEAR(axis.Position(2000), 400 - 100 * (1 + std::log10(2.0)), 1e-9);
+}
+
+struct SpanCase {
+    double least;
+    double most;
+    double low;
+    double high;
+};
+
+TEST(LogAxis, SpansTheWholeDecadesThatHoldTheValues) {
+    const SpanCase cases[] = {
+        {0.05, 1.0, 0.01, 1},        // the standard grades; 1 is a decade itself
+        {480, 116090, 100, 1000000}, // the standard table's lengths
+        {10, 10, 10, 100},           // one value on a decade still gets a decade
+        {3, 7, 1, 10},
+    };
+    for (const SpanCase& c : cases) {
+        const LogAxis axis = LogAxis::Spanning(c.least, c.most, 0, 1);
+        EXPECT_DOUBLE_EQ(axis.Low(), c.low) << c.least << " to " << c.most;
+        EXPECT_DOUBLE_EQ(axis.High(), c.high) << c.least << " to " << c.most;
+        EXPECT_TRUE(axis.Holds(c.least) && axis.Holds(c.most));
+    }
+}
+
+TEST(LogAxis, GridLinesAtDecadesAndTicksBetween) {
+    const LogAxis axis(-2, 0, 0, 1);
+    const std::vector<double> decades = axis.Decades();
+    ASSERT_EQ(decades.size(), 3u);
+    EXPECT_DOUBLE_EQ(decades[0], 0.01);
+    EXPECT_DOUBLE_EQ(decades[2], 1);
+    // 2 to 9 in each of the two decades, none at a decade itself.
+    const std::vector<double> ticks = axis.MinorTicks();
+    ASSERT_EQ(ticks.size(), 16u);
+    EXPECT_DOUBLE_EQ(ticks.front(), 0.02);
+    EXPECT_DOUBLE_EQ(ticks[7], 0.09);
+    EXPECT_DOUBLE_EQ(ticks[8], 0.2);
+    EXPECT_DOUBLE_EQ(ticks.back(), 0.9);
+    const std::vector<double> halves = axis.HalfDecadeTicks();
+    ASSERT_EQ(halves.size(), 4u);
+    EXPECT_DOUBLE_EQ(halves[1], 0.05);
+    EXPECT_DOUBLE_EQ(halves[2], 0.2);
+    EXPECT_DOUBLE_EQ(LogAxis(2, 5, 400, 100).DecadeLength(), 100);
+}
+
+TEST(LogAxis, LabelsDecadesAsPlainNumbers) {
+    const std::pair<double, const char*> cases[] = {
+        {0.01, "0.01"},    {0.05, "0.05"}, {1, "1"},          {5000, "5000"},
+        {50000, "50,000"}, {1000, "1000"}, {10000, "10,000"}, {1000000, "1,000,000"},
+    };
+    for (const auto& [decade, label] : cases) {
+        EXPECT_EQ(LogAxis::DecadeLabel(decade), label);
+    }
+}
+
+} // namespace

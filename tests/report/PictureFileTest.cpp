@@ -1,0 +1,195 @@
+#include "report/PictureFile.hpp"
+#include "QtPrinters.hpp"
+#include "report/DesignChart.hpp"
+#include "report/ReportContent.hpp"
+#include "report/ReportPage.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace drainage;
+using namespace drainage::report;
+
+namespace {
+
+// The output of a poppler tool, blanks run together.
+QString PopplerText(const char* tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(QString::fromLocal8Bit(tool), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << tool;
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    QString text = QString::fromUtf8(process.readAllStandardOutput());
+    return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+ReportModel WorkedExample(const char* sediment = "0") {
+    LateralDesign design;
+    design.sediment = sediment;
+    return *DesignReport(design, "2026-12-22");
+}
+
+class PictureFile : public ::testing::Test {
+protected:
+    QString Path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+// The worked example: 480 and 440 feet; A 0.0490873866 ft2 and Q 0.0171252069
+// ft3/s of a full 3-inch circle, Q / A, and a 480-foot lateral 100 feet apart
+// draining 48000 / 43560 acres.
+TEST_F(PictureFile, PdfReportHoldsEveryInputAndResult) {
+    const QString pdf = Path("lateral.pdf");
+    WriteReport(pdf, WorkedExample(), Paper::Letter);
+    // The page's text with its lines as laid out, so that a label and its value
+    // share one.
+    const QString text =
+        PopplerText(DRAINAGE_PDFTOTEXT, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const char* const expected[] = {
+        "Drainage Coefficient (inch/day) 0.375",
+        "Spacing (feet) 100",
+        "Inside diameter (inches) 3",
+        "Slope (%) 0.05",
+        "Area (acre) 1",
+        "Percentage Sedimentation (%) 0",
+        "Materials Corrugated plastic tubing",
+        "Maximum length (feet) 480",
+        "Amount Required (feet) 440",
+        "Manning's n 0.015",
+        "Open flow area (ft²) 0.04908739",
+        "Capacity flowing full (ft³/s) 0.0171252069425391",
+        "Velocity (ft/s) 0.348871841347979",
+        "Area one lateral drains (acres) 1.10192837465565",
+        "stepped to the next multiple of 10 feet",
+        "Inside diameter 3 in, sediment 0 %",
+        "This design: 480 ft at 0.05 %",
+        "Drainage Laterals 1.0.0, 2026-12-22",
+    };
+    for (const char* line : expected) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line)))
+            << line << "\nin: " << text.toStdString();
+    }
+    EXPECT_TRUE(PopplerText(DRAINAGE_PDFINFO, {pdf}).contains(QStringLiteral("612 x 792 pts")));
+
+    WriteReport(pdf, WorkedExample(), Paper::A4);
+    EXPECT_TRUE(PopplerText(DRAINAGE_PDFINFO, {pdf}).contains(QStringLiteral("(A4)")));
+}
+
+int PathCount(const QString& svg) {
+    QFile file(svg);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&file);
+    int paths = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement &&
+            reader.name() == QLatin1String("path")) {
+            ++paths;
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return paths;
+}
+
+TEST_F(PictureFile, SvgChartHasOnePathForEachDiameter) {
+    TableDesign table;
+    table.diameters = ChartDiameters;
+    table.slopes = ChartSlopes;
+    const QString svg = Path("chart.svg");
+    WriteChart(svg, DesignTableChart(table));
+    EXPECT_EQ(PathCount(svg), static_cast<int>(ChartDiameters.size()));
+
+    // A diameter none of whose cells can be worked out has no line.
+    table.diameters = {"3", "0", "6"};
+    WriteChart(svg, DesignTableChart(table));
+    EXPECT_EQ(PathCount(svg), 2);
+}
+
+// The report on a Letter page at 150 pixels an inch, read back through the
+// page's own layout: the sediment at 20 % of the bore, the design on its line.
+TEST_F(PictureFile, PngReportShowsTheSectionAndTheMarkedDesign) {
+    const ReportModel model = WorkedExample("20");
+    const QString png = Path("lateral.png");
+    WriteReport(png, model, Paper::Letter);
+    const QImage image(png);
+    ASSERT_EQ(image.size(), QSize(1275, 1650));
+    QDir().mkpath(QStringLiteral(REVIEW_IMAGE_DIR));
+    image.save(QStringLiteral(REVIEW_IMAGE_DIR "/design-report.png"));
+
+    const ReportPage page(model, PaperPoints(Paper::Letter));
+    const double scale = 150.0 / 72;
+    const auto pixel = [&image, scale](QPointF points) {
+        return image.pixelColor(static_cast<int>(std::floor(points.x() * scale)),
+                                static_cast<int>(std::floor(points.y() * scale)));
+    };
+    const QColor brown(128, 64, 0);
+    const QColor cyan(192, 255, 255);
+    EXPECT_EQ(pixel(page.Section().Position(0, 19)), brown);
+    EXPECT_EQ(pixel(page.Section().Position(0, 22)), cyan);
+    EXPECT_EQ(pixel(page.Section().Position(0, 2)), brown);
+    // With 20 % sediment the capacity length is 376.79 feet: 380.
+    ASSERT_TRUE(model.chart.mark.has_value());
+    EXPECT_DOUBLE_EQ(model.chart.mark->at.y, 380);
+    EXPECT_EQ(pixel(page.Chart().Position({0.05, 380})), DesignChart::SeriesColour(0));
+}
+
+// A box holds whatever is typed: a drainage coefficient of 0.375 and 4,000
+// zeros is still 0.375, and its text is cut to its row rather than drawn over
+// the label beside it.
+TEST_F(PictureFile, ALongInputIsCutToItsRow) {
+    LateralDesign design;
+    design.dc = "0.375" + std::string(4000, '0');
+    const std::optional<ReportModel> model = DesignReport(design, "2026-12-22");
+    ASSERT_TRUE(model.has_value());
+    const QString pdf = Path("long.pdf");
+    WriteReport(pdf, *model, Paper::Letter);
+    const QString text =
+        PopplerText(DRAINAGE_PDFTOTEXT, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Drainage Coefficient (inch/day) 0.375000")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\u2026"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QString(200, QLatin1Char('0'))));
+    EXPECT_TRUE(text.contains(QStringLiteral("Maximum length (feet) 480")));
+}
+
+TEST_F(PictureFile, RefusesANameWithNoFormatAndAFolderThatIsNot) {
+    const ReportModel model = WorkedExample();
+    EXPECT_THROW(WriteReport(Path("lateral.txt"), model, Paper::Letter), PictureError);
+    EXPECT_THROW(WriteReport(Path("no-such-folder/lateral.pdf"), model, Paper::Letter),
+                 PictureError);
+    EXPECT_THROW(WriteReport(Path("no-such-folder/lateral.svg"), model, Paper::Letter),
+                 PictureError);
+    EXPECT_THROW(WriteReport(Path("no-such-folder/lateral.png"), model, Paper::Letter),
+                 PictureError);
+    // Letter case of the ending does not matter.
+    EXPECT_NO_THROW(WriteReport(Path("LATERAL.PDF"), model, Paper::Letter));
+}
+
+// Where Calculate warns there is no report.
+TEST(ReportContent, NoReportWhereCalculateWarns) {
+    LateralDesign design;
+    design.diameter = "0";
+    EXPECT_FALSE(DesignReport(design, "2026-12-22").has_value());
+    design.diameter = "3";
+    design.dc = "-1";
+    EXPECT_FALSE(DesignReport(design, "2026-12-22").has_value());
+}
+
+TEST(ReportContent, NamesTheFileFromTheDesign) {
+    LateralDesign design;
+    EXPECT_EQ(ReportBaseName(design), "lateral-3in-0.05pct");
+    design.diameter = "4.50";
+    design.slope = "1";
+    EXPECT_EQ(ReportBaseName(design), "lateral-4.5in-1pct");
+}
+
+} // namespace

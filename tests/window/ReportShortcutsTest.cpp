@@ -1,0 +1,188 @@
+// Ctrl+S and Ctrl+P: the design report of what the window shows, after the
+// window has calculated as Calculate does.
+#include "WindowFixture.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+// A PDF's text with its lines as laid out and blanks run together.
+QString PdfText(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral(DRAINAGE_PDFTOTEXT),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+class ReportShortcuts : public WindowFixture {
+protected:
+    void Press(QKeySequence::StandardKey key) {
+        const QKeyCombination keys = QKeySequence(key)[0];
+        QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+        QApplication::processEvents();
+    }
+    QString Path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+
+    void ExpectHolds(const QString& pdf, const std::vector<const char*>& lines) {
+        const QString text = PdfText(pdf);
+        for (const char* line : lines) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(line)))
+                << line << "\nin: " << text.toStdString();
+        }
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+// 20 % typed into the sediment box and not yet held, a 1.5-acre area typed
+// after the last Calculate: Ctrl+S holds the sediment, calculates (380 feet;
+// 1.5 x 43,560 / 100 = 653.4, so 660), shows both and saves them with the inputs.
+TEST_F(ReportShortcuts, SaveCalculatesAndTheFileHoldsWhatTheWindowShows) {
+    TypeInto(Box("txtArea"), QStringLiteral("1.5"));
+    TypeInto(Box("txtSediment"), QStringLiteral("20"));
+    dialogs.AnswerSaveAs(Path("lateral.pdf"));
+    Press(QKeySequence::Save);
+
+    EXPECT_EQ(Box("txtSediment")->text(), QStringLiteral(" 20"));
+    EXPECT_EQ(Box("txtMaxL")->text(), QStringLiteral(" 380"));
+    EXPECT_EQ(Box("txtRLength")->text(), QStringLiteral("660"));
+    ASSERT_EQ(dialogs.saves.size(), 1u);
+    EXPECT_EQ(dialogs.saves.front().suggested, QStringLiteral("lateral-3in-0.05pct.pdf"));
+    EXPECT_EQ(dialogs.saves.front().filters,
+              (QStringList{"PDF (*.pdf)", "SVG (*.svg)", "PNG (*.png)"}));
+    ExpectHolds(Path("lateral.pdf"),
+                {"Drainage Coefficient (inch/day) 0.375", "Spacing (feet) 100",
+                 "Inside diameter (inches) 3", "Slope (%) 0.05", "Area (acre) 1.5",
+                 "Percentage Sedimentation (%) 20", "Materials Corrugated plastic tubing",
+                 "Maximum length (feet) 380", "Amount Required (feet) 660"});
+}
+
+// A click on Calculate would hold -5 to 0 as the focus left the box; the
+// shortcut holds it too, where -5 itself would end in the warning.
+TEST_F(ReportShortcuts, SaveHoldsTheSedimentBeingTyped) {
+    TypeInto(Box("txtSediment"), QStringLiteral("-5"));
+    dialogs.AnswerSaveAs(Path("lateral.svg"));
+    Press(QKeySequence::Save);
+    EXPECT_EQ(Box("txtSediment")->text(), QStringLiteral(" 0"));
+    EXPECT_EQ(Box("txtMaxL")->text(), QStringLiteral(" 480"));
+    EXPECT_TRUE(QFileInfo::exists(Path("lateral.svg")));
+}
+
+// Clay tile, 4 inches at 0.1 %: the name follows the design, Ctrl+P prints it.
+TEST_F(ReportShortcuts, PrintCalculatesAndPrintsTheReport) {
+    QTest::mouseClick(Control<QRadioButton>("optClayCon"), Qt::LeftButton);
+    TypeInto(Box("txtDia"), QStringLiteral("4"));
+    TypeInto(Box("txtSlope"), QStringLiteral("0.1"));
+    dialogs.AnswerPrintTo(Path("printed.pdf"));
+    Press(QKeySequence::Print);
+
+    ASSERT_EQ(dialogs.prints.size(), 1u);
+    // Kept for a person to look at: build/<preset>/review/printed-report.pdf.
+    QDir().mkpath(QStringLiteral(REVIEW_IMAGE_DIR));
+    QFile::remove(QStringLiteral(REVIEW_IMAGE_DIR "/printed-report.pdf"));
+    QFile::copy(Path("printed.pdf"), QStringLiteral(REVIEW_IMAGE_DIR "/printed-report.pdf"));
+    const QString shown = Box("txtMaxL")->text().trimmed();
+    EXPECT_FALSE(shown.isEmpty());
+    ExpectHolds(Path("printed.pdf"),
+                {"Materials Clay and concrete tile", "Inside diameter (inches) 4", "Slope (%) 0.1",
+                 "Manning's n 0.013"});
+    EXPECT_TRUE(
+        PdfText(Path("printed.pdf")).contains(QStringLiteral("Maximum length (feet) ") + shown));
+}
+
+// Where Calculate warns, the warning shows and neither box is raised.
+TEST_F(ReportShortcuts, NothingIsSavedOrPrintedOnTheWarning) {
+    TypeInto(Box("txtDia"), QStringLiteral("0"));
+    for (const QKeySequence::StandardKey key : {QKeySequence::Save, QKeySequence::Print}) {
+        dialogs.ExpectMessage();
+        Press(key);
+    }
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages.back().text,
+              QStringLiteral("Invalid input data. Please Check your input data."));
+    EXPECT_TRUE(dialogs.saves.empty());
+    EXPECT_TRUE(dialogs.prints.empty());
+    EXPECT_TRUE(Box("txtMaxL")->text().isEmpty());
+}
+
+TEST_F(ReportShortcuts, CancelWritesNothingAndABadNameSaysSo) {
+    dialogs.AnswerSaveCancel();
+    Press(QKeySequence::Save);
+    dialogs.AnswerPrintCancel();
+    Press(QKeySequence::Print);
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    dialogs.AnswerSaveAs(Path("lateral.doc"));
+    dialogs.ExpectMessage();
+    Press(QKeySequence::Save);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(
+        dialogs.messages.front().text.startsWith(QStringLiteral("The report was not saved")))
+        << dialogs.messages.front().text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path("lateral.doc")));
+}
+
+// The window with no report library where it looks, or a file there that is
+// not one: each shortcut says so, and nothing else happens, not even the
+// calculation it would have started with.
+class WithoutTheReportLibrary : public ReportShortcuts,
+                                public ::testing::WithParamInterface<const char*> {
+protected:
+    QStringList ReportLibraryPlaces() const override { return {Path("libdrainage-report.so")}; }
+
+    void SetUp() override {
+        if (const QString contents = QString::fromLatin1(GetParam()); !contents.isEmpty()) {
+            QFile file(Path("libdrainage-report.so"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(contents.toLatin1());
+        }
+        ReportShortcuts::SetUp();
+    }
+};
+
+TEST_P(WithoutTheReportLibrary, EachShortcutSaysSoAndNothingElseChanges) {
+    TypeInto(Box("txtSediment"), QStringLiteral("20"));
+    const QString shown = Box("txtMaxL")->text();
+    for (const QKeySequence::StandardKey key : {QKeySequence::Save, QKeySequence::Print}) {
+        dialogs.ExpectMessage();
+        Press(key);
+    }
+    EXPECT_TRUE(dialogs.saves.empty());
+    EXPECT_TRUE(dialogs.prints.empty());
+    EXPECT_EQ(Box("txtSediment")->text(), QStringLiteral("20"));
+    EXPECT_EQ(Box("txtMaxL")->text(), shown);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    const bool missing = QString::fromLatin1(GetParam()).isEmpty();
+    const QString why =
+        missing ? QStringLiteral(": the report library (libdrainage-report.so) is not installed.")
+                : QStringLiteral(": ");
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Save the design report"));
+    EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Print the design report"));
+    EXPECT_EQ(dialogs.messages[0].icon, QMessageBox::Critical);
+    for (const auto& [message, start] :
+         {std::pair{dialogs.messages[0], QStringLiteral("The report was not saved")},
+          std::pair{dialogs.messages[1], QStringLiteral("The report was not printed")}}) {
+        EXPECT_TRUE(missing ? message.text == start + why : message.text.startsWith(start + why))
+            << message.text.toStdString();
+        if (!missing) {
+            // The loader's own reason names the file it could not load.
+            EXPECT_TRUE(message.text.contains(Path("libdrainage-report.so")))
+                << message.text.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingOrNotALibrary, WithoutTheReportLibrary,
+                         ::testing::Values("", "not a shared library"));
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "report/ReportContent.hpp"
+#include "window/ReportLoader.hpp"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace drainage::toolkit {
+class Dialogs;
+}
+namespace drainage::report {
+class ReportLibrary;
+}
+
+namespace drainage::window {
+
+// Ctrl+S and Ctrl+P: the design report of what the window shows, saved to a
+// file or printed. Each first calculates as Calculate does, through
+// `calculate`, which gives false when that ended in the warning; then nothing
+// is saved or printed. `design` reads the boxes as they then stand. The
+// report library that writes and prints is loaded on the first of them, from
+// the first of `libraryPlaces` that holds it.
+class ReportCommands {
+public:
+    ReportCommands(toolkit::Dialogs& dialogs, std::function<bool()> calculate,
+                   std::function<report::LateralDesign()> design, QStringList libraryPlaces);
+
+    void Save();
+    void Print();
+
+private:
+    report::ReportLibrary* Library(const QString& title, const QString& notDone);
+    std::optional<report::ReportModel> CalculatedReport(report::LateralDesign& design);
+
+    toolkit::Dialogs& dialogs_;
+    std::function<bool()> calculate_;
+    std::function<report::LateralDesign()> design_;
+    ReportLoader loader_;
+};
+
+} // namespace drainage::window

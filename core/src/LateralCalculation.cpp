@@ -33,6 +33,11 @@ constexpr std::string_view MaxLengthBeyondRange =
 constexpr std::string_view RequiredLengthBeyondRange =
     "invalid input: amount required beyond 2147483640 feet";
 
+constexpr std::string_view MetricMaxLengthBeyondRange =
+    "invalid input: maximum length beyond the calculation's range";
+constexpr std::string_view MetricRequiredLengthBeyondRange =
+    "invalid input: amount required beyond the calculation's range";
+
 LateralFailure Failure(std::optional<LateralInput> input, FailureCause cause,
                        std::string_view beyondRange) {
     return {input, cause, input ? InputText(*input) : beyondRange};
@@ -78,6 +83,53 @@ LateralResult CalculateLateral(const LateralTexts& typed, Material material) {
     boxes.n = n;
     boxes.sediment = sediment;
     return CalculateLateral(boxes);
+}
+
+LateralTexts StartTexts(UnitSystem units) {
+    LateralTexts texts;
+    if (units == UnitSystem::Si) {
+        texts.dc = MetricStartDrainageCoefficient;
+        texts.spacing = MetricStartSpacing;
+        texts.diameter = MetricStartDiameter;
+        texts.area = MetricStartArea;
+    }
+    return texts;
+}
+
+LateralResult CalculateLateral(const LateralTexts& typed, Material material, UnitSystem units) {
+    if (units == UnitSystem::Us) {
+        return CalculateLateral(typed, material);
+    }
+    const std::string dc = UsText(Quantity::DepthPerDay, typed.dc);
+    const std::string spacing = UsText(Quantity::Length, typed.spacing);
+    const std::string diameter = UsText(Quantity::Diameter, typed.diameter);
+    const std::string area = UsText(Quantity::Area, typed.area);
+    LateralTexts us = typed;
+    us.dc = dc;
+    us.spacing = spacing;
+    us.diameter = diameter;
+    us.area = area;
+    LateralResult result = CalculateLateral(us, material);
+    if (result.failure && !result.failure->input) {
+        result.failure->text =
+            result.maxLength ? MetricRequiredLengthBeyondRange : MetricMaxLengthBeyondRange;
+    }
+    // The US steps have passed where these come, and within their 10-foot
+    // range whole metres never leave the 32-bit range.
+    if (result.maxLength) {
+        result.maxLength = SignedText(SafeMaxLengthMetres(*result.capacityLength));
+    }
+    if (result.capacityLength) {
+        result.capacityLength =
+            static_cast<float>(ToMetric(Quantity::Length, *result.capacityLength));
+    }
+    if (result.requiredLengthText) {
+        result.requiredLengthText = PlainText(SafeRequiredLengthMetres(*result.requiredLength));
+    }
+    if (result.requiredLength) {
+        result.requiredLength = ToMetric(Quantity::Length, *result.requiredLength);
+    }
+    return result;
 }
 
 } // namespace drainage

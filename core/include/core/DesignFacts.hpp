@@ -32,6 +32,13 @@ inline constexpr std::string_view AreaLabel = "Area (acre)";
 inline constexpr std::string_view SedimentLabel = "Percentage Sedimentation (%)";
 inline constexpr std::string_view MaterialsLabel = "Materials";
 
+// The same start values in metric units, converted exactly, so that a metric
+// answer from them is the start lateral's answer converted.
+inline constexpr std::string_view MetricStartDrainageCoefficient = "9.525"; // mm per day
+inline constexpr std::string_view MetricStartSpacing = "30.48";             // metre
+inline constexpr std::string_view MetricStartDiameter = "76.2";             // mm
+inline constexpr std::string_view MetricStartArea = "0.40468564224";        // hectare
+
 // What an input accepts: from `low` (itself included or not) up to `high`
 // included. Outside it Calculate warns, except for the sediment, which its box
 // holds to its range.
@@ -83,6 +90,9 @@ constexpr std::string_view MaterialCaption(Material material) {
 // The labels of the two results.
 inline constexpr std::string_view MaxLengthLabel = "Maximum length (feet)";
 inline constexpr std::string_view RequiredLengthLabel = "Amount Required  (feet)";
+// In metric units, each rounded the safe way.
+inline constexpr std::string_view MetricMaxLengthLabel = "Maximum length (m)";
+inline constexpr std::string_view MetricRequiredLengthLabel = "Amount required (m)";
 
 // The labels of the details a designer checks beside the length.
 inline constexpr std::string_view ManningNLabel = "Manning's n";

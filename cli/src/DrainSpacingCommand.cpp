@@ -177,7 +177,7 @@ void Write(const std::vector<Figure>& figures, const std::optional<LateralAnswer
         }
         if (lateral) {
             header += ",max_length_ft,required_length_ft";
-            for (const DetailColumn& column : DetailColumns) {
+            for (const DetailColumn& column : DetailColumns(UnitSystem::Us)) {
                 if (request.details) {
                     header += ',';
                     header += column.csvName;
@@ -200,7 +200,7 @@ void Write(const std::vector<Figure>& figures, const std::optional<LateralAnswer
         if (lateral) {
             field(WithoutSignPosition(lateral->maxLength));
             field(lateral->requiredLength);
-            for (const DetailColumn& column : DetailColumns) {
+            for (const DetailColumn& column : DetailColumns(UnitSystem::Us)) {
                 if (request.details) {
                     field((*lateral).*column.value);
                 }

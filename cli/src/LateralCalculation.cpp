@@ -8,19 +8,20 @@ namespace drainage::cli {
 
 namespace {
 
-void AddDetails(const CapacitySteps& k, LateralAnswer& answer) {
-    LateralDetails details = DetailsOf(k, answer.maxLength);
+void MoveDetails(LateralDetails details, LateralAnswer& answer) {
     answer.n = std::move(details.n);
     answer.flowArea = std::move(details.flowArea);
     answer.capacity = std::move(details.capacity);
     answer.velocity = std::move(details.velocity);
     answer.acres = std::move(details.acres);
+    answer.capacityLength = std::move(details.capacityLength);
 }
 
 } // namespace
 
-LateralAnswer AnswerLateral(const LateralTexts& typed, Material material, bool withDetails) {
-    LateralResult result = CalculateLateral(typed, material);
+LateralAnswer AnswerLateral(const LateralTexts& typed, Material material, bool withDetails,
+                            UnitSystem units) {
+    LateralResult result = CalculateLateral(typed, material, units);
     LateralAnswer answer;
     // The window would warn: nothing of the lateral is shown.
     if (result.failure) {
@@ -33,7 +34,10 @@ LateralAnswer AnswerLateral(const LateralTexts& typed, Material material, bool w
     answer.maxLength = std::move(*result.maxLength);
     answer.requiredLength = std::move(*result.requiredLengthText);
     if (withDetails) {
-        AddDetails(*result.steps, answer);
+        MoveDetails(units == UnitSystem::Si
+                        ? MetricDetailsOf(*result.steps, answer.maxLength, typed.spacing)
+                        : DetailsOf(*result.steps, answer.maxLength),
+                    answer);
     }
     return answer;
 }

@@ -238,16 +238,18 @@ TEST(DesignTable, DetailsGiveALineForEachCellWithThatLateralsDetails) {
     ASSERT_EQ(table.status, 0) << table.err;
     const std::vector<std::string> lines = Lines(table.out);
     ASSERT_EQ(lines.size(), t.diameters.size() * t.slopes.size() + 1);
-    EXPECT_EQ(lines[0], "diameter_in,slope_pct,max_length_ft,n_used,flow_area_ft2,"
-                        "capacity_ft3_per_s,velocity_ft_per_s,lateral_area_acres");
+    EXPECT_EQ(lines[0],
+              "diameter_in,slope_pct,max_length_ft,n_used,flow_area_ft2,"
+              "capacity_ft3_per_s,velocity_ft_per_s,lateral_area_acres,capacity_length_ft");
     const std::vector<std::string> labels = {
         "Maximum length (feet)",         "Manning's n",     "Open flow area (ft²)",
-        "Capacity flowing full (ft³/s)", "Velocity (ft/s)", "Area one lateral drains (acres)"};
+        "Capacity flowing full (ft³/s)", "Velocity (ft/s)", "Area one lateral drains (acres)",
+        "Unstepped capacity length (ft)"};
     std::size_t i = 1;
     for (const std::string& diameter : t.diameters) {
         for (const std::string& slope : t.slopes) {
             const std::vector<std::string> cells = SplitOn(lines[i++], ',');
-            ASSERT_EQ(cells.size(), 8u);
+            ASSERT_EQ(cells.size(), 9u);
             EXPECT_EQ(cells[0], diameter);
             EXPECT_EQ(cells[1], slope);
             const CliResult lateral = OneLateral(t, diameter, slope, {"--details"});

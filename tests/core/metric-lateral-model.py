@@ -48,7 +48,29 @@ def capacity_length_ft(dc_in, spacing_ft, n, diameter_in, slope, sediment):
     C = 1.486 / n * A * R ** (2.0 / 3.0)
     Q = math.sqrt(s) * C
     D = float.fromhex("0x1.ad7f29abcaf48p-24") * 9.64506173 * spacing * DC
+    global last_section
+    last_section = (A, Q)
     return f32(Q / D), spacing
+
+
+last_section = None
+
+
+def metric_details(dc_mm, spacing_m, diameter_mm, slope, sediment, area_ha, n=None):
+    """The details as --units si --details shows them: each figure converted
+    from the one the calculation holds, at that figure's width (7 digits for a
+    32-bit float, 15 for a 64-bit one)."""
+    n, L, L_m, max_m, _, _ = metric_lateral(dc_mm, spacing_m, diameter_mm, slope, sediment,
+                                            area_ha, n)
+    A, Q = last_section
+    return {
+        "n": "%.7g" % n,
+        "flow area cm2": "%.7g" % f32(A * 929.0304),
+        "capacity L/s": "%.15g" % (Q * 28.316846592),
+        "velocity m/s": "%.15g" % (Q / A * 0.3048),
+        "area ha": "%.15g" % (max_m * spacing_m / 10000),
+        "capacity length m": "%.7g" % f32(L * 0.3048),
+    }
 
 
 def metric_lateral(dc_mm, spacing_m, diameter_mm, slope, sediment, area_ha, n=None):
@@ -78,3 +100,4 @@ if __name__ == "__main__":
         n, L, L_m, max_m, req_m, req = metric_lateral(*inputs)
         print(f"{what}: n {n}, L {L!r} ft = {L_m!r} m -> {max_m}; "
               f"required {req_m!r} m -> {req}")
+        print("    details:", metric_details(*inputs))

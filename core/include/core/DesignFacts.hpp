@@ -100,10 +100,22 @@ inline constexpr std::string_view FlowAreaLabel = "Open flow area (ft²)";
 inline constexpr std::string_view CapacityLabel = "Capacity flowing full (ft³/s)";
 inline constexpr std::string_view VelocityLabel = "Velocity (ft/s)";
 inline constexpr std::string_view LateralAreaLabel = "Area one lateral drains (acres)";
+// The capacity length before the 10-foot steps, no wider than the labels
+// above, so that lines laid out under them keep their places.
+inline constexpr std::string_view CapacityLengthLabel = "Unstepped capacity length (ft)";
+// The same in metric units.
+inline constexpr std::string_view MetricFlowAreaLabel = "Open flow area (cm²)";
+inline constexpr std::string_view MetricCapacityLabel = "Capacity flowing full (L/s)";
+inline constexpr std::string_view MetricVelocityLabel = "Velocity (m/s)";
+inline constexpr std::string_view MetricLateralAreaLabel = "Area one lateral drains (ha)";
+inline constexpr std::string_view MetricCapacityLengthLabel = "Unrounded capacity length (m)";
 
 // The standard inside diameters (inches) and grades (percent) of a design table.
 inline constexpr std::array<std::string_view, 8> TableDiameters = {"3", "4",  "5",  "6",
                                                                    "8", "10", "12", "15"};
+// The same inside diameters in millimetres, converted exactly.
+inline constexpr std::array<std::string_view, 8> MetricTableDiameters = {
+    "76.2", "101.6", "127", "152.4", "203.2", "254", "304.8", "381"};
 inline constexpr std::array<std::string_view, 6> TableSlopes = {"0.05", "0.1", "0.2",
                                                                 "0.3",  "0.5", "1.0"};
 

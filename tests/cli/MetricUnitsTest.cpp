@@ -1,0 +1,212 @@
+// Every answer of the command line in metric units: one table of metric
+// laterals, each run as one lateral, as a row of a batch and as a cell of a
+// design table; the batch's metric columns and the table's metric layout.
+// Expected values are worked by the separate model
+// tests/core/metric-lateral-model.py, and by hand where noted.
+#include "CliRun.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct MetricCase {
+    const char* what;
+    // Inputs that differ from the metric start values, by CSV column name.
+    std::vector<std::pair<std::string, std::string>> inputs;
+    const char* maxLength;      // metres, down to a whole 5 m
+    const char* requiredLength; // metres, up to a whole metre
+};
+
+const MetricCase Cases[] = {
+    // By hand: the start lateral's 473.478 ft and 435.6 ft times 0.3048 are
+    // 144.3 m and 132.8 m.
+    {"the start values, converted", {}, "140", "133"},
+    {"10 mm/day, 20 m, 100 mm at 0.1 %",
+     {{"dc", "10"}, {"spacing", "20"}, {"diameter", "100"}, {"slope", "0.1"}, {"area", "1"}},
+     "610",
+     "500"},
+    // Plastic tubing's n by the diameter in inches: 203.2 mm is 8 inches.
+    {"plastic 203.2 mm",
+     {{"dc", "10"}, {"spacing", "20"}, {"diameter", "203.2"}, {"slope", "0.1"}, {"area", "1"}},
+     "4050",
+     "500"},
+    {"plastic 203.3 mm",
+     {{"dc", "10"}, {"spacing", "20"}, {"diameter", "203.3"}, {"slope", "0.1"}, {"area", "1"}},
+     "3575",
+     "500"},
+    // The 32-bit spacing makes 1 ha at 25 m 400.000006 m: 400, not 401.
+    {"1 ha at 25 m",
+     {{"dc", "12"},
+      {"spacing", "25"},
+      {"diameter", "150"},
+      {"slope", "0.2"},
+      {"sediment", "10"},
+      {"area", "1"}},
+     "1565",
+     "400"},
+    {"clay 150 mm",
+     {{"dc", "12"},
+      {"spacing", "25"},
+      {"diameter", "150"},
+      {"slope", "0.2"},
+      {"sediment", "10"},
+      {"area", "1"},
+      {"material", "clay"}},
+     "1810",
+     "400"},
+};
+
+std::vector<std::string> Options(const MetricCase& c) {
+    std::vector<std::string> arguments = {"--units", "si"};
+    for (const auto& [name, text] : c.inputs) {
+        arguments.push_back("--" + name);
+        arguments.push_back(text);
+    }
+    return arguments;
+}
+
+std::string Input(const MetricCase& c, const std::string& name, const std::string& start) {
+    for (const auto& [column, text] : c.inputs) {
+        if (column == name) {
+            return text;
+        }
+    }
+    return start;
+}
+
+TEST(MetricUnits, OneLateralAnswersInMetres) {
+    for (const MetricCase& c : Cases) {
+        const CliResult result = RunCli(Options(c));
+        ASSERT_EQ(result.status, 0) << c.what << "\n" << result.err;
+        EXPECT_EQ(ValueAfter(result.out, "Maximum length (m)"), c.maxLength) << c.what;
+        EXPECT_EQ(ValueAfter(result.out, "Amount required (m)"), c.requiredLength) << c.what;
+    }
+}
+
+TEST(MetricUnits, ABatchAnswersEachRowInMetres) {
+    std::string csv = "DC (mm/day),Spacing (m),Diameter (mm),Slope (%),Sediment (%),Area (ha),"
+                      "Material\n";
+    for (const MetricCase& c : Cases) {
+        csv += Input(c, "dc", "9.525") + "," + Input(c, "spacing", "30.48") + "," +
+               Input(c, "diameter", "76.2") + "," + Input(c, "slope", "0.05") + "," +
+               Input(c, "sediment", "0") + "," + Input(c, "area", "0.40468564224") + "," +
+               Input(c, "material", "plastic") + "\n";
+    }
+    const CliResult result = RunCli({"--units", "si", "--csv", "-"}, csv);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), std::size(Cases) + 1);
+    EXPECT_EQ(lines[0].substr(lines[0].find("Material")),
+              "Material,max_length_m,required_length_m,status");
+    for (std::size_t i = 0; i < std::size(Cases); ++i) {
+        const std::string& line = lines[i + 1];
+        EXPECT_EQ(line.substr(line.rfind(',', line.rfind(',', line.rfind(',') - 1) - 1) + 1),
+                  std::string(Cases[i].maxLength) + "," + Cases[i].requiredLength + ",ok")
+            << Cases[i].what;
+    }
+}
+
+TEST(MetricUnits, ADesignTableCellIsTheLateralsMaximumLength) {
+    for (const MetricCase& c : Cases) {
+        std::vector<std::string> arguments = {"--units", "si", "--table", "--format", "csv"};
+        for (const auto& [name, text] : c.inputs) {
+            if (name == "diameter" || name == "slope") {
+                arguments.push_back("--" + name + "s");
+            } else if (name == "area") {
+                continue;
+            } else {
+                arguments.push_back("--" + name);
+            }
+            arguments.push_back(text);
+        }
+        if (Input(c, "diameter", "").empty()) {
+            arguments.insert(arguments.end(), {"--diameters", "76.2", "--slopes", "0.05"});
+        }
+        const CliResult result = RunCli(arguments);
+        ASSERT_EQ(result.status, 0) << c.what << "\n" << result.err;
+        const std::vector<std::string> lines = Lines(result.out);
+        ASSERT_EQ(lines.size(), 2u) << c.what;
+        EXPECT_EQ(lines[0].substr(0, 13), "diameter_mm,n") << c.what;
+        EXPECT_EQ(lines[1].substr(lines[1].rfind(',') + 1), c.maxLength) << c.what;
+    }
+}
+
+// Each figure converted from the one the calculation holds: by hand, the open
+// area of a 100 mm bore is 78.54 cm2 and the velocity Q / A = 1.4157 L/s /
+// 78.54 cm2 = 0.1803 m/s; a 610 m lateral 20 m apart drains 1.22 ha.
+TEST(MetricUnits, DetailsAreInMetricUnits) {
+    const CliResult result = RunCli({"--units", "si", "--dc", "10", "--spacing", "20", "--diameter",
+                                     "100", "--slope", "0.1", "--details"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    // Labels in a column one blank wider than the widest, figures right-aligned.
+    EXPECT_EQ(result.out, "Corrugated plastic tubing\n"
+                          "Maximum length (m)                         610\n"
+                          "Amount required (m)                        203\n"
+                          "Manning's n                              0.015\n"
+                          "Open flow area (cm²)                  78.53982\n"
+                          "Capacity flowing full (L/s)   1.41573656443742\n"
+                          "Velocity (m/s)                0.18025717725731\n"
+                          "Area one lateral drains (ha)              1.22\n"
+                          "Unrounded capacity length (m)         611.5982\n");
+
+    const CliResult batch = RunCli({"--units", "si", "--csv", "-", "--details"},
+                                   "dc,spacing,diameter,slope\n10,20,100,0.1\n");
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(batch.out, "dc,spacing,diameter,slope,max_length_m,required_length_m,status,n_used,"
+                         "flow_area_cm2,capacity_l_per_s,velocity_m_per_s,lateral_area_ha,"
+                         "capacity_length_m\n"
+                         "10,20,100,0.1,610,203,ok,0.015,78.53982,1.41573656443742,"
+                         "0.18025717725731,1.22,611.5982\n");
+}
+
+// A header's unit is checked against the units the batch reads in.
+TEST(MetricUnits, AHeadersUnitMustBeTheOneOfTheUnitsChosen) {
+    const std::string hectares = "Area (ha),diameter\n1,76.2\n";
+    const CliResult metric = RunCli({"--units", "si", "--csv", "-"}, hectares);
+    EXPECT_EQ(metric.status, 0) << metric.err;
+    // 10000 m2 / 30.48 m = 328.08 m.
+    EXPECT_EQ(Lines(metric.out).at(1), "1,76.2,140,329,ok");
+
+    const CliResult us = RunCli({"--csv", "-"}, hectares);
+    EXPECT_EQ(us.status, 2);
+    EXPECT_NE(us.err.find("column \"Area (ha)\" is in ha; area is read in acres"),
+              std::string::npos)
+        << us.err;
+
+    const CliResult acres = RunCli({"--units", "si", "--csv", "-"}, "Area (acres)\n1\n");
+    EXPECT_EQ(acres.status, 2);
+    EXPECT_NE(acres.err.find("column \"Area (acres)\" is in acres; area is read in ha"),
+              std::string::npos)
+        << acres.err;
+
+    const CliResult inches = RunCli({"--units", "si", "--csv", "-"}, "Diameter (in)\n3\n");
+    EXPECT_EQ(inches.status, 2);
+    EXPECT_NE(inches.err.find("diameter is read in mm"), std::string::npos) << inches.err;
+}
+
+TEST(MetricUnits, ATableListsTheStandardDiametersInMillimetres) {
+    const CliResult table = RunCli({"--units", "si", "--table"});
+    ASSERT_EQ(table.status, 0) << table.err;
+    const std::vector<std::string> lines = Lines(table.out);
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[0], "Maximum length (m) of one lateral: Corrugated plastic tubing");
+    EXPECT_EQ(lines[1], "Drainage coefficient 9.525 mm/day, spacing 30.48 m, sediment 0 %");
+    EXPECT_EQ(lines[4], "Diameter (mm)      n  0.05    0.1    0.2    0.3    0.5    1.0");
+    // The US start lateral's lengths converted: 3 inches at 0.05 % is 144.3 m.
+    EXPECT_EQ(lines[5], "         76.2  0.015   140    200    285    350    455    645");
+    EXPECT_EQ(lines[9], "        203.2  0.015  1970   2790   3945   4830   6240   8825");
+    EXPECT_EQ(lines[10], "          254  0.017  3155   4460   6310   7730   9980  14115");
+    EXPECT_EQ(lines[12], "          381   0.02  7910  11185  15820  19380  25020  35380");
+}
+
+TEST(MetricUnits, UnitsMustBeUsOrSi) {
+    const CliResult result = RunCli({"--units", "metric"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("--units"), std::string::npos) << result.err;
+}
+
+} // namespace

@@ -42,7 +42,8 @@ constexpr const char* Description =
     "flowing full above its sediment, still carries the water of the strip it drains,\n"
     "and the length of lateral a drained area needs at the spacing: for one lateral,\n"
     "for each row of a CSV file, or as a design table. The figures are those of the\n"
-    "Lateral Specifications window. With --drain-spacing it works out the laterals'\n"
+    "Lateral Specifications window; with --units si the same figures in metric units,\n"
+    "the lengths rounded the safe way. With --drain-spacing it works out the laterals'\n"
     "spacing from the soil first.\n";
 
 constexpr const char* Footer = R"footer(Examples:

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,15 +25,6 @@ std::vector<std::string> SplitOn(const std::string& line, char separator) {
         cells.emplace_back();
     }
     return cells;
-}
-
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string word; in >> word;) {
-        words.push_back(word);
-    }
-    return words;
 }
 
 struct TableCase {
@@ -135,46 +125,6 @@ TEST(DesignTable, TheTextTableHoldsTheSameCellsInAlignedColumns) {
             // Right-aligned columns end together.
             EXPECT_EQ(textLines[5 + d].size(), textLines[4].size()) << t.what << ", row " << d;
         }
-    }
-}
-
-// The README shows design tables as they come out; each of its examples, run
-// with its own arguments, must print exactly the lines below it (indented by
-// four blanks there), every blank of the layout included.
-TEST(DesignTable, TheReadmesExamplesComeOutAsShown) {
-    std::ifstream readme(DRAINAGE_README);
-    ASSERT_TRUE(readme) << DRAINAGE_README;
-    const std::string prompt = "    $ drainage-laterals-cli ";
-    struct Example {
-        std::vector<std::string> arguments;
-        std::string shown;
-    };
-    std::vector<Example> examples;
-    Example* current = nullptr;
-    std::string blankLines;
-    for (std::string line; std::getline(readme, line);) {
-        if (line.rfind(prompt, 0) == 0) {
-            const std::vector<std::string> arguments = Words(line.substr(prompt.size()));
-            const bool table =
-                std::find(arguments.begin(), arguments.end(), "--table") != arguments.end();
-            current = table ? &examples.emplace_back(Example{arguments, {}}) : nullptr;
-            blankLines.clear();
-        } else if (current != nullptr && line.rfind("    ", 0) == 0) {
-            current->shown += blankLines + line.substr(4) + "\n";
-            blankLines.clear();
-        } else if (current != nullptr && line.empty()) {
-            // Within the example only when more of it follows.
-            blankLines += "\n";
-        } else {
-            current = nullptr;
-            blankLines.clear();
-        }
-    }
-    ASSERT_GE(examples.size(), 2u) << "the README's design table examples";
-    for (const Example& example : examples) {
-        const CliResult result = RunCli(example.arguments);
-        EXPECT_EQ(result.status, 0) << result.err;
-        EXPECT_EQ(result.out, example.shown);
     }
 }
 

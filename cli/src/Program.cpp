@@ -103,10 +103,10 @@ defaults are the US ones converted exactly: 9.525 mm/day, 30.48 m, 76.2 mm,
 reads it, so plastic tubing's n follows the diameter in inches (203.2 mm is
 8 inches). The metric lengths are rounded the safe way: the maximum length
 down to a whole 5 m (never beyond the pipe's capacity), the amount required up
-to a whole metre (never short). A diameter is the pipe's inside diameter:
-metric drain pipe is sold by its nominal outside diameter, which is larger
-than the bore the water has, so give the inside diameter of the pipe, never
-its nominal size.
+to a whole metre (never short). The chart and the report follow the units
+too. A diameter is the pipe's inside diameter: metric drain pipe is sold by
+its nominal outside diameter, which is larger than the bore the water has, so
+give the inside diameter of the pipe, never its nominal size.
 
 --size, --min-slope and --check work with the capacity flowing full above the
 sediment and the design flow of a lateral (--dc over --spacing x --length) or
@@ -526,7 +526,8 @@ int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std:
     }
     out.Append(LateralReport(answer, material, a.details, Units(a)));
     if (!a.report.empty()) {
-        return WriteLateralReport(inputs, material, a.report, MatchesName(a.paper, "a4"), errors);
+        return WriteLateralReport(inputs, material, Units(a), a.report, MatchesName(a.paper, "a4"),
+                                  errors);
     }
     return Done;
 }

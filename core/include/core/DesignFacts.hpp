@@ -31,6 +31,11 @@ inline constexpr std::string_view SlopeLabel = "Slope (%)";
 inline constexpr std::string_view AreaLabel = "Area (acre)";
 inline constexpr std::string_view SedimentLabel = "Percentage Sedimentation (%)";
 inline constexpr std::string_view MaterialsLabel = "Materials";
+// The inputs with a metric unit, in metric units.
+inline constexpr std::string_view MetricDrainageCoefficientLabel = "Drainage coefficient (mm/day)";
+inline constexpr std::string_view MetricSpacingLabel = "Spacing (m)";
+inline constexpr std::string_view MetricDiameterLabel = "Inside diameter (mm)";
+inline constexpr std::string_view MetricAreaLabel = "Area (ha)";
 
 // The same start values in metric units, converted exactly, so that a metric
 // answer from them is the start lateral's answer converted.

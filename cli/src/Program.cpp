@@ -103,8 +103,9 @@ defaults are the US ones converted exactly: 9.525 mm/day, 30.48 m, 76.2 mm,
 reads it, so plastic tubing's n follows the diameter in inches (203.2 mm is
 8 inches). The metric lengths are rounded the safe way: the maximum length
 down to a whole 5 m (never beyond the pipe's capacity), the amount required up
-to a whole metre (never short). The chart and the report follow the units
-too. A diameter is the pipe's inside diameter: metric drain pipe is sold by
+to a whole metre (never short), a drain spacing from the soil down to a whole
+half metre (K in m/day, depths in m, the rate in mm/day, the drain's radius in
+mm). The chart and the report follow the units too. A diameter is the pipe's inside diameter: metric drain pipe is sold by
 its nominal outside diameter, which is larger than the bore the water has, so
 give the inside diameter of the pipe, never its nominal size.
 
@@ -658,7 +659,7 @@ BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& stand
 BatchOutcome RunSpacingBatch(const Arguments& a, const DrainSpacingArguments& spacing,
                              const CLI::App& app, ByteSource& standardInput, OutputBuffer& out,
                              std::ostream& errors) {
-    DrainSpacingRows rows(SpacingBatchMethod(spacing, app));
+    DrainSpacingRows rows(SpacingBatchMethod(spacing, app), Units(a));
     BatchSettings settings = ReadingSettings(a);
     settings.defaults = SpacingBatchDefaults(spacing, app, a.dc);
     if (a.csv == "-") {
@@ -673,12 +674,15 @@ BatchOutcome RunSpacingBatch(const Arguments& a, const DrainSpacingArguments& sp
 BatchOutcome Run(Arguments& a, const DrainSpacingArguments& spacing, const CLI::App& app,
                  ByteSource& standardInput, OutputBuffer& out, std::ostream& errors) {
     if (spacing.requested) {
+        if (Units(a) == UnitSystem::Si) {
+            UseMetricStartValues(a, app);
+        }
         ReadNumberOptions(a, app);
         if (app.count("--csv") > 0) {
             return RunSpacingBatch(a, spacing, app, standardInput, out, errors);
         }
         const DrainSpacingRequest request{OneLateralTexts(a), ChosenMaterial(a, app),
-                                          a.format == "csv", a.details};
+                                          a.format == "csv", a.details, Units(a)};
         const int status = RunDrainSpacing(spacing, app, request, out, errors);
         return {status, status == Done};
     }

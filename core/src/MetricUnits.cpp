@@ -24,6 +24,8 @@ double Factor(Quantity quantity) {
         return si::MetresPerFoot;
     case Quantity::Area:
         return si::HectaresPerAcre;
+    case Quantity::Conductivity:
+        return si::MetresPerDayPerInchPerHour;
     case Quantity::Unitless:
         break;
     }
@@ -72,6 +74,11 @@ std::int32_t SafeMaxLengthMetres(float feet) {
     const double steps =
         Div(Mul(feet, TenThousandthsOfAMetrePerFoot), 10000.0 * MaxLengthStepMetres);
     return CheckedTimes(RoundLong(std::floor(steps)), MaxLengthStepMetres);
+}
+
+double SafeSpacingMetres(double feet) {
+    const double steps = Div(Mul(feet, TenThousandthsOfAMetrePerFoot), 10000.0 * SpacingStepMetres);
+    return RoundLong(std::floor(steps)) * SpacingStepMetres;
 }
 
 std::int32_t SafeRequiredLengthMetres(double feet) {

@@ -203,6 +203,120 @@ TEST(MetricUnits, ATableListsTheStandardDiametersInMillimetres) {
     EXPECT_EQ(lines[12], "          381   0.02  7910  11185  15820  19380  25020  35380");
 }
 
+// The US field of the drain spacing's examples converted exactly: 1 in/hr is
+// 0.6096 m/day, 3.5, 1 and 10 ft are 1.0668, 0.3048 and 3.048 m, 3/8 in/day is
+// 9.525 mm/day and 0.2 in 5.08 mm.
+const std::vector<std::string> Field = {
+    "--units",       "si",     "--drain-spacing", "--k",   "0.6096", "--drain-depth", "1.0668",
+    "--water-table", "0.3048", "--barrier-depth", "3.048", "--dc",   "9.525"};
+
+std::vector<std::string> FieldWith(std::vector<std::string> more) {
+    std::vector<std::string> arguments = Field;
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+struct SpacingCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    const char* spacing;    // m, down to a whole half metre
+    double equivalentDepth; // m; 0 where the method has none
+    const char* waterTableHeight;
+};
+
+TEST(MetricUnits, DrainSpacingIsInMetresDownToAHalfMetre) {
+    const SpacingCase cases[] = {
+        // Solved at 75.767 ft (23.094 m); Moody's d at 23 m = 75.459 ft, D/L =
+        // 0.086139: 6.5 / (1 + D/L (8/pi ln(6.5 / (0.2/12)) - 3.427)) = 3.22822 ft.
+        {"Moody", FieldWith({"--drain-radius", "5.08"}), "23", 0.9839666313454972, "0.762"},
+        // The series' 75.048 ft is 22.875 m.
+        {"series", FieldWith({"--drain-radius", "5.08", "--equivalent-depth", "series"}), "22.5",
+         -1, "0.762"},
+        // By hand: sqrt(4 x 0.6096 x (0.762^2 + 2 x 1.9812 x 0.762) / 0.009525) = 30.358 m.
+        {"ellipse", FieldWith({"--method", "ellipse"}), "30", 0, "0.762"},
+        // By hand: sqrt(4 x 0.5 x (0.7^2 + 2 x 1.8 x 0.7) / 0.007) = sqrt(860) = 29.33 m.
+        {"a metric ellipse",
+         {"--units", "si", "--drain-spacing", "--k", "0.5", "--drain-depth", "1.2", "--water-table",
+          "0.5", "--barrier-depth", "3", "--dc", "7", "--method", "ellipse"},
+         "29",
+         0,
+         "0.7"},
+    };
+    for (const SpacingCase& c : cases) {
+        const CliResult result = RunCli(c.arguments);
+        ASSERT_EQ(result.status, 0) << c.what << "\n" << result.err;
+        EXPECT_EQ(ValueAfter(result.out, "Spacing (m)"), c.spacing) << c.what;
+        EXPECT_EQ(ValueAfter(result.out, "Water table height (m)"), c.waterTableHeight) << c.what;
+        if (c.equivalentDepth > 0) {
+            EXPECT_NEAR(std::stod(ValueAfter(result.out, "Equivalent depth (m)")),
+                        c.equivalentDepth, 1e-12)
+                << c.what;
+        } else if (c.equivalentDepth == 0) {
+            EXPECT_EQ(result.out.find("Equivalent depth"), std::string::npos) << c.what;
+        }
+    }
+}
+
+TEST(MetricUnits, DrainSpacingCarriesOnToAMetricLateral) {
+    // At 29 m and 7 mm/day a 100 mm lateral carries 611.598 m x (10 x 20) /
+    // (7 x 29) = 602.6 m of the 10 mm/day, 20 m case, down to 600; 4 ha needs
+    // 40000 / 29 = 1379.3 m, up to 1380.
+    const CliResult result = RunCli({"--units",
+                                     "si",
+                                     "--drain-spacing",
+                                     "--k",
+                                     "0.5",
+                                     "--drain-depth",
+                                     "1.2",
+                                     "--water-table",
+                                     "0.5",
+                                     "--barrier-depth",
+                                     "3",
+                                     "--dc",
+                                     "7",
+                                     "--method",
+                                     "ellipse",
+                                     "--diameter",
+                                     "100",
+                                     "--slope",
+                                     "0.1",
+                                     "--area",
+                                     "4",
+                                     "--format",
+                                     "csv"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    // The ellipse has no equivalent depth: its field is empty.
+    EXPECT_EQ(result.out, "spacing_m,equivalent_depth_m,water_table_height_m,method,max_length_m,"
+                          "required_length_m\n"
+                          "29,,0.7,ellipse,600,1380\n");
+
+    // A planned 27.432 m (90 ft): the US 0.282456692999454 in/day x 25.4.
+    const CliResult planned = RunCli(FieldWith({"--drain-radius", "5.08", "--spacing", "27.432"}));
+    ASSERT_EQ(planned.status, 0) << planned.err;
+    EXPECT_NEAR(std::stod(ValueAfter(planned.out, "Drainage rate (mm/day)")),
+                0.282456692999454 * 25.4, 1e-13);
+    EXPECT_EQ(ValueAfter(planned.out, "Against --dc"), "too wide");
+}
+
+TEST(MetricUnits, ABatchOfFieldsIsReadAndAnsweredInMetricUnits) {
+    const std::string fields =
+        "field,K (m/day),drain_depth (m),water_table (m),barrier_depth (m),dc (mm/day),"
+        "drain_radius (mm)\n"
+        "north,0.6096,1.0668,0.3048,3.048,9.525,5.08\n";
+    const CliResult result = RunCli({"--units", "si", "--drain-spacing", "--csv", "-"}, fields);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(lines[0].find("spacing_m")),
+              "spacing_m,equivalent_depth_m,water_table_height_m,method,status");
+    EXPECT_EQ(lines[1], "north,0.6096,1.0668,0.3048,3.048,9.525,5.08,23,0.983966631345497,0.762,"
+                        "hooghoudt/moody,ok");
+
+    const CliResult us = RunCli({"--drain-spacing", "--csv", "-"}, fields);
+    EXPECT_EQ(us.status, 2);
+    EXPECT_NE(us.err.find("k is read in in/hr"), std::string::npos) << us.err;
+}
+
 TEST(MetricUnits, UnitsMustBeUsOrSi) {
     const CliResult result = RunCli({"--units", "metric"});
     EXPECT_EQ(result.status, 2);

@@ -69,6 +69,15 @@ TEST(MetricUnits, AmountRequiredGoesUpToAWholeMetre) {
     EXPECT_EQ(RaisedCause([] { SafeRequiredLengthMetres(1e10); }), FailureCause::OutOfRange);
 }
 
+// 22.5 m is 73.8188976... feet; the US field's solved 75.767 ft is 23.094 m.
+TEST(MetricUnits, SpacingGoesDownToAWholeHalfMetre) {
+    EXPECT_EQ(SafeSpacingMetres(75.76737408625945), 23.0);
+    EXPECT_EQ(SafeSpacingMetres(22.5 / 0.3048), 22.5);
+    EXPECT_EQ(SafeSpacingMetres(22.49 / 0.3048), 22.0);
+    EXPECT_EQ(SafeSpacingMetres(22.99 / 0.3048), 22.5);
+    EXPECT_EQ(SafeSpacingMetres(0.4 / 0.3048), 0.0);
+}
+
 // The text handed to the calculation reads back to the metric number over the
 // exact factor, so a diameter in mm gives plastic tubing's n by its inches.
 TEST(MetricUnits, InputsReachTheCalculationInUsUnits) {

@@ -22,15 +22,17 @@ inline constexpr double HectaresPerAcre = 0.40468564224;
 inline constexpr double SquareMetresPerHectare = 10000;
 inline constexpr double SquareCentimetresPerSquareFoot = 929.0304; // 30.48 cm squared
 inline constexpr double LitresPerCubicFoot = 28.316846592;         // 3.048 dm cubed
+inline constexpr double MetresPerDayPerInchPerHour = 0.6096;       // 0.0254 m x 24
 } // namespace si
 
 // How an input converts from its metric unit to the US one the calculation reads.
 enum class Quantity {
-    DepthPerDay, // mm/day to inch/day: a drainage coefficient
-    Length,      // m to feet
-    Diameter,    // mm to inches
-    Area,        // ha to acres
-    Unitless,    // a percentage or Manning's n: the same number
+    DepthPerDay,  // mm/day to inch/day: a drainage coefficient or rate
+    Length,       // m to feet
+    Diameter,     // mm to inches: a diameter or a drain's radius
+    Area,         // ha to acres
+    Conductivity, // m/day to inch/hour: a soil's hydraulic conductivity
+    Unitless,     // a percentage or Manning's n: the same number
 };
 
 // The number a metric text begins with (read as the calculation reads a text)
@@ -56,5 +58,10 @@ std::int32_t SafeMaxLengthMetres(float feet);
 // in 10 km) is that metre: else 1 ha at a 25 m spacing would need 401 m. Raises
 // CalculationFailure (OutOfRange) for a length beyond the 32-bit range.
 std::int32_t SafeRequiredLengthMetres(double feet);
+
+// A laterals' spacing from the soil goes down to a whole half metre, never
+// wider than the soil drains; from `feet`, the spacing as solved.
+inline constexpr double SpacingStepMetres = 0.5;
+double SafeSpacingMetres(double feet);
 
 } // namespace drainage

@@ -21,7 +21,10 @@ double Factor(Quantity quantity) {
     case Quantity::Diameter:
         return si::MillimetresPerInch;
     case Quantity::Length:
+    case Quantity::Velocity:
         return si::MetresPerFoot;
+    case Quantity::Flow:
+        return si::LitresPerCubicFoot;
     case Quantity::Area:
         return si::HectaresPerAcre;
     case Quantity::Conductivity:

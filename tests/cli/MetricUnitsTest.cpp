@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -317,10 +318,61 @@ TEST(MetricUnits, ABatchOfFieldsIsReadAndAnsweredInMetricUnits) {
     EXPECT_NE(us.err.find("k is read in in/hr"), std::string::npos) << us.err;
 }
 
+// A hand-worked sizing (no published metric problem is used): Manning in SI,
+// Q = A R^(2/3) S^(1/2) / n, times 1.486 / 1.4859 for the US coefficient.
+// 76.2 mm at 0.1 %: A = 4.5604e-3 m2, R = 0.01905 m, Q = 0.6858 L/s. A main
+// draining 10 ha at 10 mm/day carries 0.01 x 100000 / 86400 = 11.574 L/s; at
+// 0.2 % the capacity grows as D^(8/3), so 152.4 mm carries 0.6858 x sqrt(2) x
+// 2^(8/3) = 6.16 L/s, too little, and 203.2 mm (8 inches, n 0.015 still)
+// 0.6858 x sqrt(2) x (8/3)^(8/3) = 13.26 L/s: 87.3 % used.
+TEST(MetricUnits, SizingIsInMillimetresAndLitresASecond) {
+    const CliResult size = RunCli({"--units", "si", "--size", "--dc", "10", "--area", "10",
+                                   "--slope", "0.2", "--format", "csv"});
+    ASSERT_EQ(size.status, 0) << size.err;
+    const std::vector<std::string> lines = Lines(size.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "diameter_mm,n_used,design_flow_l_per_s,capacity_l_per_s,"
+                        "capacity_used_pct,velocity_m_per_s,parallel_count,status");
+    std::string row = lines[1];
+    std::replace(row.begin(), row.end(), ',', ' ');
+    const std::vector<std::string> cells = Words(row);
+    ASSERT_EQ(cells.size(), 8u);
+    EXPECT_EQ(cells[0], "203.2");
+    EXPECT_EQ(cells[1], "0.015");
+    EXPECT_NEAR(std::stod(cells[2]), 11.5741, 1e-4);
+    EXPECT_NEAR(std::stod(cells[3]), 13.26, 0.01);
+    EXPECT_NEAR(std::stod(cells[4]), 87.3, 0.1);
+    EXPECT_EQ(cells[7], "ok");
+
+    // A lateral 200 m long at 20 m carries 0.01 / 86400 x 20 x 200 = 0.46296
+    // L/s; a 76.2 mm pipe at 0.1 % uses 67.5 % of it, and carries 296.3 m.
+    const CliResult check = RunCli({"--units", "si", "--check", "--dc", "10", "--spacing", "20",
+                                    "--length", "200", "--diameter", "76.2", "--slope", "0.1"});
+    ASSERT_EQ(check.status, 0) << check.err;
+    EXPECT_EQ(ValueAfter(check.out, "Inside diameter (mm)"), "76.2");
+    EXPECT_NEAR(std::stod(ValueAfter(check.out, "Design flow (L/s)")), 0.46296, 1e-5);
+    EXPECT_NEAR(std::stod(ValueAfter(check.out, "Capacity flowing full (L/s)")), 0.6858, 1e-3);
+    EXPECT_NEAR(std::stod(ValueAfter(check.out, "Capacity length (m)")), 296.3, 0.1);
+    EXPECT_EQ(ValueAfter(check.out, "Status"), "fits");
+
+    // The velocity grows as S^(1/2): 0.3 m/s needs 0.1 % x (0.3 / 0.1504)^2 =
+    // 0.398 %, the next hundredth 0.4 %.
+    const CliResult grade =
+        RunCli({"--units", "si", "--min-slope", "--dc", "10", "--spacing", "20", "--length", "200",
+                "--diameter", "76.2", "--min-velocity", "0.3"});
+    ASSERT_EQ(grade.status, 0) << grade.err;
+    EXPECT_EQ(ValueAfter(grade.out, "Least grade (%)"), "0.4");
+}
+
 TEST(MetricUnits, UnitsMustBeUsOrSi) {
     const CliResult result = RunCli({"--units", "metric"});
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.err.find("--units"), std::string::npos) << result.err;
+
+    // A network is read in US units only, and says so rather than misreading.
+    const CliResult network = RunCli({"--units", "si", "--network", "-"}, "id,to,length,slope\n");
+    EXPECT_EQ(network.status, 2);
+    EXPECT_NE(network.err.find("--units si is not taken"), std::string::npos) << network.err;
 }
 
 } // namespace

@@ -32,6 +32,8 @@ enum class Quantity {
     Diameter,     // mm to inches: a diameter or a drain's radius
     Area,         // ha to acres
     Conductivity, // m/day to inch/hour: a soil's hydraulic conductivity
+    Velocity,     // m/s to ft/s
+    Flow,         // L/s to ft3/s
     Unitless,     // a percentage or Manning's n: the same number
 };
 

@@ -105,12 +105,11 @@ reads it, so plastic tubing's n follows the diameter in inches (203.2 mm is
 down to a whole 5 m (never beyond the pipe's capacity), the amount required up
 to a whole metre (never short), a drain spacing from the soil down to a whole
 half metre (K in m/day, depths in m, the rate in mm/day, the drain's radius in
-mm). The chart, the report and the pipe questions follow the units too (flows
-in L/s, --min-velocity in m/s, the sizing list the US one in mm); --network
-reads US units only. A diameter is the pipe's inside diameter: metric drain
-pipe is sold by its nominal outside diameter, which is larger than the bore
-the water has, so give the inside diameter of the pipe, never its nominal
-size.
+mm). The chart, the report, the pipe questions and a network follow the units
+too (flows in L/s, --min-velocity in m/s, the sizing list the US one in mm).
+A diameter is the pipe's inside diameter: metric drain pipe is sold by its
+nominal outside diameter, which is larger than the bore the water has, so give
+the inside diameter of the pipe, never its nominal size.
 
 --size, --min-slope and --check work with the capacity flowing full above the
 sediment and the design flow of a lateral (--dc over --spacing x --length) or
@@ -615,6 +614,7 @@ BatchOutcome RunNetworkFile(const Arguments& a, Material material, const CLI::Ap
     if (app.count("--min-velocity") > 0) {
         request.minVelocity = OptionNumber("--min-velocity", a.sizing.minVelocity, a.windowReading);
     }
+    request.units = Units(a);
     const bool withBill = app.count("--bill") > 0;
     std::string bill;
     const std::string& path = a.sizing.network;
@@ -701,10 +701,6 @@ BatchOutcome Run(Arguments& a, const DrainSpacingArguments& spacing, const CLI::
     }
     const Material material = ChosenMaterial(a, app);
     if (app.count("--network") > 0) {
-        if (Units(a) == UnitSystem::Si) {
-            throw UsageError("--network reads its runs in feet and acres only; --units si is "
-                             "not taken with it");
-        }
         return RunNetworkFile(a, material, app, standardInput, out, errors);
     }
     if (PipeQuestionAsked(a.sizing)) {

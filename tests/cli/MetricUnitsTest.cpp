@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -368,11 +370,51 @@ TEST(MetricUnits, UnitsMustBeUsOrSi) {
     const CliResult result = RunCli({"--units", "metric"});
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.err.find("--units"), std::string::npos) << result.err;
+}
 
-    // A network is read in US units only, and says so rather than misreading.
-    const CliResult network = RunCli({"--units", "si", "--network", "-"}, "id,to,length,slope\n");
-    EXPECT_EQ(network.status, 2);
-    EXPECT_NE(network.err.find("--units si is not taken"), std::string::npos) << network.err;
+// By hand: the lateral L1 drains 20 m x 200 m = 0.4 ha and carries 0.46296
+// L/s (as in the check above); the main M drains its own 10 ha and L1's, 10.4
+// ha, at 10 mm/day 0.01 x 104000 / 86400 = 12.037 L/s, which at 0.2 % the
+// 203.2 mm pipe (13.26 L/s, as in the sizing above) carries at 90.8 %.
+TEST(MetricUnits, ANetworkIsReadAndSizedInMetricUnits) {
+    const std::string bill = TempPath("bill-si.csv");
+    const CliResult result =
+        RunCli({"--units", "si", "--dc", "10", "--network", "-", "--bill", bill},
+               "id,to,Length (m),slope,spacing (m),area (ha)\nL1,M,200,0.1,20,\nM,,100,0.2,,10\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].substr(lines[0].find("drained")),
+              "drained_ha,design_flow_l_per_s,diameter_mm,n_used,capacity_l_per_s,"
+              "capacity_used_pct,velocity_m_per_s,status");
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::string row = lines[i];
+        std::replace(row.begin(), row.end(), ',', ' ');
+        rows.push_back(Words(row));
+    }
+    ASSERT_EQ(rows[0].size(), 13u);
+    ASSERT_EQ(rows[1].size(), 12u); // the main's empty spacing
+    EXPECT_NEAR(std::stod(rows[0][5]), 0.4, 1e-8);
+    EXPECT_NEAR(std::stod(rows[0][6]), 0.46296, 1e-5);
+    EXPECT_EQ(rows[0][7], "76.2");
+    EXPECT_NEAR(std::stod(rows[1][4]), 10.4, 1e-8);
+    EXPECT_NEAR(std::stod(rows[1][5]), 12.037, 1e-3);
+    EXPECT_EQ(rows[1][6], "203.2");
+    EXPECT_NEAR(std::stod(rows[1][9]), 90.8, 0.1);
+    EXPECT_EQ(rows[1][11], "ok");
+
+    std::ifstream billFile(bill);
+    const std::string billText((std::istreambuf_iterator<char>(billFile)),
+                               std::istreambuf_iterator<char>());
+    EXPECT_EQ(billText, "material,diameter_mm,length_m,runs\nplastic,76.2,200,1\n"
+                        "plastic,203.2,100,1\n");
+
+    // A US file's units are refused, not misread.
+    const CliResult feet =
+        RunCli({"--units", "si", "--network", "-"}, "id,to,length (ft),slope\nA,,100,0.1\n");
+    EXPECT_EQ(feet.status, 2);
+    EXPECT_NE(feet.err.find("length is read in m"), std::string::npos) << feet.err;
 }
 
 } // namespace

@@ -68,22 +68,28 @@ bool IsBlankText(std::string_view text) {
 
 class LateralRows : public RowWork {
 public:
-    explicit LateralRows(bool withDetails) : withDetails_(withDetails) {
-        results_ = {{"max_length_ft", ResultColumn::Number},
-                    {"required_length_ft", ResultColumn::Number},
+    LateralRows(bool withDetails, UnitSystem units)
+        : withDetails_(withDetails), units_(units), details_(DetailColumns(units)),
+          startValues_(ReadValues(StartTexts(units))) {
+        const bool metric = units == UnitSystem::Si;
+        results_ = {{metric ? "max_length_m" : "max_length_ft", ResultColumn::Number},
+                    {metric ? "required_length_m" : "required_length_ft", ResultColumn::Number},
                     {"status", ResultColumn::Status}};
         if (withDetails) {
-            for (const DetailColumn& column : DetailColumns) {
+            for (const DetailColumn& column : details_) {
                 results_.push_back({column.csvName, ResultColumn::Number});
             }
         }
     }
 
-    std::span<const CsvColumn> Columns() const override { return LateralColumns; }
+    std::span<const CsvColumn> Columns() const override {
+        return units_ == UnitSystem::Si ? std::span<const CsvColumn>(MetricLateralColumns)
+                                        : std::span<const CsvColumn>(LateralColumns);
+    }
     std::span<const ResultColumn> Results() const override { return results_; }
 
     std::string_view Work(const RowCells& cells, std::vector<std::string>& results) override {
-        LateralTexts inputs;
+        LateralTexts inputs = StartTexts(units_);
         Material material = StartMaterial;
         if (cells.Has(MaterialColumn)) {
             const std::string_view name = cells.Text(MaterialColumn);
@@ -98,8 +104,7 @@ public:
         // calculation writes a text of its own and reads it back. The plain
         // digits most cells hold are a strict number read at once, except
         // where a point separates thousands.
-        static const LateralValues startValues = ReadValues(LateralTexts());
-        LateralValues values = startValues;
+        LateralValues values = startValues_;
         const bool plainAtOnce = cells.windowReading || cells.convention.decimalMark == '.';
         for (std::size_t i = 0; i < NumberInputs.size(); ++i) {
             if (!cells.Has(i)) {
@@ -138,15 +143,15 @@ public:
         if (!inputs.n.empty()) {
             values.n = TextToNumber(inputs.n);
         }
-        LateralAnswer answer = AnswerLateral(values, material, withDetails_);
+        LateralAnswer answer = AnswerLateral(values, material, withDetails_, units_);
         if (!answer.ok) {
             return cells.windowReading ? StatusInvalidInput : Why(answer, inputs);
         }
         results[0] = WithoutSignPosition(answer.maxLength);
         results[1] = std::move(answer.requiredLength);
         if (withDetails_) {
-            for (std::size_t i = 0; i < DetailColumns.size(); ++i) {
-                results[3 + i] = std::move(answer.*DetailColumns[i].value);
+            for (std::size_t i = 0; i < details_.size(); ++i) {
+                results[3 + i] = std::move(answer.*details_[i].value);
             }
         }
         return StatusOk;
@@ -184,6 +189,9 @@ private:
     }
 
     bool withDetails_;
+    UnitSystem units_;
+    std::span<const DetailColumn> details_;
+    LateralValues startValues_;
     std::vector<ResultColumn> results_;
     std::array<std::string, LateralColumns.size()> scratch_;
     std::string status_;
@@ -192,8 +200,9 @@ private:
 } // namespace
 
 BatchOutcome RunCsvBatch(ByteSource& source, std::string_view sourceName, OutputBuffer& out,
-                         std::ostream& errors, const BatchSettings& settings, bool withDetails) {
-    LateralRows rows(withDetails);
+                         std::ostream& errors, const BatchSettings& settings, bool withDetails,
+                         UnitSystem units) {
+    LateralRows rows(withDetails, units);
     return RunRowBatch(source, sourceName, out, errors, settings, rows);
 }
 

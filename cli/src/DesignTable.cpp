@@ -17,6 +17,7 @@ namespace drainage::cli {
 namespace {
 
 constexpr std::string_view DiameterHeading = "Diameter (inches)";
+constexpr std::string_view MetricDiameterHeading = "Diameter (mm)";
 constexpr std::string_view SlopeHeading = "Slope (%)";
 constexpr std::string_view NHeading = "n";
 constexpr std::string_view ColumnGap = "  ";
@@ -62,7 +63,22 @@ LateralAnswer CellAnswer(const DesignTableRequest& request, std::string_view dia
     // A table has no area; with none, the required length cannot fail.
     inputs.area = "0";
     inputs.n = request.n;
-    return AnswerLateral(inputs, request.material, request.details);
+    return AnswerLateral(inputs, request.material, request.details, request.units);
+}
+
+bool Metric(const DesignTableRequest& request) {
+    return request.units == UnitSystem::Si;
+}
+
+std::string_view DiameterHeadingOf(const DesignTableRequest& request) {
+    return Metric(request) ? MetricDiameterHeading : DiameterHeading;
+}
+
+// The n of a diameter, plastic tubing's by the diameter in inches.
+std::string RoughnessOf(const DesignTableRequest& request, const std::string& diameter) {
+    return RoughnessText(request.material,
+                         Metric(request) ? UsText(Quantity::Diameter, diameter) : diameter,
+                         request.n);
 }
 
 // Calls `cell(d, s, answer)` for each diameter and slope, row by row.
@@ -88,12 +104,12 @@ bool WriteGrid(const DesignTableRequest& request, OutputBuffer& out) {
     const std::size_t slopeCount = request.slopes.size();
     std::vector<std::string> ns;
     for (const std::string& diameter : request.diameters) {
-        ns.push_back(RoughnessText(request.material, diameter, request.n));
+        ns.push_back(RoughnessOf(request, diameter));
     }
     bool allWorkedOut = true;
     std::string line;
     if (request.csv) {
-        out.Append("diameter_in,n");
+        out.Append(Metric(request) ? "diameter_mm,n" : "diameter_in,n");
         for (const std::string& slope : request.slopes) {
             out.Append(',');
             AppendCsvField(out, slope);
@@ -122,7 +138,7 @@ bool WriteGrid(const DesignTableRequest& request, OutputBuffer& out) {
         slopeLabels.push_back(ShownText(slope));
     }
     ColumnWidths widths(slopeCount + 2);
-    std::vector<std::string_view> heading = {DiameterHeading, NHeading};
+    std::vector<std::string_view> heading = {DiameterHeadingOf(request), NHeading};
     heading.insert(heading.end(), slopeLabels.begin(), slopeLabels.end());
     for (std::size_t i = 0; i < heading.size(); ++i) {
         widths.Measure(i, heading[i]);
@@ -158,9 +174,11 @@ bool WriteGrid(const DesignTableRequest& request, OutputBuffer& out) {
 
 bool WriteCellLines(const DesignTableRequest& request, OutputBuffer& out) {
     bool allWorkedOut = true;
+    const std::span<const DetailColumn> details = DetailColumns(request.units);
     if (request.csv) {
-        out.Append("diameter_in,slope_pct,max_length_ft");
-        for (const DetailColumn& column : DetailColumns) {
+        out.Append(Metric(request) ? "diameter_mm,slope_pct,max_length_m"
+                                   : "diameter_in,slope_pct,max_length_ft");
+        for (const DetailColumn& column : details) {
             out.Append(',');
             out.Append(column.csvName);
         }
@@ -171,7 +189,7 @@ bool WriteCellLines(const DesignTableRequest& request, OutputBuffer& out) {
             AppendCsvField(out, request.slopes[s]);
             out.Append(',');
             out.Append(WithoutSignPosition(answer.maxLength));
-            for (const DetailColumn& column : DetailColumns) {
+            for (const DetailColumn& column : details) {
                 out.Append(',');
                 out.Append(answer.*column.value);
             }
@@ -181,8 +199,10 @@ bool WriteCellLines(const DesignTableRequest& request, OutputBuffer& out) {
         return allWorkedOut;
     }
 
-    std::vector<std::string_view> heading = {DiameterHeading, SlopeHeading, MaxLengthLabel};
-    for (const DetailColumn& column : DetailColumns) {
+    std::vector<std::string_view> heading = {DiameterHeadingOf(request), SlopeHeading,
+                                             Metric(request) ? MetricMaxLengthLabel
+                                                             : MaxLengthLabel};
+    for (const DetailColumn& column : details) {
         heading.push_back(column.label);
     }
     ColumnWidths widths(heading.size());
@@ -194,7 +214,7 @@ bool WriteCellLines(const DesignTableRequest& request, OutputBuffer& out) {
         labels[1] = ShownText(request.slopes[s]);
         cells = {labels[0], labels[1], CellText(request, answer)};
         if (answer.ok) {
-            for (const DetailColumn& column : DetailColumns) {
+            for (const DetailColumn& column : details) {
                 cells.push_back(answer.*column.value);
             }
         }
@@ -225,10 +245,13 @@ bool WriteCellLines(const DesignTableRequest& request, OutputBuffer& out) {
 
 bool WriteDesignTable(const DesignTableRequest& request, OutputBuffer& out) {
     if (!request.csv) {
-        std::string title = "Maximum length (feet) of one lateral: ";
+        const bool metric = Metric(request);
+        std::string title = metric ? "Maximum length (m) of one lateral: "
+                                   : "Maximum length (feet) of one lateral: ";
         title += MaterialCaption(request.material);
-        title += "\nDrainage coefficient " + ShownText(request.dc) + " inch/day, spacing " +
-                 ShownText(request.spacing) + " feet, sediment " +
+        title += "\nDrainage coefficient " + ShownText(request.dc) +
+                 (metric ? " mm/day, spacing " : " inch/day, spacing ") +
+                 ShownText(request.spacing) + (metric ? " m, sediment " : " feet, sediment ") +
                  std::to_string(HeldSediment(request.sediment)) + " %\n\n";
         out.Append(title);
     }

@@ -87,6 +87,11 @@ std::string ProblemMessage(const SpacingFailure& failure) {
     return failure.what();
 }
 
+// A figure typed in the request's units, in the US unit the soil is worked in.
+double UsFigure(const DrainSpacingRequest& request, Quantity quantity, double value) {
+    return request.units == UnitSystem::Si ? ToUs(quantity, value) : value;
+}
+
 struct Reading {
     DrainedSoil soil;
     std::optional<double> dc;
@@ -129,13 +134,15 @@ Reading Read(const DrainSpacingArguments& a, const CLI::App& app,
     }
     Reading r;
     if (given("--spacing")) {
-        r.spacing = NumberOption("--spacing", std::string(request.lateral.spacing));
+        r.spacing = UsFigure(request, Quantity::Length,
+                             NumberOption("--spacing", std::string(request.lateral.spacing)));
     } else if (!given("--dc")) {
         throw UsageError("--drain-spacing needs --dc, the drainage coefficient (inch/day), "
                          "or --spacing, a planned spacing to check");
     }
     if (given("--dc")) {
-        r.dc = NumberOption("--dc", std::string(request.lateral.dc));
+        r.dc = UsFigure(request, Quantity::DepthPerDay,
+                        NumberOption("--dc", std::string(request.lateral.dc)));
     }
     for (const char* option : PipeOptions) {
         r.withLateral = r.withLateral || given(option);
@@ -147,15 +154,19 @@ Reading Read(const DrainSpacingArguments& a, const CLI::App& app,
     DrainedSoil& soil = r.soil;
     soil.method = ellipse ? SpacingMethod::Ellipse : SpacingMethod::Hooghoudt;
     soil.depthMethod = a.equivalentDepth == "series" ? DepthMethod::Series : DepthMethod::Moody;
-    soil.kAbove = NumberOption("--k", a.k);
-    soil.kBelow = given("--k-below") ? NumberOption("--k-below", a.kBelow) : soil.kAbove;
-    soil.drainDepth = NumberOption("--drain-depth", a.drainDepth);
-    soil.waterTable = NumberOption("--water-table", a.waterTable);
+    const auto figure = [&request](Quantity quantity, const char* option, const std::string& text) {
+        return UsFigure(request, quantity, NumberOption(option, text));
+    };
+    soil.kAbove = figure(Quantity::Conductivity, "--k", a.k);
+    soil.kBelow =
+        given("--k-below") ? figure(Quantity::Conductivity, "--k-below", a.kBelow) : soil.kAbove;
+    soil.drainDepth = figure(Quantity::Length, "--drain-depth", a.drainDepth);
+    soil.waterTable = figure(Quantity::Length, "--water-table", a.waterTable);
     if (given("--barrier-depth")) {
-        soil.barrierDepth = NumberOption("--barrier-depth", a.barrierDepth);
+        soil.barrierDepth = figure(Quantity::Length, "--barrier-depth", a.barrierDepth);
     }
     if (!ellipse) {
-        soil.drainRadius = NumberOption("--drain-radius", a.drainRadius);
+        soil.drainRadius = figure(Quantity::Diameter, "--drain-radius", a.drainRadius);
     }
     return r;
 }
@@ -176,8 +187,9 @@ void Write(const std::vector<Figure>& figures, const std::optional<LateralAnswer
             header += figure.column;
         }
         if (lateral) {
-            header += ",max_length_ft,required_length_ft";
-            for (const DetailColumn& column : DetailColumns) {
+            header += request.units == UnitSystem::Si ? ",max_length_m,required_length_m"
+                                                      : ",max_length_ft,required_length_ft";
+            for (const DetailColumn& column : DetailColumns(request.units)) {
                 if (request.details) {
                     header += ',';
                     header += column.csvName;
@@ -200,7 +212,7 @@ void Write(const std::vector<Figure>& figures, const std::optional<LateralAnswer
         if (lateral) {
             field(WithoutSignPosition(lateral->maxLength));
             field(lateral->requiredLength);
-            for (const DetailColumn& column : DetailColumns) {
+            for (const DetailColumn& column : DetailColumns(request.units)) {
                 if (request.details) {
                     field((*lateral).*column.value);
                 }
@@ -222,7 +234,7 @@ void Write(const std::vector<Figure>& figures, const std::optional<LateralAnswer
     out.Append(text);
     if (lateral) {
         out.Append('\n');
-        out.Append(LateralReport(*lateral, request.material, request.details));
+        out.Append(LateralReport(*lateral, request.material, request.details, request.units));
     }
 }
 
@@ -232,16 +244,19 @@ void AddDrainSpacingOptions(CLI::App& app, DrainSpacingArguments& a) {
     app.add_flag("--drain-spacing", a.requested,
                  "Work out the laterals' spacing from the soil (with --spacing, the drainage "
                  "rate a planned spacing achieves)");
-    app.add_option("--k", a.k, "Hydraulic conductivity above the drains (inch/hour)");
+    app.add_option("--k", a.k,
+                   "Hydraulic conductivity above the drains (inch/hour; m/day with --units si)");
     app.add_option("--k-below", a.kBelow,
-                   "Hydraulic conductivity below the drains (inch/hour; default: --k)");
-    app.add_option("--drain-depth", a.drainDepth, "Depth of the drains below the surface (feet)");
+                   "Hydraulic conductivity below the drains (inch/hour, m/day; default: --k)");
+    app.add_option("--drain-depth", a.drainDepth,
+                   "Depth of the drains below the surface (feet; m with --units si)");
     app.add_option("--water-table", a.waterTable,
-                   "Target depth of the midway water table below the surface (feet)");
+                   "Target depth of the midway water table below the surface (feet, m)");
     app.add_option("--barrier-depth", a.barrierDepth,
-                   "Depth of the restrictive layer below the surface (feet; leave out for a "
+                   "Depth of the restrictive layer below the surface (feet, m; leave out for a "
                    "deep barrier)");
-    app.add_option("--drain-radius", a.drainRadius, "Effective radius of the drain (inches)");
+    app.add_option("--drain-radius", a.drainRadius,
+                   "Effective radius of the drain (inches; mm with --units si)");
     app.add_option("--equivalent-depth", a.equivalentDepth,
                    "Hooghoudt's equivalent depth by Moody's formulas or the series")
         ->transform(CLI::IsMember({"moody", "series"}, CLI::ignore_case))
@@ -314,20 +329,40 @@ void RefuseDrainSpacingOptions(const CLI::App& app) {
 int RunDrainSpacing(const DrainSpacingArguments& arguments, const CLI::App& app,
                     const DrainSpacingRequest& request, OutputBuffer& out, std::ostream& errors) {
     const Reading r = Read(arguments, app, request);
+    const bool metric = request.units == UnitSystem::Si;
+    // A length or a rate of the soil's answer in the units asked for.
+    const auto shown = [metric](Quantity quantity, double us) {
+        return PlainText(metric ? ToMetric(quantity, us) : us);
+    };
+    const auto depthText = [&shown](const std::optional<double>& depth) {
+        return depth ? shown(Quantity::Length, *depth) : std::string();
+    };
     std::vector<Figure> figures;
     std::string spacingText;
     try {
         if (r.spacing) {
             const RateAnswer answer = DrainageRate(r.soil, *r.spacing);
-            figures.push_back(
-                {"Drainage rate (in/day)", "drainage_rate_in_per_day", PlainText(answer.rate)});
-            figures.push_back({"Equivalent depth (feet)", "equivalent_depth_ft",
-                               answer.depth ? PlainText(*answer.depth) : ""});
+            figures.push_back(metric ? Figure{"Drainage rate (mm/day)", "drainage_rate_mm_per_day",
+                                              shown(Quantity::DepthPerDay, answer.rate)}
+                                     : Figure{"Drainage rate (in/day)", "drainage_rate_in_per_day",
+                                              PlainText(answer.rate)});
+            figures.push_back({metric ? "Equivalent depth (m)" : "Equivalent depth (feet)",
+                               metric ? "equivalent_depth_m" : "equivalent_depth_ft",
+                               depthText(answer.depth)});
             if (r.dc) {
                 figures.push_back(
                     {"Against --dc", "verdict", answer.rate >= *r.dc ? "drains" : "too wide"});
             }
             spacingText = request.lateral.spacing;
+        } else if (metric) {
+            const SpacingAnswer answer = SolveSpacing(r.soil, *r.dc);
+            const MetricSpacingAnswer spacing = MetricSpacing(r.soil, answer);
+            spacingText = PlainText(spacing.metres);
+            figures.push_back({"Spacing (m)", "spacing_m", spacingText});
+            figures.push_back(
+                {"Equivalent depth (m)", "equivalent_depth_m", depthText(spacing.depth)});
+            figures.push_back({"Water table height (m)", "water_table_height_m",
+                               shown(Quantity::Length, answer.waterTableHeight)});
         } else {
             const SpacingAnswer answer = SolveSpacing(r.soil, *r.dc);
             spacingText = PlainText(answer.wholeFeet);
@@ -351,7 +386,7 @@ int RunDrainSpacing(const DrainSpacingArguments& arguments, const CLI::App& app,
     if (r.withLateral) {
         LateralTexts texts = request.lateral;
         texts.spacing = spacingText;
-        lateral = AnswerLateral(texts, request.material, request.details);
+        lateral = AnswerLateral(texts, request.material, request.details, request.units);
         if (!lateral->ok) {
             errors << InvalidInputWarning << '\n';
             return InvalidInput;

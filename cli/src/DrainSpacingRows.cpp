@@ -23,7 +23,14 @@ std::string SpacingMethodName(const DrainedSoil& soil) {
     return soil.depthMethod == DepthMethod::Series ? "hooghoudt/series" : "hooghoudt/moody";
 }
 
-DrainSpacingRows::DrainSpacingRows(const DrainedSoil& method) : method_(method) {}
+// The quantity each column converts by in metric units.
+constexpr Quantity ColumnQuantities[] = {
+    Quantity::Conductivity, Quantity::Conductivity, Quantity::Length,  Quantity::Length,
+    Quantity::Length,       Quantity::DepthPerDay,  Quantity::Diameter};
+static_assert(std::size(ColumnQuantities) == SpacingColumns.size());
+
+DrainSpacingRows::DrainSpacingRows(const DrainedSoil& method, UnitSystem units)
+    : method_(method), units_(units) {}
 
 std::string_view DrainSpacingRows::Invalid(std::string_view why) {
     status_ = std::string(StatusInvalidInput) + ": " + std::string(why);
@@ -49,7 +56,7 @@ std::string_view DrainSpacingRows::Work(const RowCells& cells, std::vector<std::
                 cell.problem.empty() ? "is not a number" : std::string(cell.problem);
             return Invalid(std::string(SpacingColumns[i].name) + " " + problem);
         }
-        values[i] = value;
+        values[i] = units_ == UnitSystem::Si ? ToUs(ColumnQuantities[i], value) : value;
     }
     for (Column needed : {K, DrainDepth, WaterTable, Dc, DrainRadius}) {
         if (!values[needed] && !(ellipse && needed == DrainRadius)) {
@@ -70,9 +77,17 @@ std::string_view DrainSpacingRows::Work(const RowCells& cells, std::vector<std::
     soil.drainRadius = values[DrainRadius] ? *values[DrainRadius] : 0;
     try {
         const SpacingAnswer answer = SolveSpacing(soil, *values[Dc]);
-        results[0] = PlainText(answer.wholeFeet);
-        results[1] = answer.depth ? PlainText(*answer.depth) : std::string();
-        results[2] = PlainText(answer.waterTableHeight);
+        if (units_ == UnitSystem::Si) {
+            const MetricSpacingAnswer metric = MetricSpacing(soil, answer);
+            results[0] = PlainText(metric.metres);
+            results[1] =
+                metric.depth ? PlainText(ToMetric(Quantity::Length, *metric.depth)) : std::string();
+            results[2] = PlainText(ToMetric(Quantity::Length, answer.waterTableHeight));
+        } else {
+            results[0] = PlainText(answer.wholeFeet);
+            results[1] = answer.depth ? PlainText(*answer.depth) : std::string();
+            results[2] = PlainText(answer.waterTableHeight);
+        }
         results[3] = SpacingMethodName(soil);
     } catch (const SpacingFailure& failure) {
         return Invalid(failure.what());

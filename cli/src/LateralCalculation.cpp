@@ -1,6 +1,7 @@
 #include "cli/LateralCalculation.hpp"
 
 #include "core/LateralDetails.hpp"
+#include "core/NumericText.hpp"
 
 #include <utility>
 
@@ -8,17 +9,19 @@ namespace drainage::cli {
 
 namespace {
 
-void AddDetails(const CapacitySteps& k, LateralAnswer& answer) {
-    LateralDetails details = DetailsOf(k, answer.maxLength);
+void MoveDetails(LateralDetails details, LateralAnswer& answer) {
     answer.n = std::move(details.n);
     answer.flowArea = std::move(details.flowArea);
     answer.capacity = std::move(details.capacity);
     answer.velocity = std::move(details.velocity);
     answer.acres = std::move(details.acres);
+    answer.capacityLength = std::move(details.capacityLength);
 }
 
-// What the calculation came to, with the details when asked for.
-LateralAnswer Answer(LateralResult result, bool withDetails) {
+// What the calculation came to, with the details when asked for: in metric
+// units from the spacing in metres as typed.
+LateralAnswer Answer(LateralResult result, bool withDetails, UnitSystem units,
+                     double spacingMetres) {
     LateralAnswer answer;
     // The window would warn: nothing of the lateral is shown.
     if (result.failure) {
@@ -31,19 +34,25 @@ LateralAnswer Answer(LateralResult result, bool withDetails) {
     answer.maxLength = std::move(*result.maxLength);
     answer.requiredLength = std::move(*result.requiredLengthText);
     if (withDetails) {
-        AddDetails(*result.steps, answer);
+        MoveDetails(units == UnitSystem::Si
+                        ? MetricDetailsOf(*result.steps, answer.maxLength, spacingMetres)
+                        : DetailsOf(*result.steps, answer.maxLength),
+                    answer);
     }
     return answer;
 }
 
 } // namespace
 
-LateralAnswer AnswerLateral(const LateralTexts& typed, Material material, bool withDetails) {
-    return Answer(CalculateLateral(typed, material), withDetails);
+LateralAnswer AnswerLateral(const LateralTexts& typed, Material material, bool withDetails,
+                            UnitSystem units) {
+    return Answer(CalculateLateral(typed, material, units), withDetails, units,
+                  TextToNumber(typed.spacing));
 }
 
-LateralAnswer AnswerLateral(const LateralValues& typed, Material material, bool withDetails) {
-    return Answer(CalculateLateral(typed, material), withDetails);
+LateralAnswer AnswerLateral(const LateralValues& typed, Material material, bool withDetails,
+                            UnitSystem units) {
+    return Answer(CalculateLateral(typed, material, units), withDetails, units, typed.spacing);
 }
 
 } // namespace drainage::cli

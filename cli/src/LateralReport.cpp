@@ -8,13 +8,15 @@
 
 namespace drainage::cli {
 
-std::string LateralReport(const LateralAnswer& answer, Material material, bool withDetails) {
+std::string LateralReport(const LateralAnswer& answer, Material material, bool withDetails,
+                          UnitSystem units) {
+    const bool metric = units == UnitSystem::Si;
     std::vector<LabelledValue> lines = {
-        {MaxLengthLabel, answer.maxLength},
-        {RequiredLengthLabel, answer.requiredLength},
+        {metric ? MetricMaxLengthLabel : MaxLengthLabel, answer.maxLength},
+        {metric ? MetricRequiredLengthLabel : RequiredLengthLabel, answer.requiredLength},
     };
     if (withDetails) {
-        for (const DetailColumn& column : DetailColumns) {
+        for (const DetailColumn& column : DetailColumns(units)) {
             lines.emplace_back(column.label, answer.*column.value);
         }
     }

@@ -56,6 +56,48 @@ constexpr std::array<ResultColumn, 8> NetworkResults = {{
     {"status", ResultColumn::Status},
 }};
 
+constexpr std::array<ResultColumn, 8> MetricNetworkResults = {{
+    {"drained_ha", ResultColumn::Number},
+    {"design_flow_l_per_s", ResultColumn::Number},
+    {"diameter_mm", ResultColumn::Number},
+    {"n_used", ResultColumn::Number},
+    {"capacity_l_per_s", ResultColumn::Number},
+    {"capacity_used_pct", ResultColumn::Number},
+    {"velocity_m_per_s", ResultColumn::Number},
+    {"status", ResultColumn::Status},
+}};
+
+// How each column's metric figure converts to the US one.
+constexpr std::array<Quantity, 11> ColumnQuantities = {
+    Quantity::Unitless, Quantity::Unitless, Quantity::Length,   Quantity::Unitless,
+    Quantity::Unitless, Quantity::Unitless, Quantity::Unitless, Quantity::Diameter,
+    Quantity::Diameter, Quantity::Area,     Quantity::Length};
+static_assert(ColumnQuantities.size() == NetworkColumns.size());
+
+bool Metric(UnitSystem units) {
+    return units == UnitSystem::Si;
+}
+
+std::span<const CsvColumn> ColumnsIn(UnitSystem units) {
+    return Metric(units) ? std::span<const CsvColumn>(MetricNetworkColumns)
+                         : std::span<const CsvColumn>(NetworkColumns);
+}
+
+std::span<const ResultColumn> ResultsIn(UnitSystem units) {
+    return Metric(units) ? std::span<const ResultColumn>(MetricNetworkResults)
+                         : std::span<const ResultColumn>(NetworkResults);
+}
+
+// A figure of the file or of the command line in the US unit it is worked in.
+double UsFigure(UnitSystem units, Quantity quantity, double value) {
+    return Metric(units) ? ToUs(quantity, value) : value;
+}
+
+// A figure of the answer in the units asked for.
+std::string ShownFigure(UnitSystem units, Quantity quantity, double us) {
+    return PlainText(Metric(units) ? ToMetric(quantity, us) : us);
+}
+
 // Texts kept one after another in one string, each found by where it ends.
 class TextStore {
 public:
@@ -83,7 +125,8 @@ public:
     // The list a cell gives, its items separated by semicolons (or by commas
     // where the decimal mark is a point), smallest first; nothing when an item
     // is not a number.
-    std::optional<std::span<const double>> Add(const RowCells& cells, std::string_view cell) {
+    std::optional<std::span<const double>> Add(const RowCells& cells, std::string_view cell,
+                                               UnitSystem units) {
         const auto found = indexOfCell_.find(std::string(cell));
         if (found != indexOfCell_.end()) {
             return List(found->second);
@@ -102,7 +145,7 @@ public:
                 indexOfCell_.emplace(std::string(cell), std::nullopt);
                 return std::nullopt;
             }
-            list.push_back(TextToNumber(*number));
+            list.push_back(UsFigure(units, Quantity::Diameter, TextToNumber(*number)));
             if (end == std::string_view::npos) {
                 break;
             }
@@ -182,7 +225,7 @@ public:
         }
         if (Given(DiameterList)) {
             const std::optional<std::span<const double>> list =
-                diameterLists_.Add(cells, cells.Text(DiameterList));
+                diameterLists_.Add(cells, cells.Text(DiameterList), request_.units);
             if (list) {
                 run.diameters = *list;
             } else {
@@ -226,7 +269,10 @@ private:
             return std::nullopt;
         }
         const std::optional<std::string_view> text = NumberText(column);
-        return text ? std::optional<double>(TextToNumber(*text)) : std::nullopt;
+        if (!text) {
+            return std::nullopt;
+        }
+        return UsFigure(request_.units, ColumnQuantities[column], TextToNumber(*text));
     }
 
     const NetworkRequest& request_;
@@ -240,10 +286,10 @@ private:
 class CollectRuns : public RowWork {
 public:
     CollectRuns(const NetworkRequest& request, NetworkRows& rows)
-        : rows_(rows), reader_(request, rows.diameterLists) {}
+        : rows_(rows), reader_(request, rows.diameterLists), units_(request.units) {}
 
-    std::span<const CsvColumn> Columns() const override { return NetworkColumns; }
-    std::span<const ResultColumn> Results() const override { return NetworkResults; }
+    std::span<const CsvColumn> Columns() const override { return ColumnsIn(units_); }
+    std::span<const ResultColumn> Results() const override { return ResultsIn(units_); }
 
     std::string_view Work(const RowCells& cells, std::vector<std::string>&) override {
         for (const Column column : RequiredColumns) {
@@ -267,16 +313,18 @@ public:
 private:
     NetworkRows& rows_;
     RunReader reader_;
+    UnitSystem units_;
 };
 
 // The second reading: each row written back with its run's results, in the
 // same order as the first reading met them.
 class WriteRuns : public RowWork {
 public:
-    explicit WriteRuns(const std::vector<RunResult>& results) : results_(results) {}
+    WriteRuns(const std::vector<RunResult>& results, UnitSystem units)
+        : results_(results), units_(units) {}
 
-    std::span<const CsvColumn> Columns() const override { return NetworkColumns; }
-    std::span<const ResultColumn> Results() const override { return NetworkResults; }
+    std::span<const CsvColumn> Columns() const override { return ColumnsIn(units_); }
+    std::span<const ResultColumn> Results() const override { return ResultsIn(units_); }
 
     std::string_view Work(const RowCells&, std::vector<std::string>& results) override {
         const RunResult& result = results_[next_++];
@@ -290,18 +338,19 @@ public:
             return "upstream not worked out";
         }
         const SizingAnswer& answer = result.answer;
-        results[0] = PlainText(result.drainedAcres);
-        results[1] = PlainText(answer.designFlow);
-        results[2] = PlainText(answer.pipe.diameter);
+        results[0] = ShownFigure(units_, Quantity::Area, result.drainedAcres);
+        results[1] = ShownFigure(units_, Quantity::Flow, answer.designFlow);
+        results[2] = ShownFigure(units_, Quantity::Diameter, answer.pipe.diameter);
         results[3] = PlainText(answer.pipe.n);
-        results[4] = PlainText(answer.pipe.Q);
+        results[4] = ShownFigure(units_, Quantity::Flow, answer.pipe.Q);
         results[5] = PlainText(answer.capacityUsed);
-        results[6] = PlainText(answer.pipe.velocity);
+        results[6] = ShownFigure(units_, Quantity::Velocity, answer.pipe.velocity);
         return VerdictText(answer.verdict);
     }
 
 private:
     const std::vector<RunResult>& results_;
+    UnitSystem units_;
     std::size_t next_ = 0;
     std::string status_;
 };
@@ -379,7 +428,8 @@ std::string FaultMessage(const NetworkFault& fault, const NetworkRows& rows) {
     return "no outlet: every run's to names another run, none is empty";
 }
 
-std::string BillText(const std::vector<BillLine>& bill, const BatchOutcome& form) {
+std::string BillText(const std::vector<BillLine>& bill, const BatchOutcome& form,
+                     UnitSystem units) {
     const auto number = [&form](std::string text) {
         if (form.decimalComma) {
             std::replace(text.begin(), text.end(), '.', ',');
@@ -388,15 +438,17 @@ std::string BillText(const std::vector<BillLine>& bill, const BatchOutcome& form
     };
     const char separator = form.separator;
     std::string text = "material";
-    for (const char* name : {"diameter_in", "length_ft", "runs"}) {
+    const bool metric = Metric(units);
+    for (const char* name :
+         {metric ? "diameter_mm" : "diameter_in", metric ? "length_m" : "length_ft", "runs"}) {
         text += separator;
         text += name;
     }
     text += '\n';
     for (const BillLine& line : bill) {
         text += MaterialName(line.material);
-        text += separator + number(PlainText(line.diameter));
-        text += separator + number(PlainText(line.length));
+        text += separator + number(ShownFigure(units, Quantity::Diameter, line.diameter));
+        text += separator + number(ShownFigure(units, Quantity::Length, line.length));
         text += separator + PlainText(static_cast<std::int32_t>(line.runs));
         text += '\n';
     }
@@ -408,7 +460,8 @@ std::string BillText(const std::vector<BillLine>& bill, const BatchOutcome& form
 BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
                         const NetworkRequest& request, OutputBuffer& out, std::string* bill,
                         std::ostream& errors) {
-    const auto DC = static_cast<float>(TextToNumber(request.dc));
+    const auto DC = static_cast<float>(
+        UsFigure(request.units, Quantity::DepthPerDay, TextToNumber(request.dc)));
     try {
         MainDesignFlow(DC, 0); // refuses a drainage coefficient that is not above 0
     } catch (const CalculationFailure&) {
@@ -465,16 +518,23 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
     }
 
     const std::optional<double> minVelocity =
-        request.minVelocity ? std::optional<double>(TextToNumber(*request.minVelocity))
+        request.minVelocity ? std::optional<double>(UsFigure(request.units, Quantity::Velocity,
+                                                             TextToNumber(*request.minVelocity)))
                             : std::nullopt;
+    std::vector<std::string> diameters = request.diameters;
+    if (Metric(request.units)) {
+        for (std::string& diameter : diameters) {
+            diameter = UsText(Quantity::Diameter, diameter);
+        }
+    }
     const std::vector<RunResult> results =
-        SizeNetwork(network, rows.runs, DC, ListedDiameters(request.diameters), minVelocity);
+        SizeNetwork(network, rows.runs, DC, ListedDiameters(diameters), minVelocity);
     HeldSource second(bytes);
-    WriteRuns write(results);
+    WriteRuns write(results, request.units);
     const BatchOutcome outcome =
         RunRowBatch(second, sourceName, out, errors, request.settings, write);
     if (bill != nullptr && outcome.complete) {
-        *bill = BillText(BillOfMaterials(rows.runs, results), outcome);
+        *bill = BillText(BillOfMaterials(rows.runs, results), outcome, request.units);
     }
     return outcome;
 }

@@ -83,6 +83,10 @@ int MaterialIndex(Material material) {
     return 0;
 }
 
+int PictureUnits(UnitSystem units) {
+    return units == UnitSystem::Si ? DRAINAGE_PICTURE_SI : DRAINAGE_PICTURE_US;
+}
+
 std::vector<const char*> Pointers(const std::vector<std::string>& texts) {
     std::vector<const char*> pointers;
     for (const std::string& text : texts) {
@@ -110,11 +114,12 @@ int WriteTableChart(const DesignTableRequest& table, const std::string& file,
     request.diameterCount = diameters.size();
     request.slopes = slopes.data();
     request.slopeCount = slopes.size();
+    request.units = PictureUnits(table.units);
     return Write(request, errors);
 }
 
-int WriteLateralReport(const LateralTexts& lateral, Material material, const std::string& file,
-                       bool a4, std::ostream& errors) {
+int WriteLateralReport(const LateralTexts& lateral, Material material, UnitSystem units,
+                       const std::string& file, bool a4, std::ostream& errors) {
     // The inputs are views; the request takes texts ended by a zero byte.
     const std::array<std::string, 7> texts = {
         std::string(lateral.dc),    std::string(lateral.spacing),  std::string(lateral.diameter),
@@ -133,6 +138,7 @@ int WriteLateralReport(const LateralTexts& lateral, Material material, const std
     request.area = texts[5].c_str();
     request.material = MaterialIndex(material);
     request.n = texts[6].c_str();
+    request.units = PictureUnits(units);
     return Write(request, errors);
 }
 

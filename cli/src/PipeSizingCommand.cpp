@@ -43,7 +43,50 @@ double DesignFlow(const PipeSizingRequest& request) {
     return MainDesignFlow(DC, TextToNumber(*request.area));
 }
 
-std::vector<Figure> Figures(const PipeSizingRequest& request) {
+// The request's metric texts in the US units the pipe is worked in.
+PipeSizingRequest InUsUnits(PipeSizingRequest request) {
+    const auto convert = [](Quantity quantity, std::string& text) {
+        text = UsText(quantity, text);
+    };
+    convert(Quantity::DepthPerDay, request.dc);
+    convert(Quantity::Length, request.spacing);
+    if (request.length) {
+        convert(Quantity::Length, *request.length);
+    }
+    if (request.area) {
+        convert(Quantity::Area, *request.area);
+    }
+    convert(Quantity::Diameter, request.diameter);
+    for (std::string& diameter : request.diameters) {
+        convert(Quantity::Diameter, diameter);
+    }
+    if (request.minVelocity) {
+        convert(Quantity::Velocity, *request.minVelocity);
+    }
+    return request;
+}
+
+// Each figure under its label and column in the units asked for: a US figure
+// as it is, converted where metric.
+class FigureUnits {
+public:
+    explicit FigureUnits(UnitSystem units) : metric_(units == UnitSystem::Si) {}
+    Figure Make(std::string_view usLabel, std::string_view usColumn, std::string_view metricLabel,
+                std::string_view metricColumn, Quantity quantity, double us) const {
+        if (metric_) {
+            return {metricLabel, metricColumn, PlainText(ToMetric(quantity, us))};
+        }
+        return {usLabel, usColumn, PlainText(us)};
+    }
+    bool Metric() const { return metric_; }
+
+private:
+    bool metric_;
+};
+
+std::vector<Figure> Figures(const PipeSizingRequest& asked) {
+    const FigureUnits units(asked.units);
+    const PipeSizingRequest request = units.Metric() ? InUsUnits(asked) : asked;
     const std::optional<double> minVelocity =
         request.minVelocity ? std::optional<double>(TextToNumber(*request.minVelocity))
                             : std::nullopt;
@@ -68,12 +111,17 @@ std::vector<Figure> Figures(const PipeSizingRequest& request) {
         break;
     }
     const PipeCapacity& pipe = answer.pipe;
-    figures.push_back({"Inside diameter (inches)", "diameter_in", PlainText(pipe.diameter)});
+    figures.push_back(units.Make("Inside diameter (inches)", "diameter_in", "Inside diameter (mm)",
+                                 "diameter_mm", Quantity::Diameter, pipe.diameter));
     figures.push_back({"Manning's n", "n_used", PlainText(pipe.n)});
-    figures.push_back({"Design flow (ft³/s)", "design_flow_ft3_per_s", PlainText(flow)});
-    figures.push_back({"Capacity flowing full (ft³/s)", "capacity_ft3_per_s", PlainText(pipe.Q)});
+    figures.push_back(units.Make("Design flow (ft³/s)", "design_flow_ft3_per_s",
+                                 "Design flow (L/s)", "design_flow_l_per_s", Quantity::Flow, flow));
+    figures.push_back(units.Make("Capacity flowing full (ft³/s)", "capacity_ft3_per_s",
+                                 "Capacity flowing full (L/s)", "capacity_l_per_s", Quantity::Flow,
+                                 pipe.Q));
     figures.push_back({"Capacity used (%)", "capacity_used_pct", PlainText(answer.capacityUsed)});
-    figures.push_back({"Velocity (ft/s)", "velocity_ft_per_s", PlainText(pipe.velocity)});
+    figures.push_back(units.Make("Velocity (ft/s)", "velocity_ft_per_s", "Velocity (m/s)",
+                                 "velocity_m_per_s", Quantity::Velocity, pipe.velocity));
     figures.push_back({"Pipes side by side", "parallel_count", PlainText(answer.parallelCount)});
     const bool asCheck = request.question == PipeQuestion::Check;
     figures.push_back({"Status", "status", std::string(VerdictText(answer.verdict, asCheck))});
@@ -85,7 +133,11 @@ std::vector<Figure> Figures(const PipeSizingRequest& request) {
             request.dc, request.spacing,
             RoughnessText(request.material, request.diameter, request.n), request.diameter,
             request.slope, SignedText(HeldSediment(request.sediment)));
-        figures.push_back({"Capacity length (feet)", "capacity_length_ft", PlainText(k.L)});
+        figures.push_back(
+            units.Metric()
+                ? Figure{"Capacity length (m)", "capacity_length_m",
+                         PlainText(static_cast<float>(ToMetric(Quantity::Length, k.L)))}
+                : Figure{"Capacity length (feet)", "capacity_length_ft", PlainText(k.L)});
     }
     return figures;
 }

@@ -42,7 +42,8 @@ constexpr const char* Description =
     "flowing full above its sediment, still carries the water of the strip it drains,\n"
     "and the length of lateral a drained area needs at the spacing: for one lateral,\n"
     "for each row of a CSV file, or as a design table. The figures are those of the\n"
-    "Lateral Specifications window. With --drain-spacing it works out the laterals'\n"
+    "Lateral Specifications window; with --units si the same figures in metric units,\n"
+    "the lengths rounded the safe way. With --drain-spacing it works out the laterals'\n"
     "spacing from the soil first.\n";
 
 constexpr const char* Footer = R"footer(Examples:
@@ -65,6 +66,8 @@ constexpr const char* Footer = R"footer(Examples:
   The laterals' spacing from the soil (with --spacing, a planned one checked):
     drainage-laterals-cli --drain-spacing --k 1 --drain-depth 3.5 --water-table 1
         --barrier-depth 10 --dc 0.375 --drain-radius 0.2
+  One lateral in metric units:
+    drainage-laterals-cli --units si --dc 10 --spacing 20 --diameter 100 --slope 0.1
 
 Numbers are read strictly: a value that is not wholly a number is refused. A
 number may group its thousands ("1,200"; "1.200" where the decimal mark is a
@@ -83,11 +86,30 @@ standing for 0.011, as in the window's prompt). The separator (comma, semicolon
 or tab) is found from the header; with a semicolon, or --decimal-comma, numbers
 have a decimal comma. Each row is written back with the columns max_length_ft,
 required_length_ft and status ("ok", "invalid input: why", "unknown material",
-"empty row" or "malformed row: why"), and with --details five more.
+"empty row" or "malformed row: why"), and with --details six more.
 
 --details adds Manning's n, the open flow area (ft2), the capacity flowing full
-above the sediment (ft3/s), the velocity at that capacity (ft/s) and the acres
-that one lateral of the maximum length shown drains at the spacing.
+above the sediment (ft3/s), the velocity at that capacity (ft/s), the acres
+that one lateral of the maximum length shown drains at the spacing, and last
+the capacity length before the 10-foot stepping (feet).
+
+Metric units: --units si reads the drainage coefficient in mm/day, the spacing
+in m, diameters in mm and the area in ha (slope and sediment in %), in options
+and CSV columns alike ("Area (ha)"), and answers in m, L/s, m/s, cm2 and ha,
+in columns named with their unit (max_length_m, required_length_m). The
+defaults are the US ones converted exactly: 9.525 mm/day, 30.48 m, 76.2 mm,
+0.40468564224 ha, and a table's diameters 76.2, 101.6, 127, 152.4, 203.2, 254,
+304.8 and 381 mm. Each figure is converted to US units before the calculation
+reads it, so plastic tubing's n follows the diameter in inches (203.2 mm is
+8 inches). The metric lengths are rounded the safe way: the maximum length
+down to a whole 5 m (never beyond the pipe's capacity), the amount required up
+to a whole metre (never short), a drain spacing from the soil down to a whole
+half metre (K in m/day, depths in m, the rate in mm/day, the drain's radius in
+mm). The chart, the report, the pipe questions and a network follow the units
+too (flows in L/s, --min-velocity in m/s, the sizing list the US one in mm).
+A diameter is the pipe's inside diameter: metric drain pipe is sold by its
+nominal outside diameter, which is larger than the bore the water has, so give
+the inside diameter of the pipe, never its nominal size.
 
 --size, --min-slope and --check work with the capacity flowing full above the
 sediment and the design flow of a lateral (--dc over --spacing x --length) or
@@ -144,6 +166,7 @@ struct Arguments {
     std::string chart;
     std::string report;
     std::string paper = "letter";
+    std::string units = "us";
 };
 
 // The options that hold a number, by their column in a batch.
@@ -177,13 +200,22 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
     app->set_help_flag("-h,--help", "Print this help and exit");
     app->footer(Footer);
 
-    auto* dc = app->add_option("--dc", a.dc, "Drainage coefficient (inch/day)");
-    auto* spacing = app->add_option("--spacing", a.spacing, "Spacing of the laterals (feet)");
-    auto* diameter = app->add_option("--diameter", a.diameter, "Inside diameter (inches)");
+    app->add_option("--units", a.units,
+                    "Units of every figure in and out: us (inches, feet, acres) or si "
+                    "(mm, m, ha; lengths rounded the safe way)")
+        ->transform(CLI::IsMember({"us", "si"}, CLI::ignore_case))
+        ->capture_default_str();
+    auto* dc =
+        app->add_option("--dc", a.dc, "Drainage coefficient (inch/day; mm/day with --units si)");
+    auto* spacing = app->add_option("--spacing", a.spacing,
+                                    "Spacing of the laterals (feet; m with --units si)");
+    auto* diameter = app->add_option("--diameter", a.diameter,
+                                     "Inside diameter, not a nominal size (inches; mm with "
+                                     "--units si)");
     auto* slope = app->add_option("--slope", a.slope, "Slope (%)");
     auto* sediment =
         app->add_option("--sediment", a.sediment, "Sediment, percent of the inside diameter");
-    auto* area = app->add_option("--area", a.area, "Drained area (acres)");
+    auto* area = app->add_option("--area", a.area, "Drained area (acres; ha with --units si)");
     auto* material = app->add_option("--material", a.material, "Pipe material");
     material->type_name("TEXT:" + MaterialChoices());
     app->add_option("--n", a.n, "Manning's n of an \"other\" material");
@@ -198,8 +230,8 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
                   "Print a design table: the maximum length for each diameter "
                   "at each slope");
     app->add_option("--diameters", a.diameters,
-                    "Diameters of the table, or to size from (3 to 36 by default), inches, "
-                    "comma-separated")
+                    "Inside diameters of the table, or to size from (3 to 36 by default), inches "
+                    "(mm with --units si), comma-separated")
         ->capture_default_str();
     app->add_option("--slopes", a.slopes, "Slopes of the table (%), comma-separated")
         ->capture_default_str();
@@ -207,7 +239,8 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
         "--format", a.format, "Design table, drain spacing or pipe answer as aligned text or CSV");
     format->transform(CLI::IsMember({"text", "csv"}, CLI::ignore_case))->capture_default_str();
     app->add_flag("--details", a.details,
-                  "Add the n used, open flow area, capacity, velocity and acres per lateral");
+                  "Add the n used, open flow area, capacity, velocity, acres per lateral and "
+                  "the unstepped capacity length");
     app->add_flag("--window-reading", a.windowReading,
                   "Read each number as the window reads its boxes: the number a text begins "
                   "with");
@@ -450,6 +483,31 @@ void ReadNumberOptions(Arguments& a, const CLI::App& app) {
     }
 }
 
+UnitSystem Units(const Arguments& a) {
+    return a.units == "si" ? UnitSystem::Si : UnitSystem::Us;
+}
+
+// In metric units, the options not given start from the metric start values.
+void UseMetricStartValues(Arguments& a, const CLI::App& app) {
+    const LateralTexts start = StartTexts(UnitSystem::Si);
+    const std::pair<std::string Arguments::*, std::string_view> starts[] = {
+        {&Arguments::dc, start.dc},
+        {&Arguments::spacing, start.spacing},
+        {&Arguments::diameter, start.diameter},
+        {&Arguments::area, start.area},
+    };
+    for (const NumberOption& option : NumberOptions) {
+        for (const auto& [value, text] : starts) {
+            if (option.value == value && app.count(option.name) == 0) {
+                a.*value = std::string(text);
+            }
+        }
+    }
+    if (app.count("--diameters") == 0) {
+        a.diameters = Joined(MetricStandardDiameters);
+    }
+}
+
 LateralTexts OneLateralTexts(const Arguments& a) {
     LateralTexts inputs;
     inputs.dc = a.dc;
@@ -464,14 +522,15 @@ LateralTexts OneLateralTexts(const Arguments& a) {
 
 int RunOneLateral(const Arguments& a, Material material, OutputBuffer& out, std::ostream& errors) {
     const LateralTexts inputs = OneLateralTexts(a);
-    const LateralAnswer answer = AnswerLateral(inputs, material, a.details);
+    const LateralAnswer answer = AnswerLateral(inputs, material, a.details, Units(a));
     if (!answer.ok) {
         errors << InvalidInputWarning << '\n';
         return InvalidInput;
     }
-    out.Append(LateralReport(answer, material, a.details));
+    out.Append(LateralReport(answer, material, a.details, Units(a)));
     if (!a.report.empty()) {
-        return WriteLateralReport(inputs, material, a.report, MatchesName(a.paper, "a4"), errors);
+        return WriteLateralReport(inputs, material, Units(a), a.report, MatchesName(a.paper, "a4"),
+                                  errors);
     }
     return Done;
 }
@@ -487,6 +546,7 @@ int RunTable(const Arguments& a, Material material, OutputBuffer& out, std::ostr
     request.slopes = ListItems("--slopes", a.slopes);
     request.csv = a.format == "csv";
     request.details = a.details;
+    request.units = Units(a);
     const bool allWorkedOut = WriteDesignTable(request, out);
     if (!a.chart.empty()) {
         if (const int status = WriteTableChart(request, a.chart, errors); status != Done) {
@@ -536,6 +596,7 @@ int RunPipeQuestion(const Arguments& a, Material material, const CLI::App& app, 
         request.minVelocity = OptionNumber("--min-velocity", a.sizing.minVelocity, a.windowReading);
     }
     request.csv = a.format == "csv";
+    request.units = Units(a);
     return RunPipeSizing(request, out, errors);
 }
 
@@ -553,6 +614,7 @@ BatchOutcome RunNetworkFile(const Arguments& a, Material material, const CLI::Ap
     if (app.count("--min-velocity") > 0) {
         request.minVelocity = OptionNumber("--min-velocity", a.sizing.minVelocity, a.windowReading);
     }
+    request.units = Units(a);
     const bool withBill = app.count("--bill") > 0;
     std::string bill;
     const std::string& path = a.sizing.network;
@@ -591,16 +653,17 @@ BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& stand
         settings.defaults[7] = a.n;
     }
     if (a.csv == "-") {
-        return RunCsvBatch(standardInput, "standard input", out, errors, settings, a.details);
+        return RunCsvBatch(standardInput, "standard input", out, errors, settings, a.details,
+                           Units(a));
     }
     FileSource file(a.csv);
-    return RunCsvBatch(file, ShownText(a.csv), out, errors, settings, a.details);
+    return RunCsvBatch(file, ShownText(a.csv), out, errors, settings, a.details, Units(a));
 }
 
 BatchOutcome RunSpacingBatch(const Arguments& a, const DrainSpacingArguments& spacing,
                              const CLI::App& app, ByteSource& standardInput, OutputBuffer& out,
                              std::ostream& errors) {
-    DrainSpacingRows rows(SpacingBatchMethod(spacing, app));
+    DrainSpacingRows rows(SpacingBatchMethod(spacing, app), Units(a));
     BatchSettings settings = ReadingSettings(a);
     settings.defaults = SpacingBatchDefaults(spacing, app, a.dc);
     if (a.csv == "-") {
@@ -615,17 +678,23 @@ BatchOutcome RunSpacingBatch(const Arguments& a, const DrainSpacingArguments& sp
 BatchOutcome Run(Arguments& a, const DrainSpacingArguments& spacing, const CLI::App& app,
                  ByteSource& standardInput, OutputBuffer& out, std::ostream& errors) {
     if (spacing.requested) {
+        if (Units(a) == UnitSystem::Si) {
+            UseMetricStartValues(a, app);
+        }
         ReadNumberOptions(a, app);
         if (app.count("--csv") > 0) {
             return RunSpacingBatch(a, spacing, app, standardInput, out, errors);
         }
         const DrainSpacingRequest request{OneLateralTexts(a), ChosenMaterial(a, app),
-                                          a.format == "csv", a.details};
+                                          a.format == "csv", a.details, Units(a)};
         const int status = RunDrainSpacing(spacing, app, request, out, errors);
         return {status, status == Done};
     }
     RefuseDrainSpacingOptions(app);
     CheckCombination(a, app);
+    if (Units(a) == UnitSystem::Si) {
+        UseMetricStartValues(a, app);
+    }
     ReadNumberOptions(a, app);
     if (app.count("--csv") > 0) {
         return RunBatch(a, app, standardInput, out, errors);

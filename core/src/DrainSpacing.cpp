@@ -1,5 +1,7 @@
 #include "core/DrainSpacing.hpp"
 
+#include "core/MetricUnits.hpp"
+
 #include "core/BracketedRoot.hpp"
 #include "core/SpacingFailure.hpp"
 #include "core/WatchedArithmetic.hpp"
@@ -182,6 +184,15 @@ SpacingAnswer SolveSpacing(const DrainedSoil& soil, double dc) {
     answer.wholeFeet = static_cast<std::int32_t>(whole);
     answer.depth = DrainageRate(soil, whole).depth;
     return answer;
+}
+
+MetricSpacingAnswer MetricSpacing(const DrainedSoil& soil, const SpacingAnswer& answer) {
+    MetricSpacingAnswer metric;
+    metric.metres = SafeSpacingMetres(answer.spacing);
+    if (answer.depth) {
+        metric.depth = DrainageRate(soil, ToUs(Quantity::Length, metric.metres)).depth;
+    }
+    return metric;
 }
 
 } // namespace drainage

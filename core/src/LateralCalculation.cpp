@@ -33,6 +33,11 @@ constexpr std::string_view MaxLengthBeyondRange =
 constexpr std::string_view RequiredLengthBeyondRange =
     "invalid input: amount required beyond 2147483640 feet";
 
+constexpr std::string_view MetricMaxLengthBeyondRange =
+    "invalid input: maximum length beyond the calculation's range";
+constexpr std::string_view MetricRequiredLengthBeyondRange =
+    "invalid input: amount required beyond the calculation's range";
+
 LateralFailure Failure(std::optional<LateralInput> input, FailureCause cause,
                        std::string_view beyondRange) {
     return {input, cause, input ? InputText(*input) : beyondRange};
@@ -65,6 +70,30 @@ LateralResult Calculate(const CapacityInputs& inputs, double area) {
                                ? std::optional(LateralInput::Area)
                                : std::nullopt;
         result.failure = Failure(input, failure.cause(), RequiredLengthBeyondRange);
+    }
+    return result;
+}
+
+// A lateral worked out in US units, its lengths in metres rounded the safe way.
+LateralResult InMetres(LateralResult result) {
+    if (result.failure && !result.failure->input) {
+        result.failure->text =
+            result.maxLength ? MetricRequiredLengthBeyondRange : MetricMaxLengthBeyondRange;
+    }
+    // The US steps have passed where these come, and within their 10-foot
+    // range whole metres never leave the 32-bit range.
+    if (result.maxLength) {
+        result.maxLength = SignedText(SafeMaxLengthMetres(*result.capacityLength));
+    }
+    if (result.capacityLength) {
+        result.capacityLength =
+            static_cast<float>(ToMetric(Quantity::Length, *result.capacityLength));
+    }
+    if (result.requiredLengthText) {
+        result.requiredLengthText = PlainText(SafeRequiredLengthMetres(*result.requiredLength));
+    }
+    if (result.requiredLength) {
+        result.requiredLength = ToMetric(Quantity::Length, *result.requiredLength);
     }
     return result;
 }
@@ -108,6 +137,48 @@ LateralResult CalculateLateral(const LateralValues& typed, Material material) {
     const auto sediment = static_cast<double>(HeldSediment(typed.sediment));
     return Calculate({typed.dc, typed.spacing, n, typed.diameter, typed.slope, sediment},
                      typed.area);
+}
+
+LateralTexts StartTexts(UnitSystem units) {
+    LateralTexts texts;
+    if (units == UnitSystem::Si) {
+        texts.dc = MetricStartDrainageCoefficient;
+        texts.spacing = MetricStartSpacing;
+        texts.diameter = MetricStartDiameter;
+        texts.area = MetricStartArea;
+    }
+    return texts;
+}
+
+LateralResult CalculateLateral(const LateralTexts& typed, Material material, UnitSystem units) {
+    if (units == UnitSystem::Us) {
+        return CalculateLateral(typed, material);
+    }
+    const std::string dc = UsText(Quantity::DepthPerDay, typed.dc);
+    const std::string spacing = UsText(Quantity::Length, typed.spacing);
+    const std::string diameter = UsText(Quantity::Diameter, typed.diameter);
+    const std::string area = UsText(Quantity::Area, typed.area);
+    LateralTexts us = typed;
+    us.dc = dc;
+    us.spacing = spacing;
+    us.diameter = diameter;
+    us.area = area;
+    return InMetres(CalculateLateral(us, material));
+}
+
+// UsText writes the shortest digits that read back to the converted number, and
+// an infinity as a text that reads as that infinity: so the converted number
+// itself is what the calculation reads.
+LateralResult CalculateLateral(const LateralValues& typed, Material material, UnitSystem units) {
+    if (units == UnitSystem::Us) {
+        return CalculateLateral(typed, material);
+    }
+    LateralValues us = typed;
+    us.dc = ToUs(Quantity::DepthPerDay, typed.dc);
+    us.spacing = ToUs(Quantity::Length, typed.spacing);
+    us.diameter = ToUs(Quantity::Diameter, typed.diameter);
+    us.area = ToUs(Quantity::Area, typed.area);
+    return InMetres(CalculateLateral(us, material));
 }
 
 } // namespace drainage

@@ -1,6 +1,7 @@
 #include "core/LateralDetails.hpp"
 
 #include "core/FlowUnits.hpp"
+#include "core/MetricUnits.hpp"
 #include "core/NumericText.hpp"
 #include "core/Roughness.hpp"
 
@@ -46,6 +47,25 @@ LateralDetails DetailsOf(const CapacitySteps& k, std::string_view maxLength) {
     // The lateral of the length shown, not of the unstepped capacity length, so
     // that the figure can be checked by hand against the length beside it.
     details.acres = PlainText(TextToNumber(maxLength) * k.spacing / SquareFeetPerAcre);
+    details.capacityLength = PlainText(k.L);
+    return details;
+}
+
+LateralDetails MetricDetailsOf(const CapacitySteps& k, std::string_view maxLengthMetres,
+                               std::string_view spacingMetres) {
+    return MetricDetailsOf(k, maxLengthMetres, TextToNumber(spacingMetres));
+}
+
+LateralDetails MetricDetailsOf(const CapacitySteps& k, std::string_view maxLengthMetres,
+                               double spacingMetres) {
+    LateralDetails details;
+    details.n = RoughnessFigure(k.n);
+    details.flowArea = PlainText(static_cast<float>(k.A * si::SquareCentimetresPerSquareFoot));
+    details.capacity = PlainText(k.Q * si::LitresPerCubicFoot);
+    details.velocity = k.A > 0 ? PlainText(k.Q / k.A * si::MetresPerFoot) : std::string();
+    details.acres =
+        PlainText(TextToNumber(maxLengthMetres) * spacingMetres / si::SquareMetresPerHectare);
+    details.capacityLength = PlainText(static_cast<float>(ToMetric(Quantity::Length, k.L)));
     return details;
 }
 

@@ -49,6 +49,13 @@ Material MaterialOf(int index) {
 void Write(const DrainagePictureRequest& request) {
     const QString file = QString::fromLocal8Bit(request.file);
     LateralDesign design;
+    if (request.units == DRAINAGE_PICTURE_SI) {
+        design.units = UnitSystem::Si;
+        design.dc = MetricStartDrainageCoefficient;
+        design.spacing = MetricStartSpacing;
+        design.diameter = MetricStartDiameter;
+        design.area = MetricStartArea;
+    }
     SetText(design.dc, request.dc);
     SetText(design.spacing, request.spacing);
     SetText(design.diameter, request.diameter);
@@ -62,7 +69,7 @@ void Write(const DrainagePictureRequest& request) {
                    DesignTableChart(TableOf(
                        design,
                        request.diameters ? Texts(request.diameters, request.diameterCount)
-                                         : ChartDiameters,
+                                         : ChartDiametersIn(design.units),
                        request.slopes ? Texts(request.slopes, request.slopeCount) : ChartSlopes)));
         return;
     }

@@ -37,7 +37,7 @@ QRectF SectionArea(const QRectF& body) {
 
 ReportPage::ReportPage(const ReportModel& model, const QSizeF& page)
     : model_(model), body_(Body(page)), chart_(model.chart, ChartArea(body_)),
-      section_(model.diameterInches, model.sedimentPercent, SectionArea(body_)) {}
+      section_(model.diameterInches, model.sedimentPercent, SectionArea(body_), model.metric) {}
 
 void ReportPage::Draw(QPainter& painter) const {
     painter.save();

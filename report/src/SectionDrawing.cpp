@@ -1,5 +1,6 @@
 #include "report/SectionDrawing.hpp"
 
+#include "core/MetricUnits.hpp"
 #include "core/NumericText.hpp"
 #include "core/PipeSection.hpp"
 #include "core/Sediment.hpp"
@@ -26,14 +27,11 @@ QColor Colour(Rgb rgb) {
     return {rgb.red, rgb.green, rgb.blue};
 }
 
-QString Inches(double inches) {
-    return ToQString(PlainText(inches)) + QStringLiteral(" in");
-}
-
 } // namespace
 
-SectionDrawing::SectionDrawing(double diameterInches, std::int16_t percent, const QRectF& area)
-    : diameterInches_(diameterInches), percent_(percent), area_(area) {
+SectionDrawing::SectionDrawing(double diameterInches, std::int16_t percent, const QRectF& area,
+                               bool metric)
+    : diameterInches_(diameterInches), percent_(percent), metric_(metric), area_(area) {
     // The view with room for the dimensions either side, above the caption.
     const double unitsAcross = ViewRight - ViewLeft + 2 * DimensionUnits;
     const double unitsHigh = ViewTop - ViewBottom;
@@ -46,6 +44,13 @@ SectionDrawing::SectionDrawing(double diameterInches, std::int16_t percent, cons
     const double viewHeight = unitsHigh * pointsPerUnit_;
     const double top = area.top() + (area.height() - CaptionPoints - viewHeight) / 2;
     centre_ = QPointF(area.center().x(), top + (ViewTop - CentreY) * pointsPerUnit_);
+}
+
+QString SectionDrawing::Size(double inches) const {
+    if (metric_) {
+        return ToQString(PlainText(ToMetric(Quantity::Diameter, inches))) + QStringLiteral(" mm");
+    }
+    return ToQString(PlainText(inches)) + QStringLiteral(" in");
 }
 
 QString SectionDrawing::ScaleText() const {
@@ -80,18 +85,18 @@ void SectionDrawing::Draw(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
 
     painter.setFont(PageFont(8));
-    DrawDimension(painter, ViewRight + 2, 2 * BoreRadius, Inches(diameterInches_), true);
+    DrawDimension(painter, ViewRight + 2, 2 * BoreRadius, Size(diameterInches_), true);
     const double depth = diameterInches_ * percent_ / 100;
     if (percent_ > 0) {
-        DrawDimension(painter, ViewLeft - 2, percent_, Inches(depth), false);
+        DrawDimension(painter, ViewLeft - 2, percent_, Size(depth), false);
     }
     const QPointF below = Position(CentreX, ViewBottom);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(area_.left(), below.y() + 2, area_.width(), 12), Qt::AlignHCenter,
                      QStringLiteral("Inside diameter %1, sediment %2 % (%3)")
-                         .arg(Inches(diameterInches_))
+                         .arg(Size(diameterInches_))
                          .arg(percent_)
-                         .arg(Inches(depth)));
+                         .arg(Size(depth)));
     painter.drawText(QRectF(area_.left(), below.y() + 14, area_.width(), 12), Qt::AlignHCenter,
                      ScaleText());
     painter.restore();

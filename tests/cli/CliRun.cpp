@@ -141,6 +141,15 @@ std::string WithoutLeadingBlanks(std::string text) {
     return text;
 }
 
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
 std::string ValueAfter(const std::string& report, const std::string& label) {
     for (const std::string& line : Lines(report)) {
         if (line.rfind(label + " ", 0) == 0) {

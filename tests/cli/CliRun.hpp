@@ -58,6 +58,9 @@ std::string WriteTempFile(const std::string& name, const std::string& contents);
 // The lines of a text, without their line ends.
 std::vector<std::string> Lines(const std::string& text);
 
+// The words of a line, as blanks separate them.
+std::vector<std::string> Words(const std::string& line);
+
 // The text less the blanks it starts with.
 std::string WithoutLeadingBlanks(std::string text);
 

@@ -280,22 +280,24 @@ TEST(CsvBatch, TheMaterialAndNGivenAsOptionsStandForEmptyCellsNOnlyForOther) {
                           "L4,other,0.011,650,440,ok\n");
 }
 
-TEST(CsvBatch, DetailsAddFiveColumnsLeftEmptyWhereARowFails) {
+TEST(CsvBatch, DetailsAddSixColumnsLeftEmptyWhereARowFails) {
     const CliResult result =
         RunCli({"--csv", "-", "--details"}, "sediment,slope\n0,0.05\n20,0.05\n0,-1\n");
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<std::string> lines = Lines(result.out);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "sediment,slope,max_length_ft,required_length_ft,status,n_used,"
-                        "flow_area_ft2,capacity_ft3_per_s,velocity_ft_per_s,lateral_area_acres");
-    // A 0.0490873866 ft2, Q 0.0171252069 ft3/s, Q / A 0.348871841347979 ft/s, and a
-    // 480-foot lateral 100 feet apart drains 48000 / 43560 acres.
+                        "flow_area_ft2,capacity_ft3_per_s,velocity_ft_per_s,lateral_area_acres,"
+                        "capacity_length_ft");
+    // A 0.0490873866 ft2, Q 0.0171252069 ft3/s, Q / A 0.348871841347979 ft/s, a
+    // 480-foot lateral 100 feet apart drains 48000 / 43560 acres, and the
+    // capacity length before stepping is 473.477722 feet.
     EXPECT_EQ(lines[1], "0,0.05,480,440,ok,0.015,0.04908739,0.0171252069425391,"
-                        "0.348871841347979,1.10192837465565");
-    // With 20 % sediment A is 0.0420983993 ft2; 380 x 100 / 43560 acres.
+                        "0.348871841347979,1.10192837465565,473.4777");
+    // With 20 % sediment A is 0.0420983993 ft2; 380 x 100 / 43560 acres; 376.79187 feet.
     EXPECT_EQ(lines[2].substr(0, 38), "20,0.05,380,440,ok,0.015,0.0420984,0.0");
-    EXPECT_EQ(lines[2].substr(lines[2].rfind(',') + 1), "0.872359963269054");
-    EXPECT_EQ(lines[3], "0,-1,,,invalid input: slope must be 0 or above,,,,,");
+    EXPECT_EQ(lines[2].substr(lines[2].rfind(',') - 17), "0.872359963269054,376.7919");
+    EXPECT_EQ(lines[3], "0,-1,,,invalid input: slope must be 0 or above,,,,,,");
 }
 
 TEST(CsvBatch, RowsBeyondOneReadAndFieldsLongerThanTheBufferStreamThrough) {

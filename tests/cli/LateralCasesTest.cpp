@@ -167,7 +167,7 @@ TEST(LateralCases, OneLateralOnTheCommandLineGivesTheSameTexts) {
 
 // The table as one batch: the window's texts under --window-reading, a row the
 // window warns about saying "invalid input"; read strictly, such a row says why.
-void ExpectEachRowOfOneBatch(bool windowReading) {
+std::string BatchOfEveryCase() {
     const std::vector<std::string> columns = {"dc",       "spacing", "diameter", "slope",
                                               "sediment", "area",    "material", "n"};
     const std::map<std::string, std::string> start = {
@@ -184,6 +184,11 @@ void ExpectEachRowOfOneBatch(bool windowReading) {
         }
         csv += "\n";
     }
+    return csv;
+}
+
+void ExpectEachRowOfOneBatch(bool windowReading) {
+    const std::string csv = BatchOfEveryCase();
     std::vector<std::string> arguments = {"--csv", "-"};
     if (windowReading) {
         arguments.push_back("--window-reading");
@@ -215,6 +220,37 @@ TEST(LateralCases, EachAsARowOfOneBatchGivesTheSameTexts) {
 
 TEST(LateralCases, ReadStrictlyEachRowTheWindowWarnsAboutSaysWhy) {
     ExpectEachRowOfOneBatch(false);
+}
+
+// US units are the default: asked for, they give the same answer byte for byte,
+// its messages and status too, each way the cases are run.
+TEST(LateralCases, UsUnitsGiveTheSameAnswers) {
+    const auto expectSame = [](std::vector<std::string> arguments, const std::string& input,
+                               const char* what) {
+        const CliResult plain = RunCli(arguments, input);
+        arguments.insert(arguments.end(), {"--units", "us"});
+        const CliResult us = RunCli(arguments, input);
+        EXPECT_EQ(us.status, plain.status) << what;
+        EXPECT_EQ(us.out, plain.out) << what;
+        EXPECT_EQ(us.err, plain.err) << what;
+    };
+    for (const LateralCase& c : Cases) {
+        for (const bool windowReading : {false, true}) {
+            std::vector<std::string> arguments = {"--details"};
+            if (windowReading) {
+                arguments.push_back("--window-reading");
+            }
+            for (const auto& [name, text] : c.inputs) {
+                arguments.push_back("--" + name);
+                arguments.push_back(text);
+            }
+            expectSame(arguments, "", c.what);
+        }
+    }
+    expectSame({"--csv", "-"}, BatchOfEveryCase(), "the batch");
+    expectSame({"--csv", "-", "--details", "--window-reading"}, BatchOfEveryCase(), "the batch");
+    expectSame({"--table"}, "", "the table");
+    expectSame({"--table", "--details", "--format", "csv"}, "", "the table");
 }
 
 } // namespace

@@ -118,6 +118,30 @@ TEST_F(Pictures, ReportHoldsTheInputsAndResults) {
               std::string::npos);
 }
 
+// The same in metric units: 376.79 ft is 114.85 m, down to 110; 435.6 ft is
+// 132.77 m, up to 133; A 0.0420984 ft2 is 39.1107 cm2; the section dimensioned
+// in mm (3 inches, 20 % of it 0.6 inches).
+TEST_F(Pictures, MetricReportHoldsTheMetricInputsAndResults) {
+    const std::string pdf = Path("lateral-si.pdf");
+    const CliResult result = RunBinary({"--units", "si", "--sediment", "20", "--report", pdf});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const Printed text = Shell(std::string(DRAINAGE_PDFTOTEXT) + " -layout '" + pdf + "' -");
+    ASSERT_EQ(text.status, 0);
+    for (const char* line :
+         {"Drainage coefficient (mm/day) 9.525", "Spacing (m) 30.48", "Inside diameter (mm) 76.2",
+          "Area (ha) 0.40468564224", "Maximum length (m) 110", "Amount required (m) 133",
+          "Open flow area (cm²) 39.11069", "76.2 mm", "15.24 mm", "This design: 110 m"}) {
+        const std::string words = line;
+        // pdftotext lays out a row with blanks between its label and value.
+        const std::size_t split = words.rfind(' ');
+        const std::size_t label = text.text.find(words.substr(0, split));
+        EXPECT_NE(label, std::string::npos) << line << "\nin: " << text.text;
+        if (label != std::string::npos) {
+            EXPECT_NE(text.text.find(words.substr(split + 1), label), std::string::npos) << line;
+        }
+    }
+}
+
 TEST_F(Pictures, NoReportWhereTheWindowWouldWarn) {
     const std::string pdf = Path("lateral.pdf");
     const CliResult result = RunBinary({"--diameter", "0", "--report", pdf});

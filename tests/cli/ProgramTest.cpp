@@ -48,7 +48,8 @@ TEST(OneLateral, DetailsFollowTheResults) {
     const CliResult result = RunCli({"--details"});
     EXPECT_EQ(result.status, 0) << result.err;
     // A 0.0490873866 ft2 and Q 0.0171252069 ft3/s of the worked example; Q / A;
-    // 480 feet x 100 feet / 43560 square feet an acre.
+    // 480 feet x 100 feet / 43560 square feet an acre; the capacity length of
+    // the worked example, 473.477722 feet, last.
     EXPECT_EQ(result.out, "Corrugated plastic tubing\n"
                           "Maximum length (feet)                          480\n"
                           "Amount Required  (feet)                        440\n"
@@ -56,7 +57,8 @@ TEST(OneLateral, DetailsFollowTheResults) {
                           "Open flow area (ft²)                    0.04908739\n"
                           "Capacity flowing full (ft³/s)   0.0171252069425391\n"
                           "Velocity (ft/s)                  0.348871841347979\n"
-                          "Area one lateral drains (acres)   1.10192837465565\n");
+                          "Area one lateral drains (acres)   1.10192837465565\n"
+                          "Unstepped capacity length (ft)            473.4777\n");
 }
 
 TEST(OneLateral, ASectionTooSmallForAFlowAreaHasNoVelocity) {
@@ -65,12 +67,13 @@ TEST(OneLateral, ASectionTooSmallForAFlowAreaHasNoVelocity) {
     const CliResult result = RunCli({"--diameter", "1e-25", "--details"});
     EXPECT_EQ(result.status, 0) << result.err;
     const std::vector<std::string> lines = Lines(result.out);
-    ASSERT_EQ(lines.size(), 8u);
+    ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[1], "Maximum length (feet)               0");
     EXPECT_EQ(lines[4], "Open flow area (ft²)                0");
     EXPECT_EQ(lines[5], "Capacity flowing full (ft³/s)       0");
     EXPECT_EQ(lines[6], "Velocity (ft/s)");
     EXPECT_EQ(lines[7], "Area one lateral drains (acres)     0");
+    EXPECT_EQ(lines[8], "Unstepped capacity length (ft)      0");
 }
 
 TEST(OneLateral, ANegativeNumberIsAValueNotAnOption) {

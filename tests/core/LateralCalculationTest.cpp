@@ -301,52 +301,60 @@ bool SameSteps(const CapacitySteps& a, const CapacitySteps& b) {
 // texts, bit for bit: over each material, diameters on both sides of the n
 // steps at 8 and 12 inches (and within half a float step of them), sediments
 // held at both ends and rounded to even, answers for n empty, blank, zero and
-// typed, and inputs that fail.
+// typed, and inputs that fail; in US units and in metric ones, where the
+// inputs are converted (203.2 mm is 8 inches, 304.8 mm 12 inches; 1e308 m is
+// beyond the 64-bit range in feet, 1e-310 mm/day below the normal floats).
 TEST(CalculateLateral, FromTheNumbersTheTypedTextsReadAsGivesTheSameBits) {
-    const char* const diameters[] = {"3",          "8",  "8.0000001", "8.01", "12",
-                                     "12.0000001", "15", "0",         "-4",   "1e39"};
+    const char* const diameters[] = {"3", "8",  "8.0000001", "8.01",  "12",    "12.0000001", "15",
+                                     "0", "-4", "1e39",      "203.2", "203.3", "304.8"};
     const char* const sediments[] = {"0", "19.5", "20.5", "89.5", "90.4", "150", "-1", ""};
     const char* const ns[] = {"", " ", "0", "0.012", "-0.01", "abc"};
-    const char* const others[][3] = {{"0.375", "100", "1"},
-                                     {"0", "100", "1"},
-                                     {"0.375", "0", "1"},
-                                     {"0.375", "100", "-1"},
-                                     {"1e-30", "1", "1e30"}};
+    const char* const others[][3] = {{"0.375", "100", "1"},  {"0", "100", "1"},
+                                     {"0.375", "0", "1"},    {"0.375", "100", "-1"},
+                                     {"1e-30", "1", "1e30"}, {"1e-310", "1e308", "1e308"}};
     const auto sameBits = [](std::optional<double> a, std::optional<double> b) {
         return a.has_value() == b.has_value() &&
                (!a || std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b));
     };
-    for (const Material material : {Material::CorrugatedPlastic, Material::ClayConcreteTile,
-                                    Material::SmoothWall, Material::Other}) {
-        for (const char* diameter : diameters) {
-            for (const char* sediment : sediments) {
-                for (const char* n : ns) {
-                    for (const auto& other : others) {
-                        LateralTexts texts;
-                        texts.dc = other[0];
-                        texts.spacing = other[1];
-                        texts.area = other[2];
-                        texts.diameter = diameter;
-                        texts.sediment = sediment;
-                        texts.n = n;
-                        texts.slope = "0.2";
-                        const LateralResult fromTexts = CalculateLateral(texts, material);
-                        const LateralResult fromNumbers =
-                            CalculateLateral(ReadValues(texts), material);
-                        SCOPED_TRACE(std::string(diameter) + " " + sediment + " [" + n + "] " +
-                                     other[0] + " " + other[1] + " " + other[2]);
-                        ASSERT_EQ(fromTexts.steps.has_value(), fromNumbers.steps.has_value());
-                        if (fromTexts.steps) {
-                            EXPECT_TRUE(SameSteps(*fromTexts.steps, *fromNumbers.steps));
-                        }
-                        EXPECT_EQ(fromTexts.maxLength, fromNumbers.maxLength);
-                        EXPECT_TRUE(sameBits(fromTexts.requiredLength, fromNumbers.requiredLength));
-                        EXPECT_EQ(fromTexts.requiredLengthText, fromNumbers.requiredLengthText);
-                        ASSERT_EQ(fromTexts.failure.has_value(), fromNumbers.failure.has_value());
-                        if (fromTexts.failure) {
-                            EXPECT_EQ(fromTexts.failure->input, fromNumbers.failure->input);
-                            EXPECT_EQ(fromTexts.failure->cause, fromNumbers.failure->cause);
-                            EXPECT_EQ(fromTexts.failure->text, fromNumbers.failure->text);
+    for (const UnitSystem units : {UnitSystem::Us, UnitSystem::Si}) {
+        for (const Material material : {Material::CorrugatedPlastic, Material::ClayConcreteTile,
+                                        Material::SmoothWall, Material::Other}) {
+            for (const char* diameter : diameters) {
+                for (const char* sediment : sediments) {
+                    for (const char* n : ns) {
+                        for (const auto& other : others) {
+                            LateralTexts texts;
+                            texts.dc = other[0];
+                            texts.spacing = other[1];
+                            texts.area = other[2];
+                            texts.diameter = diameter;
+                            texts.sediment = sediment;
+                            texts.n = n;
+                            texts.slope = "0.2";
+                            const LateralResult fromTexts =
+                                CalculateLateral(texts, material, units);
+                            const LateralResult fromNumbers =
+                                CalculateLateral(ReadValues(texts), material, units);
+                            SCOPED_TRACE(std::string(units == UnitSystem::Si ? "si " : "us ") +
+                                         diameter + " " + sediment + " [" + n + "] " + other[0] +
+                                         " " + other[1] + " " + other[2]);
+                            ASSERT_EQ(fromTexts.steps.has_value(), fromNumbers.steps.has_value());
+                            if (fromTexts.steps) {
+                                EXPECT_TRUE(SameSteps(*fromTexts.steps, *fromNumbers.steps));
+                            }
+                            EXPECT_TRUE(
+                                sameBits(fromTexts.capacityLength, fromNumbers.capacityLength));
+                            EXPECT_EQ(fromTexts.maxLength, fromNumbers.maxLength);
+                            EXPECT_TRUE(
+                                sameBits(fromTexts.requiredLength, fromNumbers.requiredLength));
+                            EXPECT_EQ(fromTexts.requiredLengthText, fromNumbers.requiredLengthText);
+                            ASSERT_EQ(fromTexts.failure.has_value(),
+                                      fromNumbers.failure.has_value());
+                            if (fromTexts.failure) {
+                                EXPECT_EQ(fromTexts.failure->input, fromNumbers.failure->input);
+                                EXPECT_EQ(fromTexts.failure->cause, fromNumbers.failure->cause);
+                                EXPECT_EQ(fromTexts.failure->text, fromNumbers.failure->text);
+                            }
                         }
                     }
                 }

@@ -4,6 +4,7 @@
 #include "cli/CsvColumns.hpp"
 #include "cli/OutputBuffer.hpp"
 #include "cli/RowBatch.hpp"
+#include "core/MetricUnits.hpp"
 
 #include <array>
 #include <ostream>
@@ -24,6 +25,18 @@ inline constexpr std::array<CsvColumn, 8> LateralColumns = {{
     {"n", ""},
 }};
 
+// The same read in metric units.
+inline constexpr std::array<CsvColumn, 8> MetricLateralColumns = {{
+    {"dc", "mm/day"},
+    {"spacing", "m"},
+    {"diameter", "mm"},
+    {"slope", "%"},
+    {"sediment", "%"},
+    {"area", "ha"},
+    {"material", ""},
+    {"n", ""},
+}};
+
 // The status of a row whose material has no name the program knows.
 inline constexpr std::string_view StatusUnknownMaterial = "unknown material";
 
@@ -32,8 +45,12 @@ inline constexpr std::string_view StatusUnknownMaterial = "unknown material";
 // status. A column the file lacks takes its default or the window's start
 // value; n is read only where the material is "other", an empty n standing for
 // the window prompt's 0.011, and an empty sediment for 0. Rows stream through
-// one at a time, so a file of any length runs in constant memory.
+// one at a time, so a file of any length runs in constant memory. In metric
+// units the columns are read in MetricLateralColumns' units, a missing one
+// takes the metric start value, and the results are max_length_m and
+// required_length_m, rounded the safe way.
 BatchOutcome RunCsvBatch(ByteSource& source, std::string_view sourceName, OutputBuffer& out,
-                         std::ostream& errors, const BatchSettings& settings, bool withDetails);
+                         std::ostream& errors, const BatchSettings& settings, bool withDetails,
+                         UnitSystem units = UnitSystem::Us);
 
 } // namespace drainage::cli

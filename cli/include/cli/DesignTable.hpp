@@ -2,6 +2,7 @@
 
 #include "cli/OutputBuffer.hpp"
 #include "core/DesignFacts.hpp"
+#include "core/MetricUnits.hpp"
 #include "core/Roughness.hpp"
 
 #include <string>
@@ -13,6 +14,9 @@ namespace drainage::cli {
 inline const std::vector<std::string> StandardDiameters(TableDiameters.begin(),
                                                         TableDiameters.end());
 inline const std::vector<std::string> StandardSlopes(TableSlopes.begin(), TableSlopes.end());
+// The same inside diameters in millimetres.
+inline const std::vector<std::string> MetricStandardDiameters(MetricTableDiameters.begin(),
+                                                              MetricTableDiameters.end());
 
 // For one drainage coefficient, spacing, material and sediment: the maximum
 // length of a lateral of each diameter at each slope.
@@ -26,6 +30,9 @@ struct DesignTableRequest {
     std::vector<std::string> slopes = StandardSlopes;
     bool csv = false;     // CSV rather than aligned text
     bool details = false; // one line for each cell, with its details
+    // In metric units: dc in mm/day, spacing in m, diameters in mm, the lengths
+    // in metres rounded the safe way.
+    UnitSystem units = UnitSystem::Us;
 };
 
 // Writes the table: a row for each diameter with its n and a column for each

@@ -2,8 +2,10 @@
 
 #include "cli/LateralAnswer.hpp"
 #include "core/DesignFacts.hpp"
+#include "core/MetricUnits.hpp"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,12 +19,29 @@ struct DetailColumn {
     std::string LateralAnswer::*value;
 };
 
-inline constexpr std::array<DetailColumn, 5> DetailColumns = {{
+// The unstepped capacity length comes last, so that the lines and columns
+// before it stay as they always were.
+inline constexpr std::array<DetailColumn, 6> UsDetailColumns = {{
     {ManningNLabel, "n_used", &LateralAnswer::n},
     {FlowAreaLabel, "flow_area_ft2", &LateralAnswer::flowArea},
     {CapacityLabel, "capacity_ft3_per_s", &LateralAnswer::capacity},
     {VelocityLabel, "velocity_ft_per_s", &LateralAnswer::velocity},
     {LateralAreaLabel, "lateral_area_acres", &LateralAnswer::acres},
+    {CapacityLengthLabel, "capacity_length_ft", &LateralAnswer::capacityLength},
 }};
+
+inline constexpr std::array<DetailColumn, 6> MetricDetailColumns = {{
+    {ManningNLabel, "n_used", &LateralAnswer::n},
+    {MetricFlowAreaLabel, "flow_area_cm2", &LateralAnswer::flowArea},
+    {MetricCapacityLabel, "capacity_l_per_s", &LateralAnswer::capacity},
+    {MetricVelocityLabel, "velocity_m_per_s", &LateralAnswer::velocity},
+    {MetricLateralAreaLabel, "lateral_area_ha", &LateralAnswer::acres},
+    {MetricCapacityLengthLabel, "capacity_length_m", &LateralAnswer::capacityLength},
+}};
+
+inline std::span<const DetailColumn> DetailColumns(UnitSystem units) {
+    return units == UnitSystem::Si ? std::span<const DetailColumn>(MetricDetailColumns)
+                                   : std::span<const DetailColumn>(UsDetailColumns);
+}
 
 } // namespace drainage::cli

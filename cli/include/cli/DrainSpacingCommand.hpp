@@ -39,6 +39,9 @@ struct DrainSpacingRequest {
     Material material = StartMaterial;
     bool csv = false;
     bool details = false;
+    // In metric units: K in m/day, depths in m, the rate in mm/day, the radius
+    // in mm, the spacing in m rounded down to a whole half metre.
+    UnitSystem units = UnitSystem::Us;
 };
 
 // The spacing of the laterals from the soil, or with --spacing the drainage rate

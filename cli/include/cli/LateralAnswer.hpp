@@ -22,12 +22,14 @@ struct LateralAnswer {
     std::string maxLength;      // as the window shows it, with its sign position: " 480"
     std::string requiredLength; // as the window shows it: "440"
 
-    // Filled only when details are asked for.
-    std::string n;        // Manning's n used
-    std::string flowArea; // open flow area above the sediment, ft^2
-    std::string capacity; // capacity flowing full above the sediment, ft^3/s
-    std::string velocity; // velocity at that capacity, ft/s; empty with no flow area
-    std::string acres;    // area one lateral of the maximum length drains at the spacing
+    // Filled only when details are asked for; in metric units, each in its
+    // metric unit (cm², L/s, m/s, ha, m).
+    std::string n;              // Manning's n used
+    std::string flowArea;       // open flow area above the sediment, ft^2
+    std::string capacity;       // capacity flowing full above the sediment, ft^3/s
+    std::string velocity;       // velocity at that capacity, ft/s; empty with no flow area
+    std::string acres;          // area one lateral of the maximum length drains at the spacing
+    std::string capacityLength; // the capacity length before stepping, feet
 };
 
 // The digits of a result text without the sign position of zero and positive

@@ -5,6 +5,7 @@
 #include "cli/OutputBuffer.hpp"
 #include "cli/RowBatch.hpp"
 #include "core/DesignFacts.hpp"
+#include "core/MetricUnits.hpp"
 #include "core/Roughness.hpp"
 
 #include <array>
@@ -32,6 +33,21 @@ inline constexpr std::array<CsvColumn, 11> NetworkColumns = {{
     {"spacing", "ft"},
 }};
 
+// The same read in metric units.
+inline constexpr std::array<CsvColumn, 11> MetricNetworkColumns = {{
+    {"id", ""},
+    {"to", ""},
+    {"length", "m"},
+    {"slope", "%"},
+    {"material", ""},
+    {"n", ""},
+    {"sediment", "%"},
+    {"diameter", "mm"},
+    {"diameters", "mm"},
+    {"area", "ha"},
+    {"spacing", "m"},
+}};
+
 // What a network takes from the command line: how its file is read, the
 // drainage coefficient of the whole system, and the defaults of the columns a
 // file lacks or leaves empty.
@@ -43,6 +59,10 @@ struct NetworkRequest {
     std::string sediment{StartSediment};
     std::vector<std::string> diameters; // empty for the standard list
     std::optional<std::string> minVelocity;
+    // In metric units the texts above and the file's columns are metric
+    // (mm/day, mm, m/s; MetricNetworkColumns), and so are the results and the
+    // bill (ha, L/s, mm, m/s, m).
+    UnitSystem units = UnitSystem::Us;
 };
 
 // Reads a network of pipe runs (id, to, length, slope and the rest) as a batch

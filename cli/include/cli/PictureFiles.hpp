@@ -16,8 +16,9 @@ namespace drainage::cli {
 // The design chart of a table, in the format the file name ends with.
 int WriteTableChart(const DesignTableRequest& table, const std::string& file, std::ostream& errors);
 
-// The one-page design report of one lateral, on Letter or A4 paper.
-int WriteLateralReport(const LateralTexts& lateral, Material material, const std::string& file,
-                       bool a4, std::ostream& errors);
+// The one-page design report of one lateral, on Letter or A4 paper, its texts
+// in the units given.
+int WriteLateralReport(const LateralTexts& lateral, Material material, UnitSystem units,
+                       const std::string& file, bool a4, std::ostream& errors);
 
 } // namespace drainage::cli

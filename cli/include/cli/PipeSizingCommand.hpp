@@ -2,6 +2,7 @@
 
 #include "cli/OutputBuffer.hpp"
 #include "core/DesignFacts.hpp"
+#include "core/MetricUnits.hpp"
 #include "core/Roughness.hpp"
 
 #include <optional>
@@ -35,6 +36,10 @@ struct PipeSizingRequest {
     std::vector<std::string> diameters;     // for Size; empty for the standard list
     std::optional<std::string> minVelocity; // ft/s
     bool csv = false;
+    // In metric units every text above is metric (mm/day, m, ha, mm, m/s) and
+    // so is every figure of the answer (mm, L/s, m/s, m); the standard list is
+    // the US one's inside diameters converted exactly.
+    UnitSystem units = UnitSystem::Us;
 };
 
 // The diameters (inches) sizing picks from, smallest first: those typed, read

@@ -31,6 +31,18 @@ inline constexpr std::string_view SlopeLabel = "Slope (%)";
 inline constexpr std::string_view AreaLabel = "Area (acre)";
 inline constexpr std::string_view SedimentLabel = "Percentage Sedimentation (%)";
 inline constexpr std::string_view MaterialsLabel = "Materials";
+// The inputs with a metric unit, in metric units.
+inline constexpr std::string_view MetricDrainageCoefficientLabel = "Drainage coefficient (mm/day)";
+inline constexpr std::string_view MetricSpacingLabel = "Spacing (m)";
+inline constexpr std::string_view MetricDiameterLabel = "Inside diameter (mm)";
+inline constexpr std::string_view MetricAreaLabel = "Area (ha)";
+
+// The same start values in metric units, converted exactly, so that a metric
+// answer from them is the start lateral's answer converted.
+inline constexpr std::string_view MetricStartDrainageCoefficient = "9.525"; // mm per day
+inline constexpr std::string_view MetricStartSpacing = "30.48";             // metre
+inline constexpr std::string_view MetricStartDiameter = "76.2";             // mm
+inline constexpr std::string_view MetricStartArea = "0.40468564224";        // hectare
 
 // What an input accepts: from `low` (itself included or not) up to `high`
 // included. Outside it Calculate warns, except for the sediment, which its box
@@ -83,6 +95,9 @@ constexpr std::string_view MaterialCaption(Material material) {
 // The labels of the two results.
 inline constexpr std::string_view MaxLengthLabel = "Maximum length (feet)";
 inline constexpr std::string_view RequiredLengthLabel = "Amount Required  (feet)";
+// In metric units, each rounded the safe way.
+inline constexpr std::string_view MetricMaxLengthLabel = "Maximum length (m)";
+inline constexpr std::string_view MetricRequiredLengthLabel = "Amount required (m)";
 
 // The labels of the details a designer checks beside the length.
 inline constexpr std::string_view ManningNLabel = "Manning's n";
@@ -90,10 +105,22 @@ inline constexpr std::string_view FlowAreaLabel = "Open flow area (ft²)";
 inline constexpr std::string_view CapacityLabel = "Capacity flowing full (ft³/s)";
 inline constexpr std::string_view VelocityLabel = "Velocity (ft/s)";
 inline constexpr std::string_view LateralAreaLabel = "Area one lateral drains (acres)";
+// The capacity length before the 10-foot steps, no wider than the labels
+// above, so that lines laid out under them keep their places.
+inline constexpr std::string_view CapacityLengthLabel = "Unstepped capacity length (ft)";
+// The same in metric units.
+inline constexpr std::string_view MetricFlowAreaLabel = "Open flow area (cm²)";
+inline constexpr std::string_view MetricCapacityLabel = "Capacity flowing full (L/s)";
+inline constexpr std::string_view MetricVelocityLabel = "Velocity (m/s)";
+inline constexpr std::string_view MetricLateralAreaLabel = "Area one lateral drains (ha)";
+inline constexpr std::string_view MetricCapacityLengthLabel = "Unrounded capacity length (m)";
 
 // The standard inside diameters (inches) and grades (percent) of a design table.
 inline constexpr std::array<std::string_view, 8> TableDiameters = {"3", "4",  "5",  "6",
                                                                    "8", "10", "12", "15"};
+// The same inside diameters in millimetres, converted exactly.
+inline constexpr std::array<std::string_view, 8> MetricTableDiameters = {
+    "76.2", "101.6", "127", "152.4", "203.2", "254", "304.8", "381"};
 inline constexpr std::array<std::string_view, 6> TableSlopes = {"0.05", "0.1", "0.2",
                                                                 "0.3",  "0.5", "1.0"};
 

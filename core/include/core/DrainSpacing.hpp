@@ -56,4 +56,13 @@ SpacingAnswer SolveSpacing(const DrainedSoil& soil, double dc);
 // that spacing. Raises as SolveSpacing does.
 RateAnswer DrainageRate(const DrainedSoil& soil, double spacing);
 
+// A spacing solved for in metric units: the answer's spacing rounded down to a
+// whole half metre (SafeSpacingMetres), and Hooghoudt's d (foot) at that
+// spacing rather than at the whole foot.
+struct MetricSpacingAnswer {
+    double metres = 0;
+    std::optional<double> depth;
+};
+MetricSpacingAnswer MetricSpacing(const DrainedSoil& soil, const SpacingAnswer& answer);
+
 } // namespace drainage

@@ -4,6 +4,7 @@
 #include "core/DesignFacts.hpp"
 #include "core/LateralInput.hpp"
 #include "core/LateralLength.hpp"
+#include "core/MetricUnits.hpp"
 #include "core/Roughness.hpp"
 
 #include <optional>
@@ -52,7 +53,10 @@ struct LateralFailure {
 
 // One lateral as far as it was worked out, in the order Calculate writes it:
 // the steps, then the maximum length, then the amount required. A failure
-// leaves the later parts out and keeps the earlier ones.
+// leaves the later parts out and keeps the earlier ones. The steps are always in
+// feet, as the calculation holds them; the lengths are in metres where the
+// lateral was asked for in metric units, and rounded the safe way
+// (SafeMaxLengthMetres, SafeRequiredLengthMetres).
 struct LateralResult {
     std::optional<CapacitySteps> steps;
     std::optional<float> capacityLength;           // feet, before the 10-foot stepping: steps->L
@@ -61,6 +65,10 @@ struct LateralResult {
     std::optional<std::string> requiredLengthText; // stepped: "440"
     std::optional<LateralFailure> failure;
 };
+
+// The start texts in the given units: the window's start values, or the same
+// converted exactly to metric units (9.525 mm/day, 30.48 m, 76.2 mm, 0.40468564224 ha).
+LateralTexts StartTexts(UnitSystem units);
 
 // Calculate as the window runs it on the texts its boxes hold: the n box as the
 // material wrote it, the sediment box as typing into it or leaving it left it.
@@ -76,5 +84,17 @@ LateralResult CalculateLateral(const LateralTexts& typed, Material material);
 // The same from the typed texts as they read: the same steps, faults and
 // results, bit for bit.
 LateralResult CalculateLateral(const LateralValues& typed, Material material);
+
+// The same from texts in the given units: in metric units the drainage
+// coefficient in mm/day, spacing in m, diameter in mm and area in ha (slope and
+// sediment in %), each converted to its US unit before the calculation reads it,
+// so that plastic tubing's n follows the diameter in inches (203.2 mm is
+// 8 inches). The result's lengths are then in metres: the capacity length and
+// the required length converted before rounding, and their texts rounded the
+// safe way. A length beyond the range fails with a text that names no unit.
+LateralResult CalculateLateral(const LateralTexts& typed, Material material, UnitSystem units);
+
+// The same from the typed texts in the given units as they read, bit for bit.
+LateralResult CalculateLateral(const LateralValues& typed, Material material, UnitSystem units);
 
 } // namespace drainage

@@ -11,7 +11,7 @@ extern "C" {
 #endif
 
 /* Raised whenever the request below changes shape. */
-#define DRAINAGE_PICTURE_VERSION 1
+#define DRAINAGE_PICTURE_VERSION 2
 #define DRAINAGE_PICTURE_ENTRY "drainage_write_picture"
 /* The file name of the library, beside the program or in its library folder. */
 #define DRAINAGE_PICTURE_LIBRARY "libdrainage-report.so"
@@ -21,8 +21,13 @@ enum DrainagePictureKind {
     DRAINAGE_PICTURE_REPORT = 1, /* the one-page report of one lateral */
 };
 
+enum DrainagePictureUnits {
+    DRAINAGE_PICTURE_US = 0, /* inches, feet, acres */
+    DRAINAGE_PICTURE_SI = 1, /* mm, m, ha: every text in and every figure out */
+};
+
 /* Texts as the command line took them, each read as the window reads its box;
- * a null pointer stands for the window's start value. */
+ * a null pointer stands for the window's start value (in the units asked for). */
 struct DrainagePictureRequest {
     int version; /* DRAINAGE_PICTURE_VERSION */
     int kind;    /* enum DrainagePictureKind */
@@ -41,6 +46,7 @@ struct DrainagePictureRequest {
     size_t diameterCount;
     const char* const* slopes;
     size_t slopeCount;
+    int units; /* enum DrainagePictureUnits */
 };
 
 /* Writes the picture; 0 when it is written. Otherwise 1, with a message of at

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DesignFacts.hpp"
+#include "core/MetricUnits.hpp"
 #include "core/Roughness.hpp"
 #include "report/ChartModel.hpp"
 #include "report/ReportModel.hpp"
@@ -13,7 +14,9 @@
 namespace drainage::report {
 
 // The texts of one lateral as they stand in the window's boxes before
-// Calculate, each starting at the window's start value.
+// Calculate, each starting at the window's start value. In metric units the
+// texts are metric (CalculateLateral with UnitSystem::Si), and so is every
+// figure, label and title of the chart and the report.
 struct LateralDesign {
     std::string dc{StartDrainageCoefficient};
     std::string spacing{StartSpacing};
@@ -23,6 +26,7 @@ struct LateralDesign {
     std::string area{StartArea};
     Material material = StartMaterial;
     std::string n; // read only for Material::Other, as the n box holds it
+    UnitSystem units = UnitSystem::Us;
 };
 
 // A design table: one line of the chart for each diameter, a point at each slope.
@@ -34,12 +38,18 @@ struct TableDesign {
     std::string sediment{StartSediment};
     std::vector<std::string> diameters;
     std::vector<std::string> slopes;
+    UnitSystem units = UnitSystem::Us;
 };
 
 // The inside diameters (inches) and grades (%) a chart of a material shows
 // when no list is given.
 extern const std::vector<std::string> ChartDiameters;
 extern const std::vector<std::string> ChartSlopes;
+// The same diameters in millimetres, for a chart in metric units.
+extern const std::vector<std::string> MetricChartDiameters;
+
+// The diameters a chart in the units shows when no list is given.
+const std::vector<std::string>& ChartDiametersIn(UnitSystem units);
 
 // The table of the design's drainage coefficient, spacing, material and
 // sediment over the lists given.
@@ -58,7 +68,8 @@ ChartModel DesignTableChart(const TableDesign& table);
 // names the program and its version, and the date given.
 std::optional<ReportModel> DesignReport(const LateralDesign& design, std::string_view date);
 
-// A file name for the report of a design: "lateral-3in-0.05pct".
+// A file name for the report of a design: "lateral-3in-0.05pct", in metric
+// units "lateral-76.2mm-0.05pct".
 std::string ReportBaseName(const LateralDesign& design);
 
 } // namespace drainage::report

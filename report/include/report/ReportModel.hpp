@@ -23,6 +23,7 @@ struct ReportModel {
     std::vector<LabelledValue> details;
     std::string rounding; // how the lengths are rounded, one sentence
     double diameterInches = 0;
+    bool metric = false; // the section dimensioned in mm rather than inches
     std::int16_t sedimentPercent = 0;
     ChartModel chart;
     std::string footer; // the program, its version and the date

@@ -11,6 +11,7 @@
 #include "cli/LateralCalculation.hpp"
 #include "cli/LateralReport.hpp"
 #include "cli/MaterialName.hpp"
+#include "cli/ModeOptions.hpp"
 #include "cli/NameMatch.hpp"
 #include "cli/NetworkCommand.hpp"
 #include "cli/OutputBuffer.hpp"
@@ -275,7 +276,7 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
 // The pictures: the chart is a table's, the report one lateral's. A file
 // option is given when it holds a name, since an empty one is refused.
 void CheckPictures(const Arguments& a, const CLI::App& app) {
-    if (!a.chart.empty() && !a.table) {
+    if (!a.chart.empty() && ModeOf(app) == Mode::OneLateral) {
         throw UsageError("--chart needs --table, whose chart it draws");
     }
     if (!a.report.empty() && (a.table || !a.csv.empty())) {
@@ -302,13 +303,6 @@ void CheckCombination(const Arguments& a, const CLI::App& app) {
         throw UsageError("--table cannot be given with --csv, which reads every input from the "
                          "file");
     }
-    if (!given("--csv") && !given("--network")) {
-        for (const char* option : {"--delimiter", "--decimal-comma", "--max-record-size"}) {
-            if (given(option)) {
-                throw UsageError(std::string(option) + " needs --csv");
-            }
-        }
-    }
     if (a.table) {
         for (const char* option : {"--diameter", "--slope", "--area"}) {
             if (given(option)) {
@@ -317,11 +311,20 @@ void CheckCombination(const Arguments& a, const CLI::App& app) {
                                  "--slopes and has no area");
             }
         }
-    } else {
-        for (const char* option : {"--diameters", "--slopes", "--format"}) {
-            if (given(option) && !SizingReads(a.sizing, option)) {
-                throw UsageError(std::string(option) + " needs --table");
-            }
+    }
+    // Without a mode, an option of another says which it belongs to; with one,
+    // it is refused as an option that mode does not read.
+    if (ModeOf(app) != Mode::OneLateral) {
+        return;
+    }
+    for (const char* option : {"--delimiter", "--decimal-comma", "--max-record-size"}) {
+        if (given(option)) {
+            throw UsageError(std::string(option) + " needs --csv");
+        }
+    }
+    for (const char* option : {"--diameters", "--slopes", "--format"}) {
+        if (given(option)) {
+            throw UsageError(std::string(option) + " needs --table");
         }
     }
 }
@@ -660,10 +663,19 @@ BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& stand
     return RunCsvBatch(file, ShownText(a.csv), out, errors, settings, a.details, Units(a));
 }
 
+// After each mode's own rules, which explain its refusals, any option still
+// given that the mode does not read.
+void RefuseUnreadOptions(const CLI::App& app) {
+    if (const std::optional<std::string> error = UnreadOptionError(app, ModeOf(app))) {
+        throw UsageError(*error);
+    }
+}
+
 BatchOutcome RunSpacingBatch(const Arguments& a, const DrainSpacingArguments& spacing,
                              const CLI::App& app, ByteSource& standardInput, OutputBuffer& out,
                              std::ostream& errors) {
     DrainSpacingRows rows(SpacingBatchMethod(spacing, app), Units(a));
+    RefuseUnreadOptions(app);
     BatchSettings settings = ReadingSettings(a);
     settings.defaults = SpacingBatchDefaults(spacing, app, a.dc);
     if (a.csv == "-") {
@@ -685,6 +697,7 @@ BatchOutcome Run(Arguments& a, const DrainSpacingArguments& spacing, const CLI::
         if (app.count("--csv") > 0) {
             return RunSpacingBatch(a, spacing, app, standardInput, out, errors);
         }
+        RefuseUnreadOptions(app);
         const DrainSpacingRequest request{OneLateralTexts(a), ChosenMaterial(a, app),
                                           a.format == "csv", a.details, Units(a)};
         const int status = RunDrainSpacing(spacing, app, request, out, errors);
@@ -692,6 +705,7 @@ BatchOutcome Run(Arguments& a, const DrainSpacingArguments& spacing, const CLI::
     }
     RefuseDrainSpacingOptions(app);
     CheckCombination(a, app);
+    RefuseUnreadOptions(app);
     if (Units(a) == UnitSystem::Si) {
         UseMetricStartValues(a, app);
     }

@@ -54,7 +54,7 @@ const ModeReading Modes[] = {
     {Mode::Network,
      "--network",
      {Reading, Names{"--network", "--dc", "--material", "--n", "--sediment", "--diameters",
-                     "--min-velocity", "--bill", "--window-reading"}}},
+                     "--min-velocity", "--bill", "--window-reading", "--chart"}}},
     {Mode::DrainSpacing,
      "--drain-spacing",
      {PipeInputs, Names{"--drain-spacing", "--format", "--details"}}},

@@ -169,19 +169,6 @@ std::string CsvAnswer(const std::vector<Figure>& figures) {
 
 } // namespace
 
-std::vector<double> ListedDiameters(const std::vector<std::string>& texts) {
-    if (texts.empty()) {
-        return {SizingDiameters.begin(), SizingDiameters.end()};
-    }
-    std::vector<double> diameters;
-    for (const std::string& text : texts) {
-        diameters.push_back(TextToNumber(text));
-    }
-    // Smallest first, whatever order the list was typed in.
-    std::sort(diameters.begin(), diameters.end());
-    return diameters;
-}
-
 int RunPipeSizing(const PipeSizingRequest& request, OutputBuffer& out, std::ostream& errors) {
     std::vector<Figure> figures;
     try {

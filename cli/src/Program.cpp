@@ -61,6 +61,8 @@ constexpr const char* Footer = R"footer(Examples:
     drainage-laterals-cli --check --diameter 4 --slope 0.1 --length 1300
   A whole system of laterals, submains and mains, one pipe run a row:
     drainage-laterals-cli --network field.csv --bill bill.csv > sized.csv
+  and its chart, each run at its grade and flow among the pipes' capacities:
+    drainage-laterals-cli --network field.csv --chart network.pdf > sized.csv
   Its chart, and the one-page report of one lateral (PDF, SVG or PNG by name):
     drainage-laterals-cli --table --chart chart.pdf
     drainage-laterals-cli --diameter 4 --slope 0.1 --report lateral.pdf --paper a4
@@ -127,7 +129,7 @@ Exit status:
   1  a file could not be read, the output or a picture could not be written,
      or memory ran out
   2  the command line or the CSV file is not well formed, or a row of it was
-     malformed
+     malformed; an option the question asked does not read is refused too
   3  the window's warning: the lateral, or a cell of the table, cannot be
      worked out; or no drain spacing can be worked out from the soil
 A closed output pipe ends the program at once, by the signal SIGPIPE (status
@@ -260,7 +262,8 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
                     "Write the answer to FILE, which is replaced only once it is whole")
         ->type_name("FILE");
     app->add_option("--chart", a.chart,
-                    "With --table, also draw its chart into FILE (.pdf, .svg or .png)")
+                    "With --table or --network, also draw its chart into FILE (.pdf, .svg or "
+                    ".png)")
         ->type_name("FILE");
     app->add_option("--report", a.report,
                     "Also write the one-page design report of the lateral into FILE (.pdf, "
@@ -605,6 +608,10 @@ int RunPipeQuestion(const Arguments& a, Material material, const CLI::App& app, 
 
 BatchOutcome RunNetworkFile(const Arguments& a, Material material, const CLI::App& app,
                             ByteSource& standardInput, OutputBuffer& out, std::ostream& errors) {
+    if (!a.chart.empty() && Units(a) == UnitSystem::Si) {
+        throw UsageError("--chart cannot be given with --network and --units si: the network's "
+                         "chart is drawn in US units only");
+    }
     NetworkRequest request;
     request.settings = ReadingSettings(a);
     request.dc = a.dc;
@@ -625,15 +632,23 @@ BatchOutcome RunNetworkFile(const Arguments& a, Material material, const CLI::Ap
     if (path != "-") {
         file = std::make_unique<FileSource>(path);
     }
-    const BatchOutcome outcome = RunNetwork(file ? *file : standardInput,
-                                            file ? ShownText(path) : std::string("standard input"),
-                                            request, out, withBill ? &bill : nullptr, errors);
-    // Only a network worked out has a bill: a file that was not one leaves
-    // no bill behind that looks complete.
+    const bool withChart = !a.chart.empty();
+    std::vector<NetworkRunPoint> points;
+    const BatchOutcome outcome = RunNetwork(
+        file ? *file : standardInput, file ? ShownText(path) : std::string("standard input"),
+        request, out, withBill ? &bill : nullptr, errors, withChart ? &points : nullptr);
+    // Only a network worked out has a bill or a chart: a file that was not one
+    // leaves none behind that looks complete.
     if (withBill && outcome.complete) {
         ReplacingFileSink billFile(a.sizing.bill);
         billFile.Write(bill);
         billFile.Commit();
+    }
+    if (withChart && outcome.complete) {
+        if (const int status = WriteNetworkChart(request, points, a.chart, errors);
+            status != Done) {
+            return {status, true};
+        }
     }
     return outcome;
 }

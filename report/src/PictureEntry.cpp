@@ -1,5 +1,6 @@
 #include "report/PictureEntry.h"
 
+#include "report/NetworkChart.hpp"
 #include "report/PictureFile.hpp"
 #include "report/ReportContent.hpp"
 
@@ -46,8 +47,28 @@ Material MaterialOf(int index) {
     }
 }
 
+NetworkDesign NetworkOf(const DrainagePictureRequest& request) {
+    NetworkDesign network;
+    SetText(network.dc, request.dc);
+    network.material = MaterialOf(request.material);
+    SetText(network.n, request.n);
+    SetText(network.sediment, request.sediment);
+    if (request.diameters != nullptr) {
+        network.diameters = Texts(request.diameters, request.diameterCount);
+    }
+    for (size_t i = 0; i < request.runCount; ++i) {
+        const DrainagePictureRun& run = request.runs[i];
+        network.runs.push_back({run.id != nullptr ? run.id : "", run.slope, run.designFlow});
+    }
+    return network;
+}
+
 void Write(const DrainagePictureRequest& request) {
     const QString file = QString::fromLocal8Bit(request.file);
+    if (request.kind == DRAINAGE_PICTURE_NETWORK_CHART) {
+        WriteChart(file, NetworkChart(NetworkOf(request)));
+        return;
+    }
     LateralDesign design;
     if (request.units == DRAINAGE_PICTURE_SI) {
         design.units = UnitSystem::Si;

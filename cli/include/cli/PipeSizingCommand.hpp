@@ -42,10 +42,6 @@ struct PipeSizingRequest {
     UnitSystem units = UnitSystem::Us;
 };
 
-// The diameters (inches) sizing picks from, smallest first: those typed, read
-// as the window reads its boxes, or the standard list when none are.
-std::vector<double> ListedDiameters(const std::vector<std::string>& texts);
-
 // Answers the question: the pipe under labels, or with csv a header row and one
 // row. Gives the exit status: Done for every answer, "over capacity" and "no
 // listed diameter carries it" included; InvalidInput after a message on

@@ -66,6 +66,7 @@ constexpr const char* Footer = R"footer(Examples:
   Its chart, and the one-page report of one lateral (PDF, SVG or PNG by name):
     drainage-laterals-cli --table --chart chart.pdf
     drainage-laterals-cli --diameter 4 --slope 0.1 --report lateral.pdf --paper a4
+    drainage-laterals-cli --check --diameter 4 --slope 0.1 --length 1300 --report check.pdf
   The laterals' spacing from the soil (with --spacing, a planned one checked):
     drainage-laterals-cli --drain-spacing --k 1 --drain-depth 3.5 --water-table 1
         --barrier-depth 10 --dc 0.375 --drain-radius 0.2
@@ -266,8 +267,8 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
                     ".png)")
         ->type_name("FILE");
     app->add_option("--report", a.report,
-                    "Also write the one-page design report of the lateral into FILE (.pdf, "
-                    ".svg or .png)")
+                    "Also write the one-page design report of the lateral, or of the pipe of "
+                    "--size or --check, into FILE (.pdf, .svg or .png)")
         ->type_name("FILE");
     app->add_option("--paper", a.paper, "Paper of the report")
         ->type_name("TEXT:{letter,a4}")
@@ -603,7 +604,16 @@ int RunPipeQuestion(const Arguments& a, Material material, const CLI::App& app, 
     }
     request.csv = a.format == "csv";
     request.units = Units(a);
-    return RunPipeSizing(request, out, errors);
+    if (!a.report.empty() && Units(a) == UnitSystem::Si) {
+        throw UsageError("--report cannot be given with " +
+                         std::string(a.sizing.size ? "--size" : "--check") +
+                         " and --units si: the report of a pipe is written in US units only");
+    }
+    const int status = RunPipeSizing(request, out, errors);
+    if (status == Done && !a.report.empty()) {
+        return WritePipeReport(request, a.report, MatchesName(a.paper, "a4"), errors);
+    }
+    return status;
 }
 
 BatchOutcome RunNetworkFile(const Arguments& a, Material material, const CLI::App& app,

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace drainage::cli {
@@ -84,8 +85,9 @@ std::optional<std::string> SizingCombinationError(const CLI::App& app,
     if (!PipeQuestionAsked(options)) {
         return std::nullopt;
     }
+    // Only a pipe sized or checked has a report; no pipe question a chart.
     for (const char* option : {"--report", "--chart"}) {
-        if (given(option)) {
+        if (given(option) && (options.minSlope || std::string_view(option) == "--chart")) {
             return std::string(option) + " cannot be given with " + mode +
                    ", which draws no picture";
         }

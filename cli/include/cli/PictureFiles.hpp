@@ -3,6 +3,7 @@
 #include "cli/DesignTable.hpp"
 #include "cli/NetworkCommand.hpp"
 #include "core/LateralCalculation.hpp"
+#include "core/PipeQuestion.hpp"
 
 #include <ostream>
 #include <string>
@@ -22,6 +23,10 @@ int WriteTableChart(const DesignTableRequest& table, const std::string& file, st
 // are empty for the standard sizing list.
 int WriteNetworkChart(const NetworkRequest& network, const std::vector<NetworkRunPoint>& runs,
                       const std::string& file, std::ostream& errors);
+
+// The one-page report of a pipe sized or checked, on Letter or A4 paper.
+int WritePipeReport(const PipeQuestionTexts& pipe, const std::string& file, bool a4,
+                    std::ostream& errors);
 
 // The one-page design report of one lateral, on Letter or A4 paper, its texts
 // in the units given.

@@ -72,8 +72,7 @@ std::optional<std::string> SizingCombinationError(const CLI::App& app,
         }
     }
     if (given("--network")) {
-        for (const char* option : {"--length", "--spacing", "--diameter", "--slope", "--area",
-                                   "--format", "--details"}) {
+        for (const char* option : {"--length", "--spacing", "--diameter", "--slope", "--area"}) {
             if (given(option)) {
                 return std::string(option) +
                        " cannot be given with --network, which reads it from the file for "

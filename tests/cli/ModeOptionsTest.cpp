@@ -58,6 +58,8 @@ TEST(ModeOptions, AnOptionTheModeDoesNotReadIsRefusedNamingBoth) {
         // A network reads its runs from the file and makes no one-lateral report.
         {With(Network, {"--report", "report.pdf"}),
          Message("--report cannot be given with --network")},
+        {With(Network, {"--details"}), Message("--details cannot be given with --network")},
+        {With(Network, {"--format", "csv"}), Message("--format cannot be given with --network")},
         {With(Network, {"--length", "100"}),
          Message("--length cannot be given with --network, which reads it from the file for "
                  "each run")},

@@ -18,7 +18,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -316,6 +318,11 @@ SpacingBatchDefaults(const DrainSpacingArguments& a, const CLI::App& app, const 
         }
     }
     return defaults;
+}
+
+bool IsSoilOption(std::string_view option) {
+    return std::find(std::begin(SoilOptions), std::end(SoilOptions), option) !=
+           std::end(SoilOptions);
 }
 
 void RefuseDrainSpacingOptions(const CLI::App& app) {

@@ -459,7 +459,7 @@ std::string BillText(const std::vector<BillLine>& bill, const BatchOutcome& form
 
 BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
                         const NetworkRequest& request, OutputBuffer& out, std::string* bill,
-                        std::ostream& errors) {
+                        std::ostream& errors, std::vector<NetworkRunPoint>* points) {
     const auto DC = static_cast<float>(
         UsFigure(request.units, Quantity::DepthPerDay, TextToNumber(request.dc)));
     try {
@@ -535,6 +535,14 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
         RunRowBatch(second, sourceName, out, errors, request.settings, write);
     if (bill != nullptr && outcome.complete) {
         *bill = BillText(BillOfMaterials(rows.runs, results), outcome, request.units);
+    }
+    if (points != nullptr && outcome.complete) {
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            if (results[i].state == RunResult::State::WorkedOut) {
+                points->push_back({std::string(rows.ids[i]), rows.runs[i].pipe.slope,
+                                   results[i].answer.designFlow});
+            }
+        }
     }
     return outcome;
 }

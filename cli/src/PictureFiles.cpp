@@ -118,6 +118,58 @@ int WriteTableChart(const DesignTableRequest& table, const std::string& file,
     return Write(request, errors);
 }
 
+int WriteNetworkChart(const NetworkRequest& network, const std::vector<NetworkRunPoint>& runs,
+                      const std::string& file, std::ostream& errors) {
+    const std::vector<const char*> diameters = Pointers(network.diameters);
+    std::vector<DrainagePictureRun> points;
+    points.reserve(runs.size());
+    for (const NetworkRunPoint& run : runs) {
+        points.push_back({run.id.c_str(), run.slope, run.designFlow});
+    }
+    DrainagePictureRequest request{};
+    request.version = DRAINAGE_PICTURE_VERSION;
+    request.kind = DRAINAGE_PICTURE_NETWORK_CHART;
+    request.file = file.c_str();
+    request.dc = network.dc.c_str();
+    request.sediment = network.sediment.c_str();
+    request.material = MaterialIndex(network.material);
+    request.n = network.n.c_str();
+    if (!diameters.empty()) {
+        request.diameters = diameters.data();
+        request.diameterCount = diameters.size();
+    }
+    request.runs = points.data();
+    request.runCount = points.size();
+    return Write(request, errors);
+}
+
+int WritePipeReport(const PipeQuestionTexts& pipe, const std::string& file, bool a4,
+                    std::ostream& errors) {
+    const std::vector<const char*> diameters = Pointers(pipe.diameters);
+    DrainagePictureRequest request{};
+    request.version = DRAINAGE_PICTURE_VERSION;
+    request.kind = DRAINAGE_PICTURE_PIPE_REPORT;
+    request.file = file.c_str();
+    request.a4 = a4 ? 1 : 0;
+    request.question =
+        pipe.question == PipeQuestion::Check ? DRAINAGE_PICTURE_CHECK : DRAINAGE_PICTURE_SIZE;
+    request.dc = pipe.dc.c_str();
+    request.spacing = pipe.spacing.c_str();
+    request.length = pipe.length ? pipe.length->c_str() : nullptr;
+    request.area = pipe.area ? pipe.area->c_str() : nullptr;
+    request.diameter = pipe.diameter.c_str();
+    request.slope = pipe.slope.c_str();
+    request.sediment = pipe.sediment.c_str();
+    request.material = MaterialIndex(pipe.material);
+    request.n = pipe.n.c_str();
+    if (!diameters.empty()) {
+        request.diameters = diameters.data();
+        request.diameterCount = diameters.size();
+    }
+    request.minVelocity = pipe.minVelocity ? pipe.minVelocity->c_str() : nullptr;
+    return Write(request, errors);
+}
+
 int WriteLateralReport(const LateralTexts& lateral, Material material, UnitSystem units,
                        const std::string& file, bool a4, std::ostream& errors) {
     // The inputs are views; the request takes texts ended by a zero byte.

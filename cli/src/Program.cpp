@@ -11,6 +11,7 @@
 #include "cli/LateralCalculation.hpp"
 #include "cli/LateralReport.hpp"
 #include "cli/MaterialName.hpp"
+#include "cli/ModeOptions.hpp"
 #include "cli/NameMatch.hpp"
 #include "cli/NetworkCommand.hpp"
 #include "cli/OutputBuffer.hpp"
@@ -60,9 +61,12 @@ constexpr const char* Footer = R"footer(Examples:
     drainage-laterals-cli --check --diameter 4 --slope 0.1 --length 1300
   A whole system of laterals, submains and mains, one pipe run a row:
     drainage-laterals-cli --network field.csv --bill bill.csv > sized.csv
+  and its chart, each run at its grade and flow among the pipes' capacities:
+    drainage-laterals-cli --network field.csv --chart network.pdf > sized.csv
   Its chart, and the one-page report of one lateral (PDF, SVG or PNG by name):
     drainage-laterals-cli --table --chart chart.pdf
     drainage-laterals-cli --diameter 4 --slope 0.1 --report lateral.pdf --paper a4
+    drainage-laterals-cli --check --diameter 4 --slope 0.1 --length 1300 --report check.pdf
   The laterals' spacing from the soil (with --spacing, a planned one checked):
     drainage-laterals-cli --drain-spacing --k 1 --drain-depth 3.5 --water-table 1
         --barrier-depth 10 --dc 0.375 --drain-radius 0.2
@@ -126,7 +130,7 @@ Exit status:
   1  a file could not be read, the output or a picture could not be written,
      or memory ran out
   2  the command line or the CSV file is not well formed, or a row of it was
-     malformed
+     malformed; an option the question asked does not read is refused too
   3  the window's warning: the lateral, or a cell of the table, cannot be
      worked out; or no drain spacing can be worked out from the soil
 A closed output pipe ends the program at once, by the signal SIGPIPE (status
@@ -259,11 +263,12 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
                     "Write the answer to FILE, which is replaced only once it is whole")
         ->type_name("FILE");
     app->add_option("--chart", a.chart,
-                    "With --table, also draw its chart into FILE (.pdf, .svg or .png)")
+                    "With --table or --network, also draw its chart into FILE (.pdf, .svg or "
+                    ".png)")
         ->type_name("FILE");
     app->add_option("--report", a.report,
-                    "Also write the one-page design report of the lateral into FILE (.pdf, "
-                    ".svg or .png)")
+                    "Also write the one-page design report of the lateral, or of the pipe of "
+                    "--size or --check, into FILE (.pdf, .svg or .png)")
         ->type_name("FILE");
     app->add_option("--paper", a.paper, "Paper of the report")
         ->type_name("TEXT:{letter,a4}")
@@ -275,7 +280,7 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
 // The pictures: the chart is a table's, the report one lateral's. A file
 // option is given when it holds a name, since an empty one is refused.
 void CheckPictures(const Arguments& a, const CLI::App& app) {
-    if (!a.chart.empty() && !a.table) {
+    if (!a.chart.empty() && ModeOf(app) == Mode::OneLateral) {
         throw UsageError("--chart needs --table, whose chart it draws");
     }
     if (!a.report.empty() && (a.table || !a.csv.empty())) {
@@ -302,13 +307,6 @@ void CheckCombination(const Arguments& a, const CLI::App& app) {
         throw UsageError("--table cannot be given with --csv, which reads every input from the "
                          "file");
     }
-    if (!given("--csv") && !given("--network")) {
-        for (const char* option : {"--delimiter", "--decimal-comma", "--max-record-size"}) {
-            if (given(option)) {
-                throw UsageError(std::string(option) + " needs --csv");
-            }
-        }
-    }
     if (a.table) {
         for (const char* option : {"--diameter", "--slope", "--area"}) {
             if (given(option)) {
@@ -317,11 +315,20 @@ void CheckCombination(const Arguments& a, const CLI::App& app) {
                                  "--slopes and has no area");
             }
         }
-    } else {
-        for (const char* option : {"--diameters", "--slopes", "--format"}) {
-            if (given(option) && !SizingReads(a.sizing, option)) {
-                throw UsageError(std::string(option) + " needs --table");
-            }
+    }
+    // Without a mode, an option of another says which it belongs to; with one,
+    // it is refused as an option that mode does not read.
+    if (ModeOf(app) != Mode::OneLateral) {
+        return;
+    }
+    for (const char* option : {"--delimiter", "--decimal-comma", "--max-record-size"}) {
+        if (given(option)) {
+            throw UsageError(std::string(option) + " needs --csv");
+        }
+    }
+    for (const char* option : {"--diameters", "--slopes", "--format"}) {
+        if (given(option)) {
+            throw UsageError(std::string(option) + " needs --table");
         }
     }
 }
@@ -597,11 +604,24 @@ int RunPipeQuestion(const Arguments& a, Material material, const CLI::App& app, 
     }
     request.csv = a.format == "csv";
     request.units = Units(a);
-    return RunPipeSizing(request, out, errors);
+    if (!a.report.empty() && Units(a) == UnitSystem::Si) {
+        throw UsageError("--report cannot be given with " +
+                         std::string(a.sizing.size ? "--size" : "--check") +
+                         " and --units si: the report of a pipe is written in US units only");
+    }
+    const int status = RunPipeSizing(request, out, errors);
+    if (status == Done && !a.report.empty()) {
+        return WritePipeReport(request, a.report, MatchesName(a.paper, "a4"), errors);
+    }
+    return status;
 }
 
 BatchOutcome RunNetworkFile(const Arguments& a, Material material, const CLI::App& app,
                             ByteSource& standardInput, OutputBuffer& out, std::ostream& errors) {
+    if (!a.chart.empty() && Units(a) == UnitSystem::Si) {
+        throw UsageError("--chart cannot be given with --network and --units si: the network's "
+                         "chart is drawn in US units only");
+    }
     NetworkRequest request;
     request.settings = ReadingSettings(a);
     request.dc = a.dc;
@@ -622,15 +642,23 @@ BatchOutcome RunNetworkFile(const Arguments& a, Material material, const CLI::Ap
     if (path != "-") {
         file = std::make_unique<FileSource>(path);
     }
-    const BatchOutcome outcome = RunNetwork(file ? *file : standardInput,
-                                            file ? ShownText(path) : std::string("standard input"),
-                                            request, out, withBill ? &bill : nullptr, errors);
-    // Only a network worked out has a bill: a file that was not one leaves
-    // no bill behind that looks complete.
+    const bool withChart = !a.chart.empty();
+    std::vector<NetworkRunPoint> points;
+    const BatchOutcome outcome = RunNetwork(
+        file ? *file : standardInput, file ? ShownText(path) : std::string("standard input"),
+        request, out, withBill ? &bill : nullptr, errors, withChart ? &points : nullptr);
+    // Only a network worked out has a bill or a chart: a file that was not one
+    // leaves none behind that looks complete.
     if (withBill && outcome.complete) {
         ReplacingFileSink billFile(a.sizing.bill);
         billFile.Write(bill);
         billFile.Commit();
+    }
+    if (withChart && outcome.complete) {
+        if (const int status = WriteNetworkChart(request, points, a.chart, errors);
+            status != Done) {
+            return {status, true};
+        }
     }
     return outcome;
 }
@@ -660,10 +688,19 @@ BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& stand
     return RunCsvBatch(file, ShownText(a.csv), out, errors, settings, a.details, Units(a));
 }
 
+// After each mode's own rules, which explain its refusals, any option still
+// given that the mode does not read.
+void RefuseUnreadOptions(const CLI::App& app) {
+    if (const std::optional<std::string> error = UnreadOptionError(app, ModeOf(app))) {
+        throw UsageError(*error);
+    }
+}
+
 BatchOutcome RunSpacingBatch(const Arguments& a, const DrainSpacingArguments& spacing,
                              const CLI::App& app, ByteSource& standardInput, OutputBuffer& out,
                              std::ostream& errors) {
     DrainSpacingRows rows(SpacingBatchMethod(spacing, app), Units(a));
+    RefuseUnreadOptions(app);
     BatchSettings settings = ReadingSettings(a);
     settings.defaults = SpacingBatchDefaults(spacing, app, a.dc);
     if (a.csv == "-") {
@@ -685,6 +722,7 @@ BatchOutcome Run(Arguments& a, const DrainSpacingArguments& spacing, const CLI::
         if (app.count("--csv") > 0) {
             return RunSpacingBatch(a, spacing, app, standardInput, out, errors);
         }
+        RefuseUnreadOptions(app);
         const DrainSpacingRequest request{OneLateralTexts(a), ChosenMaterial(a, app),
                                           a.format == "csv", a.details, Units(a)};
         const int status = RunDrainSpacing(spacing, app, request, out, errors);
@@ -692,6 +730,7 @@ BatchOutcome Run(Arguments& a, const DrainSpacingArguments& spacing, const CLI::
     }
     RefuseDrainSpacingOptions(app);
     CheckCombination(a, app);
+    RefuseUnreadOptions(app);
     if (Units(a) == UnitSystem::Si) {
         UseMetricStartValues(a, app);
     }

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace drainage::cli {
@@ -43,13 +44,6 @@ bool PipeQuestionAsked(const SizingOptions& options) {
     return options.size || options.minSlope || options.check;
 }
 
-bool SizingReads(const SizingOptions& options, const std::string& option) {
-    if (option == "--diameters") {
-        return options.size || !options.network.empty();
-    }
-    return option == "--format" && PipeQuestionAsked(options);
-}
-
 std::optional<std::string> SizingCombinationError(const CLI::App& app,
                                                   const SizingOptions& options) {
     const auto given = [&app](const char* option) { return app.count(option) > 0; };
@@ -65,20 +59,20 @@ std::optional<std::string> SizingCombinationError(const CLI::App& app,
                ": the program answers one question at a time";
     }
     const char* mode = modes.empty() ? "" : modes[0];
-    if (!PipeQuestionAsked(options)) {
+    // Given with another mode, an option is refused as one that mode does not read.
+    if (modes.empty()) {
         if (given("--length")) {
             return std::string("--length needs --size, --min-slope or --check");
         }
-        if (given("--min-velocity") && !given("--network")) {
+        if (given("--min-velocity")) {
             return std::string("--min-velocity needs --size, --min-slope, --check or --network");
         }
-    }
-    if (given("--bill") && !given("--network")) {
-        return std::string("--bill needs --network");
+        if (given("--bill")) {
+            return std::string("--bill needs --network");
+        }
     }
     if (given("--network")) {
-        for (const char* option : {"--length", "--spacing", "--diameter", "--slope", "--area",
-                                   "--format", "--details"}) {
+        for (const char* option : {"--length", "--spacing", "--diameter", "--slope", "--area"}) {
             if (given(option)) {
                 return std::string(option) +
                        " cannot be given with --network, which reads it from the file for "
@@ -90,8 +84,9 @@ std::optional<std::string> SizingCombinationError(const CLI::App& app,
     if (!PipeQuestionAsked(options)) {
         return std::nullopt;
     }
+    // Only a pipe sized or checked has a report; no pipe question a chart.
     for (const char* option : {"--report", "--chart"}) {
-        if (given(option)) {
+        if (given(option) && (options.minSlope || std::string_view(option) == "--chart")) {
             return std::string(option) + " cannot be given with " + mode +
                    ", which draws no picture";
         }

@@ -6,6 +6,7 @@
 #include "core/NumericText.hpp"
 #include "core/WatchedArithmetic.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace drainage {
@@ -205,6 +206,19 @@ SizingAnswer FindMinimumSlope(const LaidPipe& pipe, double diameter, double desi
     answer.slopeSteps = steps;
     answer.verdict = steps ? SizingVerdict::Fits : SizingVerdict::NoGradeCarries;
     return answer;
+}
+
+std::vector<double> ListedDiameters(const std::vector<std::string>& texts) {
+    if (texts.empty()) {
+        return {SizingDiameters.begin(), SizingDiameters.end()};
+    }
+    std::vector<double> diameters;
+    for (const std::string& text : texts) {
+        diameters.push_back(TextToNumber(text));
+    }
+    // Smallest first, whatever order the list was typed in.
+    std::sort(diameters.begin(), diameters.end());
+    return diameters;
 }
 
 } // namespace drainage

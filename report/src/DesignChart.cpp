@@ -25,6 +25,8 @@ constexpr double MinorTickLength = 2.5;
 constexpr double LineWidth = 1.5;
 constexpr double DotRadius = 2.2;
 constexpr double MarkRadius = 5.5;
+constexpr double PointRadius = 3;
+constexpr double PointLabelWidth = 110;
 constexpr double HalfDecadeLabelRoom = 120; // points a decade
 
 // Ten colours apart from each other and from the grid's greys and the mark's black.
@@ -68,6 +70,11 @@ template <typename Figure> Extent ExtentOf(const ChartModel& model, Figure figur
     if (model.mark && Plottable(model.mark->at)) {
         extent.Take(figure(model.mark->at));
     }
+    for (const ChartMark& point : model.points) {
+        if (Plottable(point.at)) {
+            extent.Take(figure(point.at));
+        }
+    }
     return extent;
 }
 
@@ -110,6 +117,10 @@ QColor DesignChart::MarkColour() {
     return Qt::black;
 }
 
+QColor DesignChart::PointColour() {
+    return Qt::black;
+}
+
 void DesignChart::Draw(QPainter& painter) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -126,6 +137,7 @@ void DesignChart::Draw(QPainter& painter) const {
     }
     DrawGrid(painter);
     DrawSeries(painter);
+    DrawPoints(painter);
     DrawMark(painter);
     painter.restore();
 }
@@ -235,6 +247,24 @@ void DesignChart::DrawSeries(QPainter& painter) const {
         const QRectF box(end.x() + 5, end.y() - 6, RightMargin - 6, 12);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
                          Fitted(painter, ToQString(model_.series[i].label), box.width()));
+    }
+}
+
+void DesignChart::DrawPoints(QPainter& painter) const {
+    painter.setFont(PageFont(7));
+    for (const ChartMark& point : model_.points) {
+        if (!Plottable(point.at)) {
+            continue;
+        }
+        const QPointF at = Position(point.at);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(PointColour());
+        painter.drawEllipse(at, PointRadius, PointRadius);
+        // To the upper right of the dot, clear of the line it stands near.
+        painter.setPen(PointColour());
+        const QRectF box(at.x() + PointRadius + 1, at.y() - PointRadius - 10, PointLabelWidth, 10);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom,
+                         Fitted(painter, ToQString(point.label), box.width()));
     }
 }
 

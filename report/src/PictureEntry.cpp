@@ -1,6 +1,8 @@
 #include "report/PictureEntry.h"
 
+#include "report/NetworkChart.hpp"
 #include "report/PictureFile.hpp"
+#include "report/PipeReport.hpp"
 #include "report/ReportContent.hpp"
 
 #include <QDate>
@@ -46,8 +48,67 @@ Material MaterialOf(int index) {
     }
 }
 
+NetworkDesign NetworkOf(const DrainagePictureRequest& request) {
+    NetworkDesign network;
+    SetText(network.dc, request.dc);
+    network.material = MaterialOf(request.material);
+    SetText(network.n, request.n);
+    SetText(network.sediment, request.sediment);
+    if (request.diameters != nullptr) {
+        network.diameters = Texts(request.diameters, request.diameterCount);
+    }
+    for (size_t i = 0; i < request.runCount; ++i) {
+        const DrainagePictureRun& run = request.runs[i];
+        network.runs.push_back({run.id != nullptr ? run.id : "", run.slope, run.designFlow});
+    }
+    return network;
+}
+
+std::optional<std::string> Optional(const char* text) {
+    return text != nullptr ? std::optional<std::string>(text) : std::nullopt;
+}
+
+PipeQuestionTexts PipeOf(const DrainagePictureRequest& request) {
+    PipeQuestionTexts pipe;
+    pipe.question =
+        request.question == DRAINAGE_PICTURE_CHECK ? PipeQuestion::Check : PipeQuestion::Size;
+    SetText(pipe.dc, request.dc);
+    SetText(pipe.spacing, request.spacing);
+    pipe.length = Optional(request.length);
+    if (!pipe.length) {
+        pipe.area = request.area != nullptr ? request.area : std::string(StartArea);
+    }
+    SetText(pipe.diameter, request.diameter);
+    SetText(pipe.slope, request.slope);
+    SetText(pipe.sediment, request.sediment);
+    pipe.material = MaterialOf(request.material);
+    SetText(pipe.n, request.n);
+    if (request.diameters != nullptr) {
+        pipe.diameters = Texts(request.diameters, request.diameterCount);
+    }
+    pipe.minVelocity = Optional(request.minVelocity);
+    return pipe;
+}
+
+std::string Today() {
+    return QDate::currentDate().toString(Qt::ISODate).toStdString();
+}
+
 void Write(const DrainagePictureRequest& request) {
     const QString file = QString::fromLocal8Bit(request.file);
+    const Paper paper = request.a4 ? Paper::A4 : Paper::Letter;
+    if (request.kind == DRAINAGE_PICTURE_NETWORK_CHART) {
+        WriteChart(file, NetworkChart(NetworkOf(request)));
+        return;
+    }
+    if (request.kind == DRAINAGE_PICTURE_PIPE_REPORT) {
+        const std::optional<ReportModel> report = PipeReport(PipeOf(request), Today());
+        if (!report) {
+            throw PictureError("the pipe cannot be worked out, so there is no report to write");
+        }
+        WriteReport(file, *report, paper);
+        return;
+    }
     LateralDesign design;
     if (request.units == DRAINAGE_PICTURE_SI) {
         design.units = UnitSystem::Si;
@@ -73,12 +134,11 @@ void Write(const DrainagePictureRequest& request) {
                        request.slopes ? Texts(request.slopes, request.slopeCount) : ChartSlopes)));
         return;
     }
-    const std::optional<ReportModel> report =
-        DesignReport(design, QDate::currentDate().toString(Qt::ISODate).toStdString());
+    const std::optional<ReportModel> report = DesignReport(design, Today());
     if (!report) {
         throw PictureError("the lateral cannot be worked out, so there is no report to write");
     }
-    WriteReport(file, *report, request.a4 ? Paper::A4 : Paper::Letter);
+    WriteReport(file, *report, paper);
 }
 
 void Say(const std::string& text, char* message, size_t messageSize) {

@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace drainage::report {
 
 namespace {
@@ -21,23 +23,41 @@ QRectF Body(const QSizeF& page) {
     return QRectF(Margin, Margin, page.width() - 2 * Margin, page.height() - 2 * Margin);
 }
 
-QRectF ChartArea(const QRectF& body) {
-    const double height = body.height() * ChartHeightShare;
-    return QRectF(body.left(), body.bottom() - FooterHeight - 8 - height, body.width(), height);
+constexpr double BlockGap = 6;
+constexpr double SentenceHeight = 40;
+
+double TableHeight(const std::vector<LabelledValue>& rows) {
+    return HeadingHeight + RowHeight * static_cast<double>(rows.size());
 }
 
-QRectF SectionArea(const QRectF& body) {
+// Where the column of tables and its sentence end, as Draw lays them out.
+double ColumnBottom(const ReportModel& model, const QRectF& body) {
+    return body.top() + TitleHeight + BlockGap + TableHeight(model.inputs) + BlockGap +
+           TableHeight(model.results) + BlockGap + TableHeight(model.details) + 4 + SentenceHeight;
+}
+
+// Across the lower part of the page, and lower still where a long column of
+// tables needs the room: the chart gives way rather than be written over.
+QRectF ChartArea(const ReportModel& model, const QRectF& body) {
+    const double bottom = body.bottom() - FooterHeight - 8;
+    const double top =
+        std::max(bottom - body.height() * ChartHeightShare, ColumnBottom(model, body) + 6);
+    return QRectF(body.left(), top, body.width(), bottom - top);
+}
+
+QRectF SectionArea(const ReportModel& model, const QRectF& body) {
     const double left = body.left() + body.width() * ColumnShare + 10;
     const double top = body.top() + TitleHeight + 6;
-    const double bottom = ChartArea(body).top() - 16;
+    const double bottom = ChartArea(model, body).top() - 16;
     return QRectF(left, top, body.right() - left, bottom - top);
 }
 
 } // namespace
 
 ReportPage::ReportPage(const ReportModel& model, const QSizeF& page)
-    : model_(model), body_(Body(page)), chart_(model.chart, ChartArea(body_)),
-      section_(model.diameterInches, model.sedimentPercent, SectionArea(body_), model.metric) {}
+    : model_(model), body_(Body(page)), chart_(model.chart, ChartArea(model, body_)),
+      section_(model.diameterInches, model.sedimentPercent, SectionArea(model, body_),
+               model.metric) {}
 
 void ReportPage::Draw(QPainter& painter) const {
     painter.save();
@@ -52,14 +72,14 @@ void ReportPage::Draw(QPainter& painter) const {
     painter.drawLine(QPointF(body_.left(), body_.top() + TitleHeight - 4),
                      QPointF(body_.right(), body_.top() + TitleHeight - 4));
 
-    double top = body_.top() + TitleHeight + 6;
+    double top = body_.top() + TitleHeight + BlockGap;
     top = DrawTable(painter, top, "Inputs", model_.inputs);
-    top = DrawTable(painter, top + 6, "Results", model_.results);
-    top = DrawTable(painter, top + 6, "Details", model_.details);
+    top = DrawTable(painter, top + BlockGap, "Results", model_.results);
+    top = DrawTable(painter, top + BlockGap, "Details", model_.details);
     painter.setPen(Qt::black);
     painter.setFont(PageFont(8));
     const double columnWidth = body_.width() * ColumnShare;
-    painter.drawText(QRectF(body_.left(), top + 4, columnWidth, 40),
+    painter.drawText(QRectF(body_.left(), top + 4, columnWidth, SentenceHeight),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, ToQString(model_.rounding));
 
     section_.Draw(painter);

@@ -171,6 +171,89 @@ TEST_F(Pictures, RefusesPicturesOfTheWrongKind) {
     EXPECT_NE(folder.err.find("cannot write"), std::string::npos) << folder.err;
 }
 
+// Four laterals of an acre each into a submain into a 6-inch main, as the
+// README sizes them: the sized rows as ever, and a chart with a line for each
+// standard diameter and the runs by their ids.
+const std::string Field = "id,to,length,spacing,area,slope,diameter\n"
+                          "L1,S,660,66,,0.2,\n"
+                          "L2,S,660,66,,0.2,\n"
+                          "L3,S,660,66,,0.2,\n"
+                          "L4,S,660,66,,0.2,4\n"
+                          "S,M,400,,,0.1,\n"
+                          "M,,300,,3,0.15,6\n";
+
+TEST_F(Pictures, NetworkChartHasALineForEachDiameterAndEachRunById) {
+    const std::string pdf = Path("network.pdf");
+    const std::string bill = Path("bill.csv");
+    const CliResult result = RunBinary({"--network", "-", "--chart", pdf, "--bill", bill}, Field);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(CountOf(result.out, ",ok\n"), 6u) << result.out;
+    EXPECT_NE(Contents(bill).find("plastic,5,400,1"), std::string::npos);
+    const Printed text = Shell(std::string(DRAINAGE_PDFTOTEXT) + " '" + pdf + "' -");
+    ASSERT_EQ(text.status, 0);
+    for (const char* part :
+         {"Pipe capacity: Corrugated plastic tubing", "3 in, n 0.015", "10 in, n 0.017",
+          "36 in, n 0.02", "L1, L2, L3, L4", "Capacity flowing full", "Grade (%)"}) {
+        EXPECT_NE(text.text.find(part), std::string::npos) << part << "\nin: " << text.text;
+    }
+    const std::string svg = Path("network.svg");
+    ASSERT_EQ(RunBinary({"--network", "-", "--diameters", "4,6,8", "--chart", svg}, Field).status,
+              0);
+    EXPECT_EQ(CountOf(Contents(svg), "<path"), 3u);
+}
+
+// A file that is not a network has no chart, as it has no bill.
+TEST_F(Pictures, NoNetworkChartOfAFileThatIsNoNetwork) {
+    const std::string png = Path("network.png");
+    const CliResult result =
+        RunBinary({"--network", "-", "--chart", png}, "id,to,length,slope\nA,X,100,0.1\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("names no run"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(png));
+}
+
+// A planned 4-inch lateral 1,300 feet long at 0.1 %, worked by hand from
+// Manning's equation: it carries 0.052158 ft³/s, the lateral needs 0.0470197
+// (1,300 x 100 ft² at 0.375 inch/day), 90.15 % of it; its capacity length is
+// 1442.06 feet. The report holds the inputs and that answer under its labels.
+TEST_F(Pictures, CheckReportHoldsTheInputsAndTheAnswer) {
+    const std::string pdf = Path("check.pdf");
+    const CliResult result = RunBinary(
+        {"--check", "--diameter", "4", "--slope", "0.1", "--length", "1300", "--report", pdf});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("Status"), std::string::npos);
+    const Printed text = Shell(std::string(DRAINAGE_PDFTOTEXT) + " -layout '" + pdf + "' -");
+    ASSERT_EQ(text.status, 0);
+    for (const char* part :
+         {"Drainage Coefficient (inch/day) 0.375", "Spacing (feet) 100",
+          "Length of the lateral (feet) 1300", "Inside diameter (inches) 4", "Slope (%) 0.1",
+          "Capacity used (%) 90.14", "Design flow (ft³/s) 0.0470196", "Status fits",
+          "Capacity length (feet) 1442.06", "Pipes side by side 1", "This design"}) {
+        EXPECT_NE(text.text.find(part), std::string::npos) << part << "\nin: " << text.text;
+    }
+}
+
+// The smallest tubing for 20 acres at 0.1 % is 8 inches; its report goes on A4
+// when asked, and a level pipe, which carries nothing, has none.
+TEST_F(Pictures, SizeReportAndNoneForALevelPipe) {
+    const std::string pdf = Path("size.pdf");
+    EXPECT_EQ(
+        RunBinary({"--size", "--area", "20", "--slope", "0.1", "--report", pdf, "--paper", "a4"})
+            .status,
+        0);
+    const Printed text = Shell(std::string(DRAINAGE_PDFTOTEXT) + " -layout '" + pdf + "' -");
+    EXPECT_NE(text.text.find("Inside diameter (inches) 8"), std::string::npos) << text.text;
+    EXPECT_NE(text.text.find("Area (acre) 20"), std::string::npos) << text.text;
+    EXPECT_NE(Shell(std::string(DRAINAGE_PDFINFO) + " '" + pdf + "'").text.find("(A4)"),
+              std::string::npos);
+
+    const std::string level = Path("level.pdf");
+    const CliResult result =
+        RunBinary({"--size", "--area", "20", "--slope", "0", "--report", level});
+    EXPECT_EQ(result.status, 3);
+    EXPECT_FALSE(fs::exists(level));
+}
+
 // The program links no Qt: the pictures' library is loaded only for a picture.
 TEST_F(Pictures, ProgramLinksNoQt) {
     const Printed libraries = Shell(std::string("ldd '") + DRAINAGE_CLI_PROGRAM + "'");

@@ -259,7 +259,7 @@ TEST(PipeQuestions, OptionsThatDoNotGoTogether) {
         {{"--min-velocity", "1"},
          "drainage-laterals-cli: --min-velocity needs --size, --min-slope, --check or --network"},
         {{"--check", "--diameter", "3", "--slope", "1", "--area", "1", "--diameters", "3,4"},
-         "drainage-laterals-cli: --diameters needs --table"},
+         "drainage-laterals-cli: --diameters cannot be given with --check"},
         {{"--network", "-", "--slope", "1"},
          "drainage-laterals-cli: --slope cannot be given with --network, which reads it from "
          "the file for each run"},

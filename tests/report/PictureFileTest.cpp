@@ -1,5 +1,6 @@
 #include "report/PictureFile.hpp"
 #include "QtPrinters.hpp"
+#include "SvgPaths.hpp"
 #include "report/DesignChart.hpp"
 #include "report/ReportContent.hpp"
 #include "report/ReportPage.hpp"
@@ -85,33 +86,18 @@ TEST_F(PictureFile, PdfReportHoldsEveryInputAndResult) {
     EXPECT_TRUE(PopplerText(DRAINAGE_PDFINFO, {pdf}).contains(QStringLiteral("(A4)")));
 }
 
-int PathCount(const QString& svg) {
-    QFile file(svg);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader reader(&file);
-    int paths = 0;
-    while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement &&
-            reader.name() == QLatin1String("path")) {
-            ++paths;
-        }
-    }
-    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-    return paths;
-}
-
 TEST_F(PictureFile, SvgChartHasOnePathForEachDiameter) {
     TableDesign table;
     table.diameters = ChartDiameters;
     table.slopes = ChartSlopes;
     const QString svg = Path("chart.svg");
     WriteChart(svg, DesignTableChart(table));
-    EXPECT_EQ(PathCount(svg), static_cast<int>(ChartDiameters.size()));
+    EXPECT_EQ(SvgPathCount(svg), static_cast<int>(ChartDiameters.size()));
 
     // A diameter none of whose cells can be worked out has no line.
     table.diameters = {"3", "0", "6"};
     WriteChart(svg, DesignTableChart(table));
-    EXPECT_EQ(PathCount(svg), 2);
+    EXPECT_EQ(SvgPathCount(svg), 2);
 }
 
 // The report on a Letter page at 150 pixels an inch, read back through the

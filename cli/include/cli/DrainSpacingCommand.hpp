@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace CLI {
@@ -30,6 +31,9 @@ std::vector<std::optional<std::string>> SpacingBatchDefaults(const DrainSpacingA
 
 // Raises UsageError for a soil or drain option given without --drain-spacing.
 void RefuseDrainSpacingOptions(const CLI::App& app);
+
+// Whether the option is one of the soil and drain options only --drain-spacing reads.
+bool IsSoilOption(std::string_view option);
 
 // What --drain-spacing prints and how it is asked.
 struct DrainSpacingRequest {

@@ -74,8 +74,15 @@ struct NetworkRequest {
 // answer is whole. Every row is read before any is written, so a file that is
 // not a network writes nothing: it stops with Malformed after a message on
 // `errors` naming `sourceName` and the lines.
+// With `points`, also each run worked out there, in input order, for the
+// network's chart.
+struct NetworkRunPoint {
+    std::string id;
+    double slope = 0;      // percent
+    double designFlow = 0; // cubic foot per second
+};
 BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
                         const NetworkRequest& request, OutputBuffer& out, std::string* bill,
-                        std::ostream& errors);
+                        std::ostream& errors, std::vector<NetworkRunPoint>* points = nullptr);
 
 } // namespace drainage::cli

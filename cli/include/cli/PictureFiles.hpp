@@ -1,7 +1,9 @@
 #pragma once
 
 #include "cli/DesignTable.hpp"
+#include "cli/NetworkCommand.hpp"
 #include "core/LateralCalculation.hpp"
+#include "core/PipeQuestion.hpp"
 
 #include <ostream>
 #include <string>
@@ -15,6 +17,16 @@ namespace drainage::cli {
 
 // The design chart of a table, in the format the file name ends with.
 int WriteTableChart(const DesignTableRequest& table, const std::string& file, std::ostream& errors);
+
+// The chart of a network: the capacity of each of its diameters against grade,
+// and each run worked out at its grade and design flow. The request's diameters
+// are empty for the standard sizing list.
+int WriteNetworkChart(const NetworkRequest& network, const std::vector<NetworkRunPoint>& runs,
+                      const std::string& file, std::ostream& errors);
+
+// The one-page report of a pipe sized or checked, on Letter or A4 paper.
+int WritePipeReport(const PipeQuestionTexts& pipe, const std::string& file, bool a4,
+                    std::ostream& errors);
 
 // The one-page design report of one lateral, on Letter or A4 paper, its texts
 // in the units given.

@@ -30,8 +30,4 @@ bool PipeQuestionAsked(const SizingOptions& options);
 std::optional<std::string> SizingCombinationError(const CLI::App& app,
                                                   const SizingOptions& options);
 
-// Whether an option of the design table (--diameters, --format) is read by the
-// sizing question asked, so that it is not refused for want of --table.
-bool SizingReads(const SizingOptions& options, const std::string& option);
-
 } // namespace drainage::cli

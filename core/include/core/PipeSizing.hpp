@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Sizing a pipe for a design flow: what a pipe of each diameter carries flowing
 // full above its sediment, the water a lateral or a main must carry, and the
@@ -39,6 +41,10 @@ struct PipeCapacity {
 // Standard inside diameters (inches) that sizing picks from.
 inline constexpr std::array<double, 12> SizingDiameters = {3,  4,  5,  6,  8,  10,
                                                            12, 15, 18, 24, 30, 36};
+
+// The diameters (inches) sizing picks from, smallest first: those typed, read
+// as the window reads its boxes, or SizingDiameters when none are.
+std::vector<double> ListedDiameters(const std::vector<std::string>& texts);
 
 // The n a material takes at a diameter: plastic tubing by the diameter, as in
 // the window; the tiles and smooth wall their own; other the pipe's otherN.

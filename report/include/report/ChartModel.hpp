@@ -32,6 +32,8 @@ struct ChartModel {
     std::string yLabel;
     std::vector<ChartSeries> series;
     std::optional<ChartMark> mark;
+    // Points apart from the lines, each labelled: the runs of a network.
+    std::vector<ChartMark> points;
 };
 
 } // namespace drainage::report

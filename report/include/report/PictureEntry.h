@@ -11,7 +11,7 @@ extern "C" {
 #endif
 
 /* Raised whenever the request below changes shape. */
-#define DRAINAGE_PICTURE_VERSION 2
+#define DRAINAGE_PICTURE_VERSION 3
 #define DRAINAGE_PICTURE_ENTRY "drainage_write_picture"
 /* The file name of the library, beside the program or in its library folder. */
 #define DRAINAGE_PICTURE_LIBRARY "libdrainage-report.so"
@@ -19,6 +19,20 @@ extern "C" {
 enum DrainagePictureKind {
     DRAINAGE_PICTURE_CHART = 0,  /* the chart of a design table */
     DRAINAGE_PICTURE_REPORT = 1, /* the one-page report of one lateral */
+    DRAINAGE_PICTURE_NETWORK_CHART = 2, /* the chart of a network's runs */
+    DRAINAGE_PICTURE_PIPE_REPORT = 3,   /* the one-page report of a pipe sized or checked */
+};
+
+enum DrainagePictureQuestion {
+    DRAINAGE_PICTURE_SIZE = 0,  /* the smallest listed diameter that carries the flow */
+    DRAINAGE_PICTURE_CHECK = 1, /* a planned pipe of the diameter at the slope */
+};
+
+/* A run of a network that was worked out: a point of its chart. */
+struct DrainagePictureRun {
+    const char* id;
+    double slope;      /* percent */
+    double designFlow; /* cubic foot per second */
 };
 
 enum DrainagePictureUnits {
@@ -47,6 +61,16 @@ struct DrainagePictureRequest {
     const char* const* slopes;
     size_t slopeCount;
     int units; /* enum DrainagePictureUnits */
+    /* A network's chart: its runs. Its lines are those of the diameters above
+     * (null for the standard sizing list) in the material, n and sediment. */
+    const struct DrainagePictureRun* runs;
+    size_t runCount;
+    /* A pipe's report: the question, and the length of a lateral (at the
+     * spacing above) or null for a main (draining the area above); the least
+     * velocity asked, or null. Size reads the diameters above as its list. */
+    int question; /* enum DrainagePictureQuestion */
+    const char* length;
+    const char* minVelocity;
 };
 
 /* Writes the picture; 0 when it is written. Otherwise 1, with a message of at

@@ -92,6 +92,11 @@ have a decimal comma. Each row is written back with the columns max_length_ft,
 required_length_ft and status ("ok", "invalid input: why", "unknown material",
 "empty row" or "malformed row: why"), and with --details six more.
 
+With --drain-spacing a batch reads one field a row from the columns k, k_below,
+drain_depth, water_table, barrier_depth, dc and drain_radius and adds its
+spacing; a spacing column (or --spacing) checks a planned one instead, and any
+of the pipe's columns (or options) carries the row's spacing on to its lateral.
+
 --details adds Manning's n, the open flow area (ft2), the capacity flowing full
 above the sediment (ft3/s), the velocity at that capacity (ft/s), the acres
 that one lateral of the maximum length shown drains at the spacing, and last

@@ -431,4 +431,48 @@ TEST(DrainSpacingBatch, ChecksEachRowsPlannedSpacing) {
     EXPECT_EQ(one.substr(one.rfind(',')), ",19360");
 }
 
+// In metric units the batch reads metric columns and carries the spacing it
+// answers in metres on to the metric lateral, as the one-field command does.
+// The field above in SI: 1 in/hr = 0.6096 m/day, 3.5 ft = 1.0668 m, 1 ft =
+// 0.3048 m, 10 ft = 3.048 m, 3/8 in/day = 9.525 mm/day, 0.2 in = 5.08 mm; its
+// 75.77 ft are 23.09 m, down to 23 m. Required by hand: the start area of
+// 0.40468564224 ha x 10,000 / 23 m = 175.95 m, up to 176 m; at a planned 20 m,
+// 10 ha x 10,000 / 20 m = 5,000 m.
+TEST(DrainSpacingBatch, CarriesAMetricSpacingOnToTheMetricLateral) {
+    const std::vector<std::string> soil = {"--units",
+                                           "si",
+                                           "--drain-spacing",
+                                           "--k",
+                                           "0.6096",
+                                           "--drain-depth",
+                                           "1.0668",
+                                           "--water-table",
+                                           "0.3048",
+                                           "--barrier-depth",
+                                           "3.048",
+                                           "--dc",
+                                           "9.525",
+                                           "--drain-radius",
+                                           "5.08"};
+    const CliResult answered = RunCli(Joined(soil, {"--csv", "-"}), "field,diameter,slope\n"
+                                                                    "north,101.6,0.1\n");
+    const std::string one =
+        OneFieldFigures(Joined(soil, {"--diameter", "101.6", "--slope", "0.1"}));
+    EXPECT_EQ(answered.status, 0) << answered.err;
+    EXPECT_EQ(answered.out, "field,diameter,slope,spacing_m,equivalent_depth_m,"
+                            "water_table_height_m,method,max_length_m,required_length_m,status\n"
+                            "north,101.6,0.1," +
+                                one + ",ok\n");
+    EXPECT_EQ(one.substr(0, 3) + one.substr(one.rfind(',')), "23,,176");
+
+    const CliResult planned = RunCli(Joined(soil, {"--csv", "-"}), "field,spacing (m),area (ha)\n"
+                                                                   "north,20,10\n");
+    const std::string check = OneFieldFigures(Joined(soil, {"--spacing", "20", "--area", "10"}));
+    EXPECT_EQ(planned.out, "field,spacing (m),area (ha),drainage_rate_mm_per_day,"
+                           "equivalent_depth_m,verdict,max_length_m,required_length_m,status\n"
+                           "north,20,10," +
+                               check + ",ok\n");
+    EXPECT_EQ(check.substr(check.rfind(',')), ",5000");
+}
+
 } // namespace

@@ -276,13 +276,6 @@ void AddDrainSpacingOptions(CLI::App& app, DrainSpacingArguments& a) {
 }
 
 DrainedSoil SpacingBatchMethod(const DrainSpacingArguments& a, const CLI::App& app) {
-    for (const char* option : {"--table", "--details", "--format", "--window-reading"}) {
-        if (app.count(option) > 0) {
-            throw UsageError(std::string(option) +
-                             " cannot be given with --csv and --drain-spacing, whose batch has "
-                             "one field a row");
-        }
-    }
     const bool ellipse = a.method == "ellipse";
     if (ellipse) {
         for (const char* option : {"--k-below", "--equivalent-depth", "--drain-radius"}) {

@@ -316,10 +316,8 @@ TEST(DrainSpacingBatch, RefusesOptionsTheBatchDoesNotTake) {
     for (const std::vector<std::string>& option : cases) {
         const CliResult result = RunCli(Joined({"--drain-spacing", "--csv", "-"}, option));
         EXPECT_EQ(result.status, 2) << option[0];
-        EXPECT_EQ(Lines(result.err).at(0),
-                  "drainage-laterals-cli: " + option[0] +
-                      " cannot be given with --csv and --drain-spacing, whose batch has one "
-                      "field a row");
+        EXPECT_EQ(Lines(result.err).at(0), "drainage-laterals-cli: " + option[0] +
+                                               " cannot be given with --csv and --drain-spacing");
     }
 }
 

@@ -276,15 +276,6 @@ void AddDrainSpacingOptions(CLI::App& app, DrainSpacingArguments& a) {
 }
 
 DrainedSoil SpacingBatchMethod(const DrainSpacingArguments& a, const CLI::App& app) {
-    for (const char* option :
-         {"--table", "--spacing", "--diameter", "--slope", "--sediment", "--area", "--material",
-          "--n", "--details", "--format", "--window-reading"}) {
-        if (app.count(option) > 0) {
-            throw UsageError(std::string(option) +
-                             " cannot be given with --csv and --drain-spacing, whose batch has "
-                             "one spacing a row");
-        }
-    }
     const bool ellipse = a.method == "ellipse";
     if (ellipse) {
         for (const char* option : {"--k-below", "--equivalent-depth", "--drain-radius"}) {
@@ -299,20 +290,19 @@ DrainedSoil SpacingBatchMethod(const DrainSpacingArguments& a, const CLI::App& a
     return method;
 }
 
-std::vector<std::optional<std::string>>
-SpacingBatchDefaults(const DrainSpacingArguments& a, const CLI::App& app, const std::string& dc) {
+std::vector<std::optional<std::string>> SpacingBatchDefaults(const DrainSpacingArguments& a,
+                                                             const CLI::App& app) {
     const std::pair<const char*, const std::string*> options[] = {
         {"--k", &a.k},
         {"--k-below", &a.kBelow},
         {"--drain-depth", &a.drainDepth},
         {"--water-table", &a.waterTable},
         {"--barrier-depth", &a.barrierDepth},
-        {"--dc", &dc},
         {"--drain-radius", &a.drainRadius},
     };
-    static_assert(std::size(options) == SpacingColumns.size());
-    std::vector<std::optional<std::string>> defaults(SpacingColumns.size());
-    for (std::size_t i = 0; i < SpacingColumns.size(); ++i) {
+    static_assert(std::size(options) == SoilColumns.size());
+    std::vector<std::optional<std::string>> defaults(SoilColumns.size());
+    for (std::size_t i = 0; i < SoilColumns.size(); ++i) {
         if (app.count(options[i].first) > 0) {
             defaults[i] = *options[i].second;
         }
@@ -358,7 +348,7 @@ int RunDrainSpacing(const DrainSpacingArguments& arguments, const CLI::App& app,
                                depthText(answer.depth)});
             if (r.dc) {
                 figures.push_back(
-                    {"Against --dc", "verdict", answer.rate >= *r.dc ? "drains" : "too wide"});
+                    {"Against --dc", "verdict", std::string(SpacingVerdict(answer.rate, *r.dc))});
             }
             spacingText = request.lateral.spacing;
         } else if (metric) {

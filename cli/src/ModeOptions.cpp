@@ -62,7 +62,7 @@ const ModeReading Modes[] = {
      {PipeInputs, Names{"--drain-spacing", "--format", "--details"}}},
     {Mode::DrainSpacingBatch,
      "--csv and --drain-spacing",
-     {Reading, Names{"--drain-spacing", "--csv", "--dc"}}},
+     {PipeInputs, Reading, Names{"--drain-spacing", "--csv"}}},
 };
 
 bool Reads(const ModeReading& mode, std::string_view option) {

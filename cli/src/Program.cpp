@@ -92,6 +92,11 @@ have a decimal comma. Each row is written back with the columns max_length_ft,
 required_length_ft and status ("ok", "invalid input: why", "unknown material",
 "empty row" or "malformed row: why"), and with --details six more.
 
+With --drain-spacing a batch reads one field a row from the columns k, k_below,
+drain_depth, water_table, barrier_depth, dc and drain_radius and adds its
+spacing; a spacing column (or --spacing) checks a planned one instead, and any
+of the pipe's columns (or options) carries the row's spacing on to its lateral.
+
 --details adds Manning's n, the open flow area (ft2), the capacity flowing full
 above the sediment (ft3/s), the velocity at that capacity (ft/s), the acres
 that one lateral of the maximum length shown drains at the spacing, and last
@@ -663,23 +668,26 @@ BatchOutcome RunNetworkFile(const Arguments& a, Material material, const CLI::Ap
     return outcome;
 }
 
-BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& standardInput,
-                      OutputBuffer& out, std::ostream& errors) {
-    BatchSettings settings = ReadingSettings(a);
-    // The options given stand for the columns a file lacks and its empty cells.
-    settings.defaults.resize(LateralColumns.size());
-    for (std::size_t i = 0; i < std::size(NumberOptions); ++i) {
-        if (app.count(NumberOptions[i].name) > 0) {
-            settings.defaults[i] = a.*NumberOptions[i].value;
-        }
+// The options given that stand for a lateral's columns where a file lacks them,
+// and for their empty cells, appended to `defaults`.
+void AppendLateralDefaults(const Arguments& a, const CLI::App& app,
+                           std::vector<std::optional<std::string>>& defaults) {
+    static_assert(std::size(NumberOptions) + 2 == LateralColumns.size());
+    for (const NumberOption& option : NumberOptions) {
+        defaults.push_back(app.count(option.name) > 0 ? std::optional(a.*option.value)
+                                                      : std::nullopt);
     }
     if (app.count("--material") > 0) {
         MaterialOption(a.material);
-        settings.defaults[6] = a.material;
     }
-    if (app.count("--n") > 0) {
-        settings.defaults[7] = a.n;
-    }
+    defaults.push_back(app.count("--material") > 0 ? std::optional(a.material) : std::nullopt);
+    defaults.push_back(app.count("--n") > 0 ? std::optional(a.n) : std::nullopt);
+}
+
+BatchOutcome RunBatch(const Arguments& a, const CLI::App& app, ByteSource& standardInput,
+                      OutputBuffer& out, std::ostream& errors) {
+    BatchSettings settings = ReadingSettings(a);
+    AppendLateralDefaults(a, app, settings.defaults);
     if (a.csv == "-") {
         return RunCsvBatch(standardInput, "standard input", out, errors, settings, a.details,
                            Units(a));
@@ -702,7 +710,8 @@ BatchOutcome RunSpacingBatch(const Arguments& a, const DrainSpacingArguments& sp
     DrainSpacingRows rows(SpacingBatchMethod(spacing, app), Units(a));
     RefuseUnreadOptions(app);
     BatchSettings settings = ReadingSettings(a);
-    settings.defaults = SpacingBatchDefaults(spacing, app, a.dc);
+    settings.defaults = SpacingBatchDefaults(spacing, app);
+    AppendLateralDefaults(a, app, settings.defaults);
     if (a.csv == "-") {
         return RunRowBatch(standardInput, "standard input", out, errors, settings, rows);
     }

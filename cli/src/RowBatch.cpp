@@ -148,6 +148,12 @@ BatchOutcome RunRowBatch(ByteSource& source, std::string_view sourceName, Output
         const bool decimalComma = settings.decimalComma || reader.Separator() == ';';
         outcome.separator = reader.Separator();
         outcome.decimalComma = decimalComma;
+        std::vector<char> given(schema.size());
+        for (std::size_t i = 0; i < schema.size(); ++i) {
+            given[i] = header.fieldOfColumn[i] != CsvHeader::Absent ||
+                       (settings.defaults.size() > i && settings.defaults[i]);
+        }
+        work.ColumnsGiven(given);
         RowWriter writer(out, reader, work.Results(), decimalComma);
         writer.Header(names);
 

@@ -311,15 +311,166 @@ TEST(DrainSpacingBatch, AConductivityInOtherUnitsStopsTheBatch) {
 }
 
 TEST(DrainSpacingBatch, RefusesOptionsTheBatchDoesNotTake) {
-    for (const char* option : {"--diameter", "--spacing", "--format"}) {
-        const CliResult result =
-            RunCli({"--drain-spacing", "--csv", "-", option, option[2] == 'f' ? "csv" : "4"});
-        EXPECT_EQ(result.status, 2) << option;
-        EXPECT_EQ(Lines(result.err).at(0),
-                  "drainage-laterals-cli: " + std::string(option) +
-                      " cannot be given with --csv and --drain-spacing, whose batch has one "
-                      "spacing a row");
+    const std::vector<std::vector<std::string>> cases = {
+        {"--details"}, {"--format", "csv"}, {"--window-reading"}};
+    for (const std::vector<std::string>& option : cases) {
+        const CliResult result = RunCli(Joined({"--drain-spacing", "--csv", "-"}, option));
+        EXPECT_EQ(result.status, 2) << option[0];
+        EXPECT_EQ(Lines(result.err).at(0), "drainage-laterals-cli: " + option[0] +
+                                               " cannot be given with --csv and --drain-spacing");
     }
+}
+
+// The figures a row of the batch adds: those of the one-field command given the
+// row's inputs as options (its CSV row), and the row's status.
+std::string OneFieldFigures(const std::vector<std::string>& arguments) {
+    const CliResult one = RunCli(Joined(arguments, {"--format", "csv"}));
+    EXPECT_EQ(one.status, 0) << one.err;
+    const std::vector<std::string> lines = Lines(one.out);
+    return lines.size() == 2 ? lines[1] : "no CSV row: " + one.out;
+}
+
+// With any of the pipe's columns, or an option standing for one, each row's
+// answered spacing goes on to its lateral as the one-field command carries it
+// on, the lateral's cells read by the lateral batch's rules. The columns follow
+// from the header and the options, whatever the first row comes to.
+TEST(DrainSpacingBatch, CarriesEachRowsSpacingOnToItsLateral) {
+    const std::string file =
+        WriteTempFile("laterals.csv",
+                      "field,k,drain_depth,water_table,barrier_depth,dc,diameter,material,n,area\n"
+                      "flat,1,3.5,1,10,0.375,0,plastic,,40\n"
+                      "north,1,3.5,1,10,0.375,4,plastic,,40\n"
+                      "deep,1,3.5,1,,0.375,5,clay,,40\n"
+                      "sandy,2,4,1.5,12,0.5,4,other,0.015,10\n"
+                      "typo,1,3.5,1,10,0.375,4,clay,0.02,40\n"
+                      "odd,1,3.5,1,10,0.375,4,steel,,40\n");
+    const CliResult result =
+        RunCli({"--drain-spacing", "--csv", file, "--drain-radius", "0.2", "--slope", "0.1"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> field = {"--drain-spacing", "--drain-radius", "0.2", "--slope",
+                                            "0.1"};
+    const std::string north = OneFieldFigures(Joined(
+        field, {"--k", "1", "--drain-depth", "3.5", "--water-table", "1", "--barrier-depth", "10",
+                "--dc", "0.375", "--diameter", "4", "--material", "plastic", "--area", "40"}));
+    const std::string deep = OneFieldFigures(
+        Joined(field, {"--k", "1", "--drain-depth", "3.5", "--water-table", "1", "--dc", "0.375",
+                       "--diameter", "5", "--material", "clay", "--area", "40"}));
+    const std::string sandy =
+        OneFieldFigures(Joined(field, {"--k", "2", "--drain-depth", "4", "--water-table", "1.5",
+                                       "--barrier-depth", "12", "--dc", "0.5", "--diameter", "4",
+                                       "--material", "other", "--n", "0.015", "--area", "10"}));
+    EXPECT_EQ(result.out,
+              "field,k,drain_depth,water_table,barrier_depth,dc,diameter,material,n,area,"
+              "spacing_ft,equivalent_depth_ft,water_table_height_ft,method,max_length_ft,"
+              "required_length_ft,status\n"
+              "flat,1,3.5,1,10,0.375,0,plastic,,40,,,,,,,invalid input: diameter must be above 0\n"
+              "north,1,3.5,1,10,0.375,4,plastic,,40," +
+                  north +
+                  ",ok\n"
+                  "deep,1,3.5,1,,0.375,5,clay,,40," +
+                  deep +
+                  ",ok\n"
+                  "sandy,2,4,1.5,12,0.5,4,other,0.015,10," +
+                  sandy +
+                  ",ok\n"
+                  "typo,1,3.5,1,10,0.375,4,clay,0.02,40,,,,,,,invalid input: n is read only for "
+                  "material other\n"
+                  "odd,1,3.5,1,10,0.375,4,steel,,40,,,,,,,unknown material\n");
+    // The required lengths by hand: 40 acres x 43,560 / 75 ft = 23,232 ft, and
+    // / 86 ft = 20,260.5 ft, each up to the next 10 ft.
+    EXPECT_EQ(north.substr(0, 3) + north.substr(north.rfind(',')), "75,,23240");
+    EXPECT_EQ(deep.substr(0, 3) + deep.substr(deep.rfind(',')), "86,,20270");
+    EXPECT_EQ(result.err, "drainage-laterals-cli: 6 rows: 3 ok, 2 invalid input, "
+                          "1 unknown material\n");
+}
+
+// A planned spacing, from its column or --spacing, is checked a row at a time
+// as the one-field check does: the rate it drains, the equivalent depth, and
+// where the rows have a dc the verdict; then the lateral at that spacing. The
+// rates are those of the one-field check above.
+TEST(DrainSpacingBatch, ChecksEachRowsPlannedSpacing) {
+    const std::vector<std::string> soil = {
+        "--drain-spacing", "--k", "1", "--drain-depth", "3.5", "--water-table", "1",
+        "--barrier-depth", "10"};
+    const CliResult checked =
+        RunCli(Joined(soil, {"--csv", "-", "--drain-radius", "0.2"}), "field,spacing,dc\n"
+                                                                      "near,60,0.375\n"
+                                                                      "wide,90,0.375\n"
+                                                                      "unplanned,,0.375\n");
+    EXPECT_EQ(checked.status, 0) << checked.err;
+    EXPECT_EQ(checked.out, "field,spacing,dc,drainage_rate_in_per_day,equivalent_depth_ft,verdict,"
+                           "status\n"
+                           "near,60,0.375,0.547196871866183,2.85397653899637,drains,ok\n"
+                           "wide,90,0.375,0.282456692999454,3.51645669436578,too wide,ok\n"
+                           "unplanned,,0.375,,,,invalid input: spacing is empty\n");
+
+    // --spacing for every row, no dc and so no verdict: the ellipse's
+    // 4 x 24 x (2.5^2 + 2 x 6.5 x 2.5) / 80^2 = 0.58125 in/day.
+    const CliResult ellipse =
+        RunCli({"--drain-spacing", "--csv", "-", "--spacing", "80", "--method", "ellipse"},
+               "k,drain_depth,water_table,barrier_depth\n"
+               "1,3.5,1,10\n");
+    EXPECT_EQ(ellipse.out, "k,drain_depth,water_table,barrier_depth,drainage_rate_in_per_day,"
+                           "equivalent_depth_ft,status\n"
+                           "1,3.5,1,10,0.58125,,ok\n");
+
+    // With the pipe: 40 acres x 43,560 / 90 ft = 19,360 ft required.
+    const CliResult lateral =
+        RunCli(Joined(soil, {"--csv", "-", "--drain-radius", "0.2", "--area", "40"}),
+               "spacing,dc,diameter\n"
+               "90,0.375,5\n");
+    const std::string one =
+        OneFieldFigures(Joined(soil, {"--drain-radius", "0.2", "--area", "40", "--spacing", "90",
+                                      "--dc", "0.375", "--diameter", "5"}));
+    EXPECT_EQ(lateral.out, "spacing,dc,diameter,drainage_rate_in_per_day,equivalent_depth_ft,"
+                           "verdict,max_length_ft,required_length_ft,status\n"
+                           "90,0.375,5," +
+                               one + ",ok\n");
+    EXPECT_EQ(one.substr(one.rfind(',')), ",19360");
+}
+
+// In metric units the batch reads metric columns and carries the spacing it
+// answers in metres on to the metric lateral, as the one-field command does.
+// The field above in SI: 1 in/hr = 0.6096 m/day, 3.5 ft = 1.0668 m, 1 ft =
+// 0.3048 m, 10 ft = 3.048 m, 3/8 in/day = 9.525 mm/day, 0.2 in = 5.08 mm; its
+// 75.77 ft are 23.09 m, down to 23 m. Required by hand: the start area of
+// 0.40468564224 ha x 10,000 / 23 m = 175.95 m, up to 176 m; at a planned 20 m,
+// 10 ha x 10,000 / 20 m = 5,000 m.
+TEST(DrainSpacingBatch, CarriesAMetricSpacingOnToTheMetricLateral) {
+    const std::vector<std::string> soil = {"--units",
+                                           "si",
+                                           "--drain-spacing",
+                                           "--k",
+                                           "0.6096",
+                                           "--drain-depth",
+                                           "1.0668",
+                                           "--water-table",
+                                           "0.3048",
+                                           "--barrier-depth",
+                                           "3.048",
+                                           "--dc",
+                                           "9.525",
+                                           "--drain-radius",
+                                           "5.08"};
+    const CliResult answered = RunCli(Joined(soil, {"--csv", "-"}), "field,diameter,slope\n"
+                                                                    "north,101.6,0.1\n");
+    const std::string one =
+        OneFieldFigures(Joined(soil, {"--diameter", "101.6", "--slope", "0.1"}));
+    EXPECT_EQ(answered.status, 0) << answered.err;
+    EXPECT_EQ(answered.out, "field,diameter,slope,spacing_m,equivalent_depth_m,"
+                            "water_table_height_m,method,max_length_m,required_length_m,status\n"
+                            "north,101.6,0.1," +
+                                one + ",ok\n");
+    EXPECT_EQ(one.substr(0, 3) + one.substr(one.rfind(',')), "23,,176");
+
+    const CliResult planned = RunCli(Joined(soil, {"--csv", "-"}), "field,spacing (m),area (ha)\n"
+                                                                   "north,20,10\n");
+    const std::string check = OneFieldFigures(Joined(soil, {"--spacing", "20", "--area", "10"}));
+    EXPECT_EQ(planned.out, "field,spacing (m),area (ha),drainage_rate_mm_per_day,"
+                           "equivalent_depth_m,verdict,max_length_m,required_length_m,status\n"
+                           "north,20,10," +
+                               check + ",ok\n");
+    EXPECT_EQ(check.substr(check.rfind(',')), ",5000");
 }
 
 } // namespace

@@ -1,44 +1,15 @@
 #pragma once
 
 #include "cli/ByteSource.hpp"
-#include "cli/CsvColumns.hpp"
+#include "cli/LateralCells.hpp"
 #include "cli/OutputBuffer.hpp"
 #include "cli/RowBatch.hpp"
 #include "core/MetricUnits.hpp"
 
-#include <array>
 #include <ostream>
 #include <string_view>
 
 namespace drainage::cli {
-
-// The columns of a CSV batch of laterals, in the order of the window's inputs,
-// with the units they are read in.
-inline constexpr std::array<CsvColumn, 8> LateralColumns = {{
-    {"dc", "inch/day"},
-    {"spacing", "ft"},
-    {"diameter", "in"},
-    {"slope", "%"},
-    {"sediment", "%"},
-    {"area", "acres"},
-    {"material", ""},
-    {"n", ""},
-}};
-
-// The same read in metric units.
-inline constexpr std::array<CsvColumn, 8> MetricLateralColumns = {{
-    {"dc", "mm/day"},
-    {"spacing", "m"},
-    {"diameter", "mm"},
-    {"slope", "%"},
-    {"sediment", "%"},
-    {"area", "ha"},
-    {"material", ""},
-    {"n", ""},
-}};
-
-// The status of a row whose material has no name the program knows.
-inline constexpr std::string_view StatusUnknownMaterial = "unknown material";
 
 // Works out each row of a CSV file as one lateral (RunRowBatch): the results
 // max_length_ft and required_length_ft (and the details when asked for) and a

@@ -22,12 +22,10 @@ void AddDrainSpacingOptions(CLI::App& app, DrainSpacingArguments& arguments);
 
 // For a CSV batch of drain spacings: the method and d method of the whole
 // batch, raising UsageError for options the batch does not take; and for each
-// of its columns the option given beside --csv that stands for it (`dc` the
-// text of --dc).
+// of the soil's columns the option given beside --csv that stands for it.
 DrainedSoil SpacingBatchMethod(const DrainSpacingArguments& arguments, const CLI::App& app);
 std::vector<std::optional<std::string>> SpacingBatchDefaults(const DrainSpacingArguments& arguments,
-                                                             const CLI::App& app,
-                                                             const std::string& dc);
+                                                             const CLI::App& app);
 
 // Raises UsageError for a soil or drain option given without --drain-spacing.
 void RefuseDrainSpacingOptions(const CLI::App& app);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "cli/CsvColumns.hpp"
+#include "cli/LateralCells.hpp"
 #include "cli/RowBatch.hpp"
 #include "core/DrainSpacing.hpp"
 #include "core/MetricUnits.hpp"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -13,37 +15,54 @@
 
 namespace drainage::cli {
 
-// The columns of a CSV batch of drain spacings, with the units they are read in.
-inline constexpr std::array<CsvColumn, 7> SpacingColumns = {{
+// The soil's and the drain's columns of a CSV batch of drain spacings, with the
+// units they are read in.
+inline constexpr std::array<CsvColumn, 6> SoilColumns = {{
     {"k", "in/hr"},
     {"k_below", "in/hr"},
     {"drain_depth", "ft"},
     {"water_table", "ft"},
     {"barrier_depth", "ft"},
-    {"dc", "inch/day"},
     {"drain_radius", "in"},
 }};
 
 // The same read in metric units.
-inline constexpr std::array<CsvColumn, 7> MetricSpacingColumns = {{
+inline constexpr std::array<CsvColumn, 6> MetricSoilColumns = {{
     {"k", "m/day"},
     {"k_below", "m/day"},
     {"drain_depth", "m"},
     {"water_table", "m"},
     {"barrier_depth", "m"},
-    {"dc", "mm/day"},
     {"drain_radius", "mm"},
 }};
+
+// Every column of the batch: the soil's, then the lateral's, whose dc is the
+// drainage coefficient the spacing drains and whose spacing is a planned one.
+constexpr std::array<CsvColumn, SoilColumns.size() + LateralColumns.size()>
+BatchColumns(const std::array<CsvColumn, 6>& soil, const std::array<CsvColumn, 8>& lateral) {
+    std::array<CsvColumn, SoilColumns.size() + LateralColumns.size()> all{};
+    std::copy(soil.begin(), soil.end(), all.begin());
+    std::copy(lateral.begin(), lateral.end(), all.begin() + soil.size());
+    return all;
+}
+inline constexpr auto SpacingColumns = BatchColumns(SoilColumns, LateralColumns);
+inline constexpr auto MetricSpacingColumns = BatchColumns(MetricSoilColumns, MetricLateralColumns);
 
 // The method and d method as the output names them: "hooghoudt/moody".
 std::string SpacingMethodName(const DrainedSoil& soil);
 
-// One field's drain spacing a row, by the method of the whole batch: the
-// columns spacing_ft, equivalent_depth_ft, water_table_height_ft and method,
-// and a status saying why where a row cannot be worked out. In metric units the
-// columns are read in MetricSpacingColumns' units and the results are
-// spacing_m (down to a whole half metre), equivalent_depth_m and
-// water_table_height_m.
+// Whether a drainage rate drains a drainage coefficient: "drains" or "too wide".
+std::string_view SpacingVerdict(double rate, double dc);
+
+// One field a row, by the method of the whole batch: its spacing (spacing_ft,
+// equivalent_depth_ft, water_table_height_ft, method), or where the rows have a
+// planned spacing the rate it drains (drainage_rate_in_per_day,
+// equivalent_depth_ft, and where they have a dc the verdict). Where they have
+// any of the pipe's columns the lateral follows at that spacing as the lateral
+// batch works it out (max_length_ft, required_length_ft). A status says why
+// where a row cannot be worked out. In metric units the columns are read in
+// MetricSpacingColumns' units and the results are in metres (the spacing down
+// to a whole half metre) and mm/day.
 class DrainSpacingRows : public RowWork {
 public:
     explicit DrainSpacingRows(const DrainedSoil& method, UnitSystem units = UnitSystem::Us);
@@ -52,33 +71,25 @@ public:
         return units_ == UnitSystem::Si ? std::span<const CsvColumn>(MetricSpacingColumns)
                                         : std::span<const CsvColumn>(SpacingColumns);
     }
-    std::span<const ResultColumn> Results() const override {
-        return units_ == UnitSystem::Si ? std::span<const ResultColumn>(MetricResults_)
-                                        : std::span<const ResultColumn>(Results_);
-    }
+    void ColumnsGiven(const std::vector<char>& given) override;
+    std::span<const ResultColumn> Results() const override { return results_; }
     std::string_view Work(const RowCells& cells, std::vector<std::string>& results) override;
 
 private:
-    static constexpr std::array<ResultColumn, 5> Results_ = {{
-        {"spacing_ft", ResultColumn::Number},
-        {"equivalent_depth_ft", ResultColumn::Number},
-        {"water_table_height_ft", ResultColumn::Number},
-        {"method", ResultColumn::Text},
-        {"status", ResultColumn::Status},
-    }};
-    static constexpr std::array<ResultColumn, 5> MetricResults_ = {{
-        {"spacing_m", ResultColumn::Number},
-        {"equivalent_depth_m", ResultColumn::Number},
-        {"water_table_height_m", ResultColumn::Number},
-        {"method", ResultColumn::Text},
-        {"status", ResultColumn::Status},
-    }};
-
     std::string_view Invalid(std::string_view why);
+    std::string_view Figures(const DrainedSoil& soil, const LateralTexts& inputs,
+                             std::vector<std::string>& results);
 
     DrainedSoil method_;
     UnitSystem units_;
-    std::array<std::string, SpacingColumns.size()> scratch_;
+    bool planned_ = false; // a spacing to check rather than to answer
+    bool verdict_ = false;
+    bool lateral_ = false;
+    std::size_t figures_ = 0; // the results before the lateral's
+    std::vector<ResultColumn> results_;
+    LateralCells lateralCells_;
+    std::array<std::string, SoilColumns.size()> scratch_;
+    std::string spacing_;
     std::string status_;
 };
 

@@ -60,6 +60,10 @@ public:
     // The columns it reads, and those it adds, the status among them.
     virtual std::span<const CsvColumn> Columns() const = 0;
     virtual std::span<const ResultColumn> Results() const = 0;
+    // Told once the header is read, before Results is asked for, which of its
+    // columns the rows have (in the file, or a default of the command line
+    // standing for it), so that the results may follow from them.
+    virtual void ColumnsGiven(const std::vector<char>& /*given*/) {}
     // Works out one row: fills `results` (one text for each result column, "."
     // as the decimal mark, empty where there is none; the status column's is
     // not read) and gives the row's status, viewed until the next call.

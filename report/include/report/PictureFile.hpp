@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/ChartModel.hpp"
+#include "report/PlanModel.hpp"
 #include "report/ReportModel.hpp"
 
 #include <QSizeF>
@@ -29,6 +30,8 @@ QSizeF PaperPoints(Paper paper);
 // name, or when the file cannot be written.
 void WriteChart(const QString& path, const ChartModel& chart);
 void WriteReport(const QString& path, const ReportModel& report, Paper paper);
+// The plan of a field's layout, on a page of its own (11 by 8.5 inches).
+void WritePlan(const QString& path, const PlanModel& plan);
 
 // The report on the printer's page, whatever its size; false when the printer
 // could not be started.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "layout/LayoutEntry.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace drainage::cli {
+
+// A field's layout, made by the layout library, which is loaded only here and
+// only for a layout: the program itself links no GDAL. Gives `use`'s exit
+// status, or CannotRead (the library missing or built out) or the library's
+// own status, with a message on `errors`.
+int WithLayout(const DrainageLayoutRequest& request,
+               const std::function<int(const DrainageLayout&)>& use, std::ostream& errors);
+
+// The runs as the network reads them, as CSV text: id, to, length, spacing,
+// slope, then each run's grade status, its ends in the field's coordinate
+// system and, from an elevation model, the ground and the drain at each end.
+std::string LayoutRunsCsv(const DrainageLayout& layout);
+
+// What standard error says of a layout: pieces of laterals cut off from the
+// main, laterals outside the field, polygons of the field not laid out; in
+// the unit given ("m" or "ft").
+std::vector<std::string> LayoutNotes(const DrainageLayout& layout, const std::string& unit);
+
+// The plan of the layout, drawn by the report library, in the format the file
+// name ends with. Done, or CannotRead with a message on `errors`.
+int WriteLayoutPlan(const DrainageLayout& layout, const std::string& title,
+                    const std::vector<std::string>& notes, const std::string& unit,
+                    const std::string& file, std::ostream& errors);
+
+} // namespace drainage::cli

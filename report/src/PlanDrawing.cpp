@@ -1,0 +1,232 @@
+#include "report/PlanDrawing.hpp"
+
+#include "report/PageText.hpp"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace drainage::report {
+
+namespace {
+
+const QColor FieldFill(232, 242, 222);
+const QColor FieldEdge(90, 120, 70);
+const QColor ExcludedFill(205, 225, 240);
+const QColor LateralColour(30, 90, 170);
+const QColor MainColour(20, 20, 20);
+const QColor OutletColour(200, 40, 30);
+
+// The world's bounding box: the field's outline and every line.
+QRectF Extent(const PlanModel& plan) {
+    double left = std::numeric_limits<double>::max();
+    double right = -left;
+    double bottom = left;
+    double top = -left;
+    const auto take = [&](const QPointF& point) {
+        left = std::min(left, point.x());
+        right = std::max(right, point.x());
+        bottom = std::min(bottom, point.y());
+        top = std::max(top, point.y());
+    };
+    for (const auto& ring : plan.field) {
+        std::for_each(ring.begin(), ring.end(), take);
+    }
+    for (const PlanLine& line : plan.lines) {
+        std::for_each(line.points.begin(), line.points.end(), take);
+    }
+    take(plan.outlet);
+    if (left > right) {
+        return {0, 0, 1, 1};
+    }
+    return QRectF(QPointF(left, bottom), QPointF(right, top));
+}
+
+// The world drawn into a rectangle of the page, one scale both ways, north up.
+class PageMapping {
+public:
+    PageMapping(const QRectF& world, const QRectF& page) : world_(world) {
+        const double width = std::max(world.width(), 1e-9);
+        const double height = std::max(world.height(), 1e-9);
+        scale_ = std::min(page.width() / width, page.height() / height);
+        origin_ = QPointF(page.center().x() - width * scale_ / 2,
+                          page.center().y() + height * scale_ / 2);
+    }
+    QPointF operator()(const QPointF& point) const {
+        return {origin_.x() + (point.x() - world_.left()) * scale_,
+                origin_.y() - (point.y() - world_.top()) * scale_};
+    }
+    QPolygonF operator()(const std::vector<QPointF>& points) const {
+        QPolygonF polygon;
+        for (const QPointF& point : points) {
+            polygon << (*this)(point);
+        }
+        return polygon;
+    }
+    double Scale() const { return scale_; }
+
+private:
+    QRectF world_;
+    double scale_ = 1;
+    QPointF origin_;
+};
+
+QPainterPath Rings(const std::vector<std::vector<QPointF>>& rings, const PageMapping& map) {
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const auto& ring : rings) {
+        path.addPolygon(map(ring));
+        path.closeSubpath();
+    }
+    return path;
+}
+
+void DrawNorthArrow(QPainter& painter, const QPointF& tip) {
+    const double height = 34;
+    QPolygonF arrow;
+    arrow << tip << tip + QPointF(8, height) << tip + QPointF(0, height - 9)
+          << tip + QPointF(-8, height);
+    painter.setPen(QPen(MainColour, 0.8));
+    painter.setBrush(MainColour);
+    painter.drawPolygon(arrow);
+    painter.setFont(PageFont(11, true));
+    painter.drawText(QRectF(tip.x() - 20, tip.y() + height + 1, 40, 16), Qt::AlignCenter,
+                     QStringLiteral("N"));
+}
+
+void DrawScaleBar(QPainter& painter, const QPointF& start, double scale, const std::string& unit) {
+    const double length = RoundLength(140 / scale);
+    const double width = length * scale;
+    painter.setPen(QPen(MainColour, 0.8));
+    for (int i = 0; i < 4; ++i) {
+        const QRectF piece(start.x() + width * i / 4, start.y(), width / 4, 5);
+        painter.setBrush(i % 2 == 0 ? QBrush(MainColour) : QBrush(Qt::white));
+        painter.drawRect(piece);
+    }
+    painter.setFont(PageFont(8));
+    const auto label = [&](double at, const QString& text) {
+        painter.drawText(QRectF(start.x() + at - 40, start.y() + 6, 80, 12), Qt::AlignCenter, text);
+    };
+    label(0, QStringLiteral("0"));
+    label(width / 2, QString::number(length / 2, 'g', 6));
+    label(width, QString::number(length, 'g', 6) + QLatin1Char(' ') + ToQString(unit));
+}
+
+// Ids spread out so that no two labels of a kind overlap: every n-th.
+std::size_t LabelStep(const std::vector<QPointF>& places, double room) {
+    double closest = std::numeric_limits<double>::max();
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        const QPointF gap = places[i] - places[i - 1];
+        closest = std::min(closest, std::hypot(gap.x(), gap.y()));
+    }
+    if (closest >= room || closest <= 0) {
+        return 1;
+    }
+    return static_cast<std::size_t>(std::ceil(room / closest));
+}
+
+void DrawIds(QPainter& painter, const PlanModel& plan, const PageMapping& map) {
+    painter.setFont(PageFont(6));
+    const QFontMetricsF metrics(painter.font());
+    for (const bool main : {false, true}) {
+        std::vector<const PlanLine*> lines;
+        std::vector<QPointF> places;
+        for (const PlanLine& line : plan.lines) {
+            if (line.main == main && !line.points.empty()) {
+                lines.push_back(&line);
+                // A lateral's id at its far end, a main run's at its middle.
+                const QPointF place = main
+                                          ? (map(line.points.front()) + map(line.points.back())) / 2
+                                          : map(line.points.back());
+                places.push_back(place);
+            }
+        }
+        const std::size_t step = LabelStep(places, metrics.height() * 1.6);
+        painter.setPen(main ? MainColour : LateralColour);
+        for (std::size_t i = 0; i < lines.size(); i += step) {
+            const QString id = ToQString(lines[i]->id);
+            const double width = metrics.horizontalAdvance(id);
+            painter.drawText(QRectF(places[i].x() - width / 2 - 1,
+                                    places[i].y() - metrics.height() - 1, width + 2,
+                                    metrics.height()),
+                             Qt::AlignCenter, id);
+        }
+    }
+}
+
+} // namespace
+
+double RoundLength(double most) {
+    if (!(most > 0)) {
+        return 1;
+    }
+    const double power = std::pow(10.0, std::floor(std::log10(most)));
+    for (const double step : {5.0, 2.0, 1.0}) {
+        if (step * power <= most) {
+            return step * power;
+        }
+    }
+    return power;
+}
+
+void PlanDrawing::Draw(QPainter& painter) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(MainColour);
+    painter.setFont(PageFont(13, true));
+    QRectF line(area_.left(), area_.top(), area_.width(), 18);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                     Fitted(painter, ToQString(plan_.title), line.width()));
+    painter.setFont(PageFont(9));
+    for (const std::string& note : plan_.notes) {
+        line.translate(0, line.height());
+        line.setHeight(13);
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                         Fitted(painter, ToQString(note), line.width()));
+    }
+    // Room below the notes, and beside the north arrow, for the field.
+    const QRectF drawing(area_.left() + 12, line.bottom() + 16, area_.width() - 70,
+                         area_.bottom() - line.bottom() - 64);
+    const PageMapping map(Extent(plan_), drawing);
+
+    painter.setPen(QPen(FieldEdge, 1.2));
+    painter.setBrush(FieldFill);
+    painter.drawPath(Rings(plan_.field, map));
+    if (!plan_.excluded.empty()) {
+        painter.setPen(QPen(FieldEdge, 0.8));
+        painter.setBrush(ExcludedFill);
+        painter.drawPath(Rings(plan_.excluded, map));
+        painter.setBrush(QBrush(FieldEdge, Qt::BDiagPattern));
+        painter.drawPath(Rings(plan_.excluded, map));
+    }
+    painter.setBrush(Qt::NoBrush);
+    for (const bool main : {false, true}) {
+        painter.setPen(main ? QPen(MainColour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                            : QPen(LateralColour, 0.9));
+        for (const PlanLine& run : plan_.lines) {
+            if (run.main == main) {
+                painter.drawPolyline(map(run.points));
+            }
+        }
+    }
+    DrawIds(painter, plan_, map);
+
+    const QPointF outlet = map(plan_.outlet);
+    painter.setPen(QPen(OutletColour, 1));
+    painter.setBrush(OutletColour);
+    painter.drawEllipse(outlet, 4, 4);
+    painter.setFont(PageFont(8, true));
+    painter.drawText(QRectF(outlet.x() + 6, outlet.y() - 15, 60, 12),
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Outlet"));
+
+    DrawNorthArrow(painter, QPointF(area_.right() - 24, drawing.top()));
+    DrawScaleBar(painter, QPointF(area_.left() + 12, area_.bottom() - 24), map.Scale(), plan_.unit);
+    painter.restore();
+}
+
+} // namespace drainage::report

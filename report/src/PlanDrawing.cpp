@@ -100,7 +100,7 @@ void DrawNorthArrow(QPainter& painter, const QPointF& tip) {
 }
 
 void DrawScaleBar(QPainter& painter, const QPointF& start, double scale, const std::string& unit) {
-    const double length = RoundLength(140 / scale);
+    const double length = RoundLength(200 / scale);
     const double width = length * scale;
     painter.setPen(QPen(MainColour, 0.8));
     for (int i = 0; i < 4; ++i) {
@@ -221,8 +221,8 @@ void PlanDrawing::Draw(QPainter& painter) const {
     painter.setBrush(OutletColour);
     painter.drawEllipse(outlet, 4, 4);
     painter.setFont(PageFont(8, true));
-    painter.drawText(QRectF(outlet.x() + 6, outlet.y() - 15, 60, 12),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Outlet"));
+    painter.drawText(QRectF(outlet.x() - 30, outlet.y() + 5, 60, 12), Qt::AlignCenter,
+                     QStringLiteral("Outlet"));
 
     DrawNorthArrow(painter, QPointF(area_.right() - 24, drawing.top()));
     DrawScaleBar(painter, QPointF(area_.left() + 12, area_.bottom() - 24), map.Scale(), plan_.unit);

@@ -93,8 +93,8 @@ std::vector<std::string> LayoutNotes(const DrainageLayout& layout, const std::st
         notes.push_back(std::to_string(layout.cutOffPieces) + " piece" +
                         (layout.cutOffPieces == 1 ? "" : "s") + " of laterals (" +
                         Figure(layout.cutOffLength) + " " + unit +
-                        ") cut off from the main by the field's outline, not laid: that ground "
-                        "is left undrained");
+                        ") cut off from the main, beyond where they leave the field or meet an "
+                        "area left out, not laid: that ground is left undrained");
     }
     if (layout.outsideLength > 0) {
         notes.push_back(Figure(layout.outsideLength) + " " + unit +

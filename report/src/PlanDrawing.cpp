@@ -137,14 +137,24 @@ void DrawIds(QPainter& painter, const PlanModel& plan, const PageMapping& map) {
         std::vector<const PlanLine*> lines;
         std::vector<QPointF> places;
         for (const PlanLine& line : plan.lines) {
-            if (line.main == main && !line.points.empty()) {
-                lines.push_back(&line);
-                // A lateral's id at its far end, a main run's at its middle.
-                const QPointF place = main
-                                          ? (map(line.points.front()) + map(line.points.back())) / 2
-                                          : map(line.points.back());
-                places.push_back(place);
+            if (line.main != main || line.points.empty()) {
+                continue;
             }
+            lines.push_back(&line);
+            if (main) {
+                // A main run's id above its middle.
+                const QPointF middle = (map(line.points.front()) + map(line.points.back())) / 2;
+                places.push_back(middle - QPointF(0, metrics.height() / 2 + 1));
+                continue;
+            }
+            // A lateral's id just past its far end, along it.
+            const QPointF end = map(line.points.back());
+            const QPointF along = end - map(line.points.front());
+            const double length = std::hypot(along.x(), along.y());
+            const QPointF unit = length > 0 ? along / length : QPointF(0, -1);
+            places.push_back(
+                end + QPointF(unit.x() * (metrics.horizontalAdvance(ToQString(line.id)) / 2 + 2),
+                              unit.y() * (metrics.height() / 2 + 1)));
         }
         const std::size_t step = LabelStep(places, metrics.height() * 1.6);
         painter.setPen(main ? MainColour : LateralColour);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace drainage::layout {
 
@@ -32,10 +33,14 @@ FieldFrame::FieldFrame(const OGRSpatialReference& field, const OGRGeometry& outl
         }
         const double longitude = centroid.getX();
         const double latitude = centroid.getY();
-        if (!(std::fabs(longitude) <= 180 && std::fabs(latitude) < 84)) {
-            throw LayoutError(2, "the field lies outside the UTM zones (longitude " +
-                                     std::to_string(longitude) + ", latitude " +
-                                     std::to_string(latitude) + ")");
+        if (!(std::fabs(longitude) <= 180 && latitude >= -80 && latitude <= 84)) {
+            char where[96];
+            std::snprintf(where, sizeof where, "longitude %.10g, latitude %.10g", longitude,
+                          latitude);
+            throw LayoutError(2, "the field's centroid (" + std::string(where) +
+                                     ") lies outside the UTM zones, between 80° S and 84° N; a "
+                                     "GeoJSON file without a crs member is read in longitude "
+                                     "and latitude");
         }
         const int zone = std::min(60, static_cast<int>(std::floor((longitude + 180) / 6)) + 1);
         plan_.importFromEPSG((latitude >= 0 ? 32600 : 32700) + zone);

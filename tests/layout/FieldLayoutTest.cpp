@@ -461,6 +461,9 @@ TEST_F(FieldLayout, BadInputs) {
     WriteLine(line, {Utm15North}, {{West, South}, {West + 10, South + 10}});
     const std::string noSystem = folder + "nosystem.shp";
     WritePolygons(noSystem, {}, {{Rectangle(0, 0, 10, 10)}});
+    // GeoJSON without a crs member is longitude and latitude by the format's rule.
+    const std::string metresAsDegrees = folder + "nocrs.geojson";
+    WritePolygons(metresAsDegrees, {}, {{Rectangle(West, South, West + 400, South + 300)}});
     const std::string text = folder + "notes.txt";
     {
         std::FILE* file = std::fopen(text.c_str(), "w");
@@ -488,6 +491,9 @@ TEST_F(FieldLayout, BadInputs) {
          "has no polygon"},
         {"no coordinate system", [&](LayoutOptions& o, const std::string&) { o.field = noSystem; },
          2, "no coordinate system"},
+        {"metres read as degrees",
+         [&](LayoutOptions& o, const std::string&) { o.field = metresAsDegrees; }, 2,
+         "lies outside the UTM zones"},
         {"no such layer", [](LayoutOptions& o, const std::string&) { o.layer = "fields"; }, 2,
          "has no layer \"fields\" (its layers: field)"},
         {"spacing 0", [](LayoutOptions& o, const std::string&) { o.spacing = 0; }, 2,

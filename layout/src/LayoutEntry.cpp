@@ -14,15 +14,15 @@ namespace {
 
 using namespace drainage::layout;
 
-// The answer handed out and what its pointers point into.
-struct HeldLayout {
-    DrainageLayout answer{};
+// The answer handed out, and the arrays its pointers point into.
+struct HeldLayout : DrainageLayout {
+    HeldLayout() : DrainageLayout{} {}
     Layout layout;
-    std::vector<DrainageLayoutRun> runs;
-    std::vector<DrainageLayoutPoint> fieldPoints;
-    std::vector<size_t> fieldRingSizes;
-    std::vector<DrainageLayoutPoint> excludedPoints;
-    std::vector<size_t> excludedRingSizes;
+    std::vector<DrainageLayoutRun> runArray;
+    std::vector<DrainageLayoutPoint> fieldPointArray;
+    std::vector<size_t> fieldRingSizeArray;
+    std::vector<DrainageLayoutPoint> excludedPointArray;
+    std::vector<size_t> excludedRingSizeArray;
 };
 
 void Say(const std::string& text, char* message, size_t messageSize) {
@@ -104,19 +104,19 @@ void Hand(HeldLayout& held) {
         static_assert(sizeof(PlanPoint) == sizeof(DrainageLayoutPoint));
         out.points = reinterpret_cast<const DrainageLayoutPoint*>(run.points.data());
         out.pointCount = run.points.size();
-        held.runs.push_back(out);
+        held.runArray.push_back(out);
     }
-    Flatten(layout.field, held.fieldPoints, held.fieldRingSizes);
-    Flatten(layout.excluded, held.excludedPoints, held.excludedRingSizes);
-    DrainageLayout& answer = held.answer;
-    answer.runs = held.runs.data();
-    answer.runCount = held.runs.size();
-    answer.fieldPoints = held.fieldPoints.data();
-    answer.fieldRingSizes = held.fieldRingSizes.data();
-    answer.fieldRingCount = held.fieldRingSizes.size();
-    answer.excludedPoints = held.excludedPoints.data();
-    answer.excludedRingSizes = held.excludedRingSizes.data();
-    answer.excludedRingCount = held.excludedRingSizes.size();
+    Flatten(layout.field, held.fieldPointArray, held.fieldRingSizeArray);
+    Flatten(layout.excluded, held.excludedPointArray, held.excludedRingSizeArray);
+    DrainageLayout& answer = held;
+    answer.runs = held.runArray.data();
+    answer.runCount = held.runArray.size();
+    answer.fieldPoints = held.fieldPointArray.data();
+    answer.fieldRingSizes = held.fieldRingSizeArray.data();
+    answer.fieldRingCount = held.fieldRingSizeArray.size();
+    answer.excludedPoints = held.excludedPointArray.data();
+    answer.excludedRingSizes = held.excludedRingSizeArray.data();
+    answer.excludedRingCount = held.excludedRingSizeArray.size();
     answer.outlet = {layout.outlet.x, layout.outlet.y};
     answer.cutOffPieces = layout.cutOffPieces;
     answer.cutOffLength = layout.cutOffLength;
@@ -140,8 +140,8 @@ drainage_lay_out(const DrainageLayoutRequest* request, DrainageLayout** layout, 
         auto held = std::make_unique<HeldLayout>();
         held->layout = LayOut(OptionsOf(*request));
         Hand(*held);
-        // The answer is the holder's first member: the free function gets it back.
-        *layout = &held.release()->answer;
+        // The free function gets the holder back from its answer.
+        *layout = held.release();
         return 0;
     } catch (const LayoutError& error) {
         Say(error.what(), message, messageSize);
@@ -157,7 +157,5 @@ drainage_lay_out(const DrainageLayoutRequest* request, DrainageLayout** layout, 
 
 extern "C" __attribute__((visibility("default"))) void
 drainage_free_layout(DrainageLayout* layout) {
-    // Standard layout: the answer is at the start of its holder.
-    static_assert(offsetof(HeldLayout, answer) == 0);
-    delete reinterpret_cast<HeldLayout*>(layout);
+    delete static_cast<HeldLayout*>(layout);
 }

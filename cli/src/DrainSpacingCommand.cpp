@@ -241,7 +241,8 @@ void AddDrainSpacingOptions(CLI::App& app, DrainSpacingArguments& a) {
                                const char* description) {
         AddText(app, name, value, description)->type_name("NUMBER");
     };
-    number("--k", a.k, "Hydraulic conductivity above the drains (inch/hour; m/day with --units si)");
+    number("--k", a.k,
+           "Hydraulic conductivity above the drains (inch/hour; m/day with --units si)");
     number("--k-below", a.kBelow,
            "Hydraulic conductivity below the drains (inch/hour, m/day; default: --k)");
     number("--drain-depth", a.drainDepth,
@@ -280,7 +281,7 @@ DrainedSoil SpacingBatchMethod(const DrainSpacingArguments& a) {
 }
 
 std::vector<std::optional<std::string>> SpacingBatchDefaults(const DrainSpacingArguments& a) {
-    const std::optional<std::string>* options[] = {&a.k,          &a.kBelow,     &a.drainDepth,
+    const std::optional<std::string>* options[] = {&a.k,          &a.kBelow,       &a.drainDepth,
                                                    &a.waterTable, &a.barrierDepth, &a.drainRadius};
     static_assert(std::size(options) == SoilColumns.size());
     std::vector<std::optional<std::string>> defaults;

@@ -11,8 +11,8 @@ namespace {
 struct OldFlag {
     std::string_view flag;
     std::string_view command;
-    bool takesFile;  // the flag's value is the command's file
-    bool keepsFlag;  // the command reads the flag itself
+    bool takesFile; // the flag's value is the command's file
+    bool keepsFlag; // the command reads the flag itself
 };
 
 constexpr OldFlag OldFlags[] = {
@@ -59,10 +59,9 @@ std::vector<std::string> InCommandForm(std::vector<std::string> arguments) {
         command.insert(command.end(), arguments.begin(), arguments.end());
         return command;
     }
-    const bool programOption =
-        std::any_of(arguments.begin(), end, [](const std::string& argument) {
-            return argument == "--help" || argument == "-h" || argument == "--version";
-        });
+    const bool programOption = std::any_of(arguments.begin(), end, [](const std::string& argument) {
+        return argument == "--help" || argument == "-h" || argument == "--version";
+    });
     if (!programOption) {
         arguments.insert(arguments.begin(), "lateral");
     }

@@ -23,7 +23,7 @@ namespace drainage::cli {
 namespace {
 
 // Parses the arguments into the command they name and runs it.
-BatchOutcome Dispatch(const std::vector<std::string>& arguments, Streams& streams) {
+BatchOutcome Dispatch(const std::vector<std::string>& typed, Streams& streams) {
     CLI::App program(ProgramDescription, std::string(CommandName));
     program.set_version_flag("--version",
                              std::string(CommandName) + " " + std::string(ProgramVersion),
@@ -31,12 +31,15 @@ BatchOutcome Dispatch(const std::vector<std::string>& arguments, Streams& stream
     program.set_help_flag("-h,--help", "Print this help and exit");
     program.footer(ProgramFooter);
     program.require_subcommand(0, 1);
+    program.get_formatter()->label("SUBCOMMAND", "COMMAND");
+    program.get_formatter()->label("Subcommands", "Commands");
     const std::vector<std::unique_ptr<Command>> commands = AllCommands();
     std::vector<CLI::App*> parsers;
     for (const std::unique_ptr<Command>& command : commands) {
         parsers.push_back(command->Register(program));
     }
-    CheckArguments(arguments, program);
+    CheckArguments(typed, program);
+    const std::vector<std::string> arguments = InCommandForm(typed);
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
         program.parse(reversed);
@@ -71,8 +74,7 @@ int RunProgram(int argc, const char* const* argv, ByteSource& standardInput,
     // Every error of every command ends here, as its message and exit status.
     try {
         Streams streams{standardInput, standardOutput, standardError};
-        return Dispatch(InCommandForm(std::vector<std::string>(argv + 1, argv + argc)), streams)
-            .status;
+        return Dispatch(std::vector<std::string>(argv + 1, argv + argc), streams).status;
     } catch (const UsageError& error) {
         standardError << CommandName << ": " << error.what() << "\nRun with --help for more "
                       << "information.\n";

@@ -56,11 +56,13 @@ void CheckArguments(const std::vector<std::string>& arguments, const CLI::App& p
                              (nearest ? "; did you mean " + *nearest + "?" : ""));
         }
     }
-    const CLI::App* command = arguments.empty() || LooksLikeOption(arguments[0])
-                                  ? nullptr
-                                  : program.get_subcommand_ptr(arguments[0]).get();
-    const std::vector<std::string> valueOptions =
-        command != nullptr ? OptionNames(*command, true) : std::vector<std::string>();
+    // Any command's: the earlier forms name no command, and an option that
+    // takes a value takes one wherever it is given.
+    std::vector<std::string> valueOptions;
+    for (const CLI::App* command : program.get_subcommands({})) {
+        const std::vector<std::string> names = OptionNames(*command, true);
+        valueOptions.insert(valueOptions.end(), names.begin(), names.end());
+    }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--") {
@@ -73,8 +75,8 @@ void CheckArguments(const std::vector<std::string>& arguments, const CLI::App& p
         const bool takesValue =
             std::find(valueOptions.begin(), valueOptions.end(), argument) != valueOptions.end();
         if (takesValue && i + 1 < arguments.size() && LooksLikeOption(arguments[i + 1])) {
-            throw UsageError(std::string(argument) + " needs a value; " +
-                             Quoted(arguments[i + 1]) + " is an option");
+            throw UsageError(std::string(argument) + " needs a value; " + Quoted(arguments[i + 1]) +
+                             " is an option");
         }
     }
 }
@@ -98,7 +100,19 @@ std::string ParseErrorMessage(const CLI::ParseError& error, const CLI::App& prog
                    (nearest ? "; did you mean " + *nearest + "?" : "");
         }
     }
-    return ShownText(error.what(), 3 * ShownCharacters);
+    // The parser's "A excludes B" and "A requires B" in the words of the rest.
+    std::string message = error.what();
+    const auto reword = [&message](const std::string& from, const std::string& to) {
+        if (const std::size_t at = message.find(from); at != std::string::npos) {
+            message.replace(at, from.size(), to);
+        }
+    };
+    if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr) {
+        reword(" excludes ", " cannot be given with ");
+    } else if (dynamic_cast<const CLI::RequiresError*>(&error) != nullptr) {
+        reword(" requires ", " needs ");
+    }
+    return ShownText(message, 3 * ShownCharacters);
 }
 
 } // namespace drainage::cli

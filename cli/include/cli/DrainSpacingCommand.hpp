@@ -25,7 +25,8 @@ void AddDrainSpacingOptions(CLI::App& app, DrainSpacingArguments& arguments);
 // batch, raising UsageError for options the batch does not take; and for each
 // of the soil's columns the option given beside --csv that stands for it.
 DrainedSoil SpacingBatchMethod(const DrainSpacingArguments& arguments);
-std::vector<std::optional<std::string>> SpacingBatchDefaults(const DrainSpacingArguments& arguments);
+std::vector<std::optional<std::string>>
+SpacingBatchDefaults(const DrainSpacingArguments& arguments);
 
 // What --drain-spacing prints and how it is asked.
 struct DrainSpacingRequest {
@@ -46,6 +47,7 @@ struct DrainSpacingRequest {
 // a planned spacing achieves, carried on to the lateral's lengths when any of
 // the pipe's inputs is given. Gives the exit status; raises UsageError for a
 // command line that does not go together.
-int RunDrainSpacing(const DrainSpacingArguments& arguments, const DrainSpacingRequest& request, OutputBuffer& out, std::ostream& errors);
+int RunDrainSpacing(const DrainSpacingArguments& arguments, const DrainSpacingRequest& request,
+                    OutputBuffer& out, std::ostream& errors);
 
 } // namespace drainage::cli

@@ -9,6 +9,7 @@ namespace drainage::cli {
 
 // The name nearest to a mistyped word by edit distance, when one is near
 // enough to be what was meant.
-std::optional<std::string> NearestName(std::string_view word, const std::vector<std::string>& names);
+std::optional<std::string> NearestName(std::string_view word,
+                                       const std::vector<std::string>& names);
 
 } // namespace drainage::cli

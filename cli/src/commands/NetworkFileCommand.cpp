@@ -53,10 +53,9 @@ BatchOutcome Network(const NetworkFileCommand::Options& o, Streams& streams, Out
     }
     const bool withChart = o.pictures.chart.has_value();
     std::vector<NetworkRunPoint> points;
-    const BatchOutcome outcome =
-        RunNetwork(file ? *file : streams.input,
-                   file ? ShownText(o.file) : std::string("standard input"), request, out,
-                   o.bill ? &bill : nullptr, streams.errors, withChart ? &points : nullptr);
+    const BatchOutcome outcome = RunNetwork(
+        file ? *file : streams.input, file ? ShownText(o.file) : std::string("standard input"),
+        request, out, o.bill ? &bill : nullptr, streams.errors, withChart ? &points : nullptr);
     // Only a network worked out has a bill or a chart: a file that was not one
     // leaves none behind that looks complete.
     if (o.bill && outcome.complete) {
@@ -65,8 +64,8 @@ BatchOutcome Network(const NetworkFileCommand::Options& o, Streams& streams, Out
         billFile.Commit();
     }
     if (withChart && outcome.complete) {
-        if (const int status = WriteNetworkChart(request, points, *o.pictures.chart,
-                                                 streams.errors);
+        if (const int status =
+                WriteNetworkChart(request, points, *o.pictures.chart, streams.errors);
             status != Done) {
             return BatchOutcome{status, true};
         }
@@ -83,9 +82,9 @@ CLI::App* NetworkFileCommand::Register(CLI::App& program, Options& o) {
         Examples);
     command->add_option("FILE", o.file, "The CSV file of pipe runs (\"-\" for standard input)")
         ->required();
-    AddLateralInputs(*command, o.inputs,
-                     {LateralInput::Dc, LateralInput::Sediment, LateralInput::Material,
-                      LateralInput::N});
+    AddLateralInputs(
+        *command, o.inputs,
+        {LateralInput::Dc, LateralInput::Sediment, LateralInput::Material, LateralInput::N});
     AddText(*command, "--diameters", o.diameters,
             "Inside diameters to size from (inches; mm with --units si), comma-separated")
         ->default_str("3,4,5,6,8,10,12,15,18,24,30,36");

@@ -29,9 +29,8 @@ int Table(const TableCommand::Options& o, OutputBuffer& out, std::ostream& error
     request.n = numbers.n;
     request.sediment = numbers.sediment;
     request.diameters = ListItems(
-        "--diameters",
-        o.diameters.value_or(Joined(units == UnitSystem::Si ? MetricStandardDiameters
-                                                            : StandardDiameters)));
+        "--diameters", o.diameters.value_or(Joined(units == UnitSystem::Si ? MetricStandardDiameters
+                                                                           : StandardDiameters)));
     request.slopes = ListItems("--slopes", o.slopes.value_or(Joined(StandardSlopes)));
     request.csv = o.format == "csv";
     request.details = o.details;
@@ -53,9 +52,9 @@ int Table(const TableCommand::Options& o, OutputBuffer& out, std::ostream& error
 } // namespace
 
 CLI::App* TableCommand::Register(CLI::App& program, Options& o) {
-    CLI::App* command = AddCommand(
-        program, "table", "The design table: the maximum length of each diameter at each slope",
-        Examples);
+    CLI::App* command =
+        AddCommand(program, "table",
+                   "The design table: the maximum length of each diameter at each slope", Examples);
     AddLateralInputs(*command, o.inputs,
                      {LateralInput::Dc, LateralInput::Spacing, LateralInput::Sediment,
                       LateralInput::Material, LateralInput::N});

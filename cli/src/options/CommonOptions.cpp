@@ -27,8 +27,8 @@ UnitSystem Units(const CommonOptions& options) {
     return options.units == "si" ? UnitSystem::Si : UnitSystem::Us;
 }
 
-CLI::Option* AddText(CLI::App& command, const std::string& name,
-                     std::optional<std::string>& value, const std::string& description) {
+CLI::Option* AddText(CLI::App& command, const std::string& name, std::optional<std::string>& value,
+                     const std::string& description) {
     return command
         .add_option_function<std::string>(
             name, [&value](const std::string& text) { value = text; }, description)

@@ -50,8 +50,8 @@ bool Reads(std::initializer_list<LateralInput> which, LateralInput input) {
 void AddLateralInputs(CLI::App& command, LateralInputs& inputs,
                       std::initializer_list<LateralInput> which) {
     const LateralTexts start = StartTexts(UnitSystem::Us);
-    const std::string_view starts[] = {start.dc,       start.spacing, start.diameter,
-                                       start.slope,    start.sediment, start.area};
+    const std::string_view starts[] = {start.dc,    start.spacing,  start.diameter,
+                                       start.slope, start.sediment, start.area};
     for (std::size_t i = 0; i < std::size(NumberInputs); ++i) {
         const NumberInput& number = NumberInputs[i];
         if (Reads(which, number.input)) {
@@ -72,10 +72,14 @@ void AddLateralInputs(CLI::App& command, LateralInputs& inputs,
 LateralNumbers ReadLateralInputs(const LateralInputs& inputs, UnitSystem units,
                                  bool windowReading) {
     const LateralTexts start = StartTexts(units);
-    LateralNumbers numbers{std::string(start.dc),       std::string(start.spacing),
-                           std::string(start.diameter), std::string(start.slope),
-                           std::string(start.sediment), std::string(start.area),
-                           std::string(),               std::string(MaterialName(StartMaterial))};
+    LateralNumbers numbers{std::string(start.dc),
+                           std::string(start.spacing),
+                           std::string(start.diameter),
+                           std::string(start.slope),
+                           std::string(start.sediment),
+                           std::string(start.area),
+                           std::string(),
+                           std::string(MaterialName(StartMaterial))};
     for (const NumberInput& number : NumberInputs) {
         if (const std::optional<std::string>& typed = inputs.*number.typed) {
             numbers.*number.read = OptionNumber(number.name, *typed, windowReading);

@@ -16,11 +16,10 @@ CLI::Option* AddChart(CLI::App& command, PictureOptions& pictures, const std::st
 }
 
 CLI::Option* AddReport(CLI::App& command, PictureOptions& pictures, const std::string& whose) {
-    CLI::Option* report =
-        AddText(command, "--report", pictures.report,
-                "Also write the one-page design report of " + whose +
-                    " into FILE (.pdf, .svg or .png)")
-            ->type_name("FILE");
+    CLI::Option* report = AddText(command, "--report", pictures.report,
+                                  "Also write the one-page design report of " + whose +
+                                      " into FILE (.pdf, .svg or .png)")
+                              ->type_name("FILE");
     AddText(command, "--paper", pictures.paper, "Paper of the report")
         ->type_name("TEXT:{letter,a4}")
         ->default_str("letter")

@@ -23,7 +23,7 @@ struct NetworkFileCommand {
         CommonOptions common;
         std::string file; // "-" for standard input
         CsvReading reading;
-        LateralInputs inputs; // dc, sediment, material, n
+        LateralInputs inputs;                 // dc, sediment, material, n
         std::optional<std::string> diameters; // the standard sizing list
         std::optional<std::string> minVelocity;
         std::optional<std::string> bill;

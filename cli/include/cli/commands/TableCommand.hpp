@@ -20,7 +20,7 @@ namespace drainage::cli {
 struct TableCommand {
     struct Options {
         CommonOptions common;
-        LateralInputs inputs; // dc, spacing, sediment, material, n
+        LateralInputs inputs;                 // dc, spacing, sediment, material, n
         std::optional<std::string> diameters; // the standard ones in the units
         std::optional<std::string> slopes;
         std::string format = "text";

@@ -30,8 +30,8 @@ void AddCommonOptions(CLI::App& command, CommonOptions& options, bool windowRead
 UnitSystem Units(const CommonOptions& options);
 
 // Adds an option that holds a text, empty until it is given.
-CLI::Option* AddText(CLI::App& command, const std::string& name,
-                     std::optional<std::string>& value, const std::string& description);
+CLI::Option* AddText(CLI::App& command, const std::string& name, std::optional<std::string>& value,
+                     const std::string& description);
 
 // Runs `answer` into standard output, or with --output into a file that is
 // put in place only once the answer is whole.

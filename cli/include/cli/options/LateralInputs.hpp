@@ -44,8 +44,7 @@ struct LateralNumbers {
     std::string dc, spacing, diameter, slope, sediment, area, n;
     std::string material; // as typed, or the start material's name
 };
-LateralNumbers ReadLateralInputs(const LateralInputs& inputs, UnitSystem units,
-                                 bool windowReading);
+LateralNumbers ReadLateralInputs(const LateralInputs& inputs, UnitSystem units, bool windowReading);
 
 // The texts of one lateral from its numbers.
 LateralTexts TextsOf(const LateralNumbers& numbers);

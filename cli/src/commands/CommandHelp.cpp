@@ -9,6 +9,7 @@ CLI::App* AddCommand(CLI::App& program, const std::string& name, const std::stri
     CLI::App* command = program.add_subcommand(name, description);
     command->set_help_flag("-h,--help", "Print this help and exit");
     command->footer(footer);
+    command->group("Commands");
     return command;
 }
 

@@ -101,7 +101,7 @@ struct Reading {
     bool withLateral = false;
 };
 
-// The options that go together with --drain-spacing, read into the soil.
+// The options of the spacing from the soil, read into the soil.
 Reading Read(const DrainSpacingArguments& a, const DrainSpacingRequest& request) {
     const bool ellipse = a.method == "ellipse";
     if (ellipse) {
@@ -117,7 +117,7 @@ Reading Read(const DrainSpacingArguments& a, const DrainSpacingRequest& request)
                              "restrictive layer below the surface (feet)");
         }
     } else if (!a.drainRadius) {
-        throw UsageError("--drain-spacing needs --drain-radius, the drain's effective radius "
+        throw UsageError("spacing needs --drain-radius, the drain's effective radius "
                          "(inches): for corrugated tubing it is far smaller than half the bore, "
                          "so it is never guessed");
     }
@@ -125,7 +125,7 @@ Reading Read(const DrainSpacingArguments& a, const DrainSpacingRequest& request)
         {"--k", &a.k}, {"--drain-depth", &a.drainDepth}, {"--water-table", &a.waterTable}};
     for (const auto& [option, value] : needed) {
         if (!*value) {
-            throw UsageError(std::string("--drain-spacing needs ") + option);
+            throw UsageError(std::string("spacing needs ") + option);
         }
     }
     const LateralInputs& given = request.given;
@@ -134,7 +134,7 @@ Reading Read(const DrainSpacingArguments& a, const DrainSpacingRequest& request)
         r.spacing = UsFigure(request, Quantity::Length,
                              NumberOption("--spacing", std::string(request.lateral.spacing)));
     } else if (!given.dc) {
-        throw UsageError("--drain-spacing needs --dc, the drainage coefficient (inch/day), "
+        throw UsageError("spacing needs --dc, the drainage coefficient (inch/day), "
                          "or --spacing, a planned spacing to check");
     }
     if (given.dc) {
@@ -145,7 +145,7 @@ Reading Read(const DrainSpacingArguments& a, const DrainSpacingRequest& request)
         r.withLateral = r.withLateral || (given.*option).has_value();
     }
     if (request.details && !r.withLateral) {
-        throw UsageError("--details with --drain-spacing needs one of the pipe's inputs "
+        throw UsageError("--details with spacing needs one of the pipe's inputs "
                          "(--diameter, --slope, --material, --sediment, --area)");
     }
     DrainedSoil& soil = r.soil;

@@ -31,13 +31,16 @@ BatchOutcome Dispatch(const std::vector<std::string>& typed, Streams& streams) {
     program.set_help_flag("-h,--help", "Print this help and exit");
     program.footer(ProgramFooter);
     program.require_subcommand(0, 1);
-    program.get_formatter()->label("SUBCOMMAND", "COMMAND");
-    program.get_formatter()->label("Subcommands", "Commands");
     const std::vector<std::unique_ptr<Command>> commands = AllCommands();
     std::vector<CLI::App*> parsers;
     for (const std::unique_ptr<Command>& command : commands) {
         parsers.push_back(command->Register(program));
     }
+    // The list of commands in a narrower first column than their options.
+    auto formatter = std::make_shared<CLI::Formatter>();
+    formatter->label("SUBCOMMAND", "COMMAND");
+    formatter->column_width(14);
+    program.formatter(formatter);
     CheckArguments(typed, program);
     const std::vector<std::string> arguments = InCommandForm(typed);
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());

@@ -200,11 +200,11 @@ TEST(DrainSpacing, AMalformedCommandLineGetsStatusTwo) {
     };
     const Case cases[] = {
         {Field({"--dc", "0.375"}),
-         "drainage-laterals-cli: --drain-spacing needs --drain-radius, the drain's effective "
+         "drainage-laterals-cli: spacing needs --drain-radius, the drain's effective "
          "radius (inches): for corrugated tubing it is far smaller than half the bore, so it "
          "is never guessed"},
         {Field({"--drain-radius", "0.2"}),
-         "drainage-laterals-cli: --drain-spacing needs --dc, the drainage coefficient "
+         "drainage-laterals-cli: spacing needs --dc, the drainage coefficient "
          "(inch/day), or --spacing, a planned spacing to check"},
         {Field({"--dc", "0.375", "--method", "ellipse", "--k-below", "2"}),
          "drainage-laterals-cli: --k-below does not apply to --method ellipse, which has one K "
@@ -234,7 +234,7 @@ TEST(DrainSpacing, AMalformedCommandLineGetsStatusTwo) {
          "drainage-laterals-cli: --drain-radius: \"\" is not a number"},
         {{"--drain-spacing", "--drain-depth", "3.5", "--water-table", "1", "--dc", "0.375",
           "--drain-radius", "0.2"},
-         "drainage-laterals-cli: --drain-spacing needs --k"},
+         "drainage-laterals-cli: spacing needs --k"},
         // The soil's options belong to the spacing alone.
         {{"--k", "1", "--dc", "0.375"},
          "drainage-laterals-cli: lateral has no option --k; did you mean --n?"},
@@ -242,7 +242,7 @@ TEST(DrainSpacing, AMalformedCommandLineGetsStatusTwo) {
         {Field(Joined(Design, {"--table"})),
          "drainage-laterals-cli: spacing has no option --table"},
         {Field(Joined(Design, {"--details"})),
-         "drainage-laterals-cli: --details with --drain-spacing needs one of the pipe's inputs "
+         "drainage-laterals-cli: --details with spacing needs one of the pipe's inputs "
          "(--diameter, --slope, --material, --sediment, --area)"},
     };
     for (const Case& c : cases) {

@@ -3,10 +3,9 @@
 namespace drainage::cli {
 
 CLI::App* CheckCommand::Register(CLI::App& program, Options& options) {
-    return PipeQuestionCommand::Register(
-        program, options, "check",
-        "The share of capacity a planned pipe of --diameter at --slope uses",
-        R"(Examples:
+    return PipeQuestionCommand::Register(program, options, "check",
+                                         "The share of capacity a planned pipe uses",
+                                         R"(Examples:
   drainage-laterals-cli check --diameter 4 --slope 0.1 --length 1300
   drainage-laterals-cli check --diameter 4 --slope 0.1 --length 1300 --report check.pdf
 )");

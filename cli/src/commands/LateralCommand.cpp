@@ -60,10 +60,8 @@ BatchOutcome Batch(const LateralCommand::Options& o, Streams& streams, OutputBuf
 } // namespace
 
 CLI::App* LateralCommand::Register(CLI::App& program, Options& o) {
-    CLI::App* command = AddCommand(program, "lateral",
-                                   "The longest lateral its pipe carries and the length the area "
-                                   "needs; with --csv, every row of a sheet",
-                                   Examples);
+    CLI::App* command = AddCommand(
+        program, "lateral", "One lateral's lengths; with --csv, every row of a sheet", Examples);
     AddLateralInputs(*command, o.inputs, AllLateralInputs);
     command->add_flag("--details", o.details,
                       "Add the n used, open flow area, capacity, velocity, acres per lateral "

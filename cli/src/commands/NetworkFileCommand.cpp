@@ -77,9 +77,7 @@ BatchOutcome Network(const NetworkFileCommand::Options& o, Streams& streams, Out
 
 CLI::App* NetworkFileCommand::Register(CLI::App& program, Options& o) {
     CLI::App* command = AddCommand(
-        program, "network",
-        "A system of laterals, submains and mains, one pipe run a row: each run sized or checked",
-        Examples);
+        program, "network", "A system of pipe runs sized or checked, its bill and chart", Examples);
     command->add_option("FILE", o.file, "The CSV file of pipe runs (\"-\" for standard input)")
         ->required();
     AddLateralInputs(

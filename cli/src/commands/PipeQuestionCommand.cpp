@@ -44,12 +44,15 @@ CLI::App* PipeQuestionCommand::Register(CLI::App& program, PipeQuestionOptions& 
                                         const std::string& examples) {
     CLI::App* command = AddCommand(program, name, description, examples);
     const PipeQuestion question = o.question;
-    AddLateralInputs(
-        *command, o.inputs,
-        {LateralInput::Dc, LateralInput::Spacing, LateralInput::Area,
-         question == PipeQuestion::Size ? LateralInput::Slope : LateralInput::Diameter,
-         question == PipeQuestion::Check ? LateralInput::Slope : LateralInput::Sediment,
-         LateralInput::Sediment, LateralInput::Material, LateralInput::N});
+    // Size chooses the diameter and min-slope finds the grade: neither reads
+    // what it answers.
+    const bool diameter = question != PipeQuestion::Size;
+    const bool slope = question != PipeQuestion::MinSlope;
+    AddLateralInputs(*command, o.inputs,
+                     {LateralInput::Dc, LateralInput::Spacing, LateralInput::Area,
+                      diameter ? LateralInput::Diameter : LateralInput::Dc,
+                      slope ? LateralInput::Slope : LateralInput::Dc, LateralInput::Sediment,
+                      LateralInput::Material, LateralInput::N});
     CLI::Option* length =
         AddText(*command, "--length", o.length, "Length of a lateral (feet; m with --units si)")
             ->type_name("FT");

@@ -41,10 +41,9 @@ BatchOutcome Batch(const SpacingCommand::Options& o, const LateralNumbers& numbe
 } // namespace
 
 CLI::App* SpacingCommand::Register(CLI::App& program, Options& o) {
-    CLI::App* command = AddCommand(
-        program, "spacing",
-        "The laterals' spacing from the soil; with --spacing, the rate a planned one achieves",
-        Examples);
+    CLI::App* command =
+        AddCommand(program, "spacing",
+                   "The laterals' spacing from the soil; with --csv, a field a row", Examples);
     AddDrainSpacingOptions(*command, o.soil);
     AddLateralInputs(*command, o.inputs, AllLateralInputs);
     CLI::Option* format = command->add_option("--format", o.format, "Aligned text or CSV")

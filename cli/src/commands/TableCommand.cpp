@@ -52,9 +52,8 @@ int Table(const TableCommand::Options& o, OutputBuffer& out, std::ostream& error
 } // namespace
 
 CLI::App* TableCommand::Register(CLI::App& program, Options& o) {
-    CLI::App* command =
-        AddCommand(program, "table",
-                   "The design table: the maximum length of each diameter at each slope", Examples);
+    CLI::App* command = AddCommand(
+        program, "table", "The design table: each diameter's length at each slope", Examples);
     AddLateralInputs(*command, o.inputs,
                      {LateralInput::Dc, LateralInput::Spacing, LateralInput::Sediment,
                       LateralInput::Material, LateralInput::N});

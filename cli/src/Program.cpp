@@ -9,6 +9,7 @@
 #include "cli/UsageError.hpp"
 #include "cli/UsageSuggestion.hpp"
 #include "cli/commands/Command.hpp"
+#include "cli/commands/CommandHelp.hpp"
 #include "drainage/ProgramInfo.hpp"
 
 #include <CLI/CLI.hpp>
@@ -37,10 +38,7 @@ BatchOutcome Dispatch(const std::vector<std::string>& typed, Streams& streams) {
         parsers.push_back(command->Register(program));
     }
     // The list of commands in a narrower first column than their options.
-    auto formatter = std::make_shared<CLI::Formatter>();
-    formatter->label("SUBCOMMAND", "COMMAND");
-    formatter->column_width(14);
-    program.formatter(formatter);
+    program.formatter(HelpLayout(14));
     CheckArguments(typed, program);
     const std::vector<std::string> arguments = InCommandForm(typed);
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());

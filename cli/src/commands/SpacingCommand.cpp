@@ -46,6 +46,14 @@ CLI::App* SpacingCommand::Register(CLI::App& program, Options& o) {
                    "The laterals' spacing from the soil; with --csv, a field a row", Examples);
     AddDrainSpacingOptions(*command, o.soil);
     AddLateralInputs(*command, o.inputs, AllLateralInputs);
+    // Here the spacing is the answer, or a planned one to check; the rate is
+    // the soil's, given or asked.
+    command->get_option("--spacing")
+        ->default_str("")
+        ->description("A planned spacing to check (feet; m with --units si)");
+    command->get_option("--dc")->default_str("")->description(
+        "Drainage rate, the drainage coefficient (inch/day; mm/day with --units "
+        "si)");
     CLI::Option* format = command->add_option("--format", o.format, "Aligned text or CSV")
                               ->transform(CLI::IsMember({"text", "csv"}, CLI::ignore_case))
                               ->capture_default_str();

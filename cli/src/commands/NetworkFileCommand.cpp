@@ -99,12 +99,13 @@ CLI::App* NetworkFileCommand::Register(CLI::App& program, Options& o) {
 }
 
 BatchOutcome NetworkFileCommand::Run(const Options& o, Streams& streams) {
-    if (o.pictures.chart && Units(o.common) == UnitSystem::Si) {
-        throw UsageError("--chart cannot be given with network and --units si: the network's "
-                         "chart is drawn in US units only");
-    }
-    return WithOutput(o.common, streams,
-                      [&](OutputBuffer& out) { return Network(o, streams, out); });
+    return WithOutput(o.common, streams, [&](OutputBuffer& out) {
+        if (o.pictures.chart && Units(o.common) == UnitSystem::Si) {
+            throw UsageError("--chart cannot be given with network and --units si: the "
+                             "network's chart is drawn in US units only");
+        }
+        return Network(o, streams, out);
+    });
 }
 
 } // namespace drainage::cli

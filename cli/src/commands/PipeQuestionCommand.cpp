@@ -78,9 +78,9 @@ CLI::App* PipeQuestionCommand::Register(CLI::App& program, PipeQuestionOptions& 
 }
 
 BatchOutcome PipeQuestionCommand::Run(const PipeQuestionOptions& o, Streams& streams) {
-    CheckNeeds(o);
-    const bool a4 = o.pictures.report && A4Paper(o.pictures);
     return WithOutput(o.common, streams, [&](OutputBuffer& out) {
+        CheckNeeds(o);
+        const bool a4 = o.pictures.report && A4Paper(o.pictures);
         const UnitSystem units = Units(o.common);
         const bool windowReading = o.common.windowReading;
         const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, windowReading);

@@ -1,5 +1,6 @@
 #include "UsageCase.hpp"
 
+#include "cli/OldForms.hpp"
 #include "cli/UsageError.hpp"
 #include "cli/commands/CheckCommand.hpp"
 #include "cli/commands/LateralCommand.hpp"
@@ -78,6 +79,36 @@ TEST(CommandLine, EachCommandFillsItsOptions) {
     EXPECT_EQ(spacing.soil.barrierDepth, "10");
     EXPECT_FALSE(spacing.soil.kBelow);
     EXPECT_EQ(spacing.inputs.dc, "0.375");
+}
+
+// The earlier forms, in which a flag chose the question, as the command each
+// stands for; a command line naming its command stays as it is.
+TEST(CommandLine, TheEarlierFormsReadAsCommands) {
+    using Arguments = std::vector<std::string>;
+    const std::pair<Arguments, Arguments> cases[] = {
+        {{}, {"lateral"}},
+        {{"--dc", "0.5"}, {"lateral", "--dc", "0.5"}},
+        {{"--csv", "in.csv", "--details"}, {"lateral", "--csv", "in.csv", "--details"}},
+        {{"--units", "si", "--table"}, {"table", "--units", "si"}},
+        {{"--area", "20", "--size", "--slope", "0.1"}, {"size", "--area", "20", "--slope", "0.1"}},
+        {{"--network", "f.csv", "--bill", "b.csv"}, {"network", "f.csv", "--bill", "b.csv"}},
+        {{"--network=f.csv"}, {"network", "f.csv"}},
+        {{"--network"}, {"network"}},
+        // The spacing's batch keeps its file; the batch goes before the others.
+        {{"--csv", "-", "--drain-spacing", "--k", "1"}, {"spacing", "--csv", "-", "--k", "1"}},
+        {{"--table", "--csv", "-"}, {"lateral", "--table", "--csv", "-"}},
+        // The program's own options, and a command named.
+        {{"--help"}, {"--help"}},
+        {{"--version"}, {"--version"}},
+        {{"size", "--area", "1"}, {"size", "--area", "1"}},
+        {{"sise"}, {"sise"}},
+        // After "--" nothing is an option.
+        {{"--dc", "1", "--", "--table"}, {"lateral", "--dc", "1", "--", "--table"}},
+    };
+    for (const auto& [earlier, command] : cases) {
+        EXPECT_EQ(drainage::cli::InCommandForm(earlier), command)
+            << (earlier.empty() ? std::string("(none)") : earlier[0]);
+    }
 }
 
 std::string Message(const std::string& text) {

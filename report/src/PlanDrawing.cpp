@@ -141,10 +141,22 @@ void DrawIds(QPainter& painter, const PlanModel& plan, const PageMapping& map) {
                 continue;
             }
             lines.push_back(&line);
+            const QString id = ToQString(line.id);
+            const double halfWidth = metrics.horizontalAdvance(id) / 2 + 2;
+            const double halfHeight = metrics.height() / 2 + 1;
             if (main) {
-                // A main run's id above its middle.
-                const QPointF middle = (map(line.points.front()) + map(line.points.back())) / 2;
-                places.push_back(middle - QPointF(0, metrics.height() / 2 + 1));
+                // A main run's id beside its middle, above it or to its left.
+                const QPointF from = map(line.points.front());
+                const QPointF to = map(line.points.back());
+                const QPointF along = to - from;
+                const double length = std::hypot(along.x(), along.y());
+                QPointF side =
+                    length > 0 ? QPointF(along.y(), -along.x()) / length : QPointF(0, -1);
+                if (side.y() > 0 || (side.y() == 0 && side.x() > 0)) {
+                    side = -side;
+                }
+                places.push_back((from + to) / 2 + side * (std::fabs(side.x()) * halfWidth +
+                                                           std::fabs(side.y()) * halfHeight));
                 continue;
             }
             // A lateral's id just past its far end, along it.

@@ -87,12 +87,13 @@ import sys
 from osgeo import ogr, osr
 reference = osr.SpatialReference()
 reference.ImportFromEPSG(32615)
-layer = ogr.GetDriverByName("GeoJSON").CreateDataSource(sys.argv[1]).CreateLayer(
-    "field", reference, ogr.wkbPolygon)
+dataset = ogr.GetDriverByName("GeoJSON").CreateDataSource(sys.argv[1])
+layer = dataset.CreateLayer("field", reference, ogr.wkbPolygon)
 feature = ogr.Feature(layer.GetLayerDefn())
 feature.SetGeometry(ogr.CreateGeometryFromWkt(
     "POLYGON ((500000 4500000, 500400 4500000, 500400 4500400, 500000 4500400, 500000 4500000))"))
 layer.CreateFeature(feature)
+dataset = None
 PYTHON
 laterals=$(timeout 60 /usr/bin/drainage-laterals-cli layout "$field/field.geojson" --main-edge south \
     --spacing 40 --slope 0.1 --units si | grep -c '^L[0-9]*,M[0-9]*,400,40,0.1,ok,' || true)

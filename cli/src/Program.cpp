@@ -561,7 +561,9 @@ int RunTable(const Arguments& a, Material material, OutputBuffer& out, std::ostr
     request.units = Units(a);
     const bool allWorkedOut = WriteDesignTable(request, out);
     if (!a.chart.empty()) {
-        if (const int status = WriteTableChart(request, a.chart, errors); status != Done) {
+        if (const int status =
+                WriteTableChart(request, a.chart, MatchesName(a.paper, "a4"), errors);
+            status != Done) {
             return status;
         }
     }
@@ -609,11 +611,6 @@ int RunPipeQuestion(const Arguments& a, Material material, const CLI::App& app, 
     }
     request.csv = a.format == "csv";
     request.units = Units(a);
-    if (!a.report.empty() && Units(a) == UnitSystem::Si) {
-        throw UsageError("--report cannot be given with " +
-                         std::string(a.sizing.size ? "--size" : "--check") +
-                         " and --units si: the report of a pipe is written in US units only");
-    }
     const int status = RunPipeSizing(request, out, errors);
     if (status == Done && !a.report.empty()) {
         return WritePipeReport(request, a.report, MatchesName(a.paper, "a4"), errors);
@@ -623,10 +620,6 @@ int RunPipeQuestion(const Arguments& a, Material material, const CLI::App& app, 
 
 BatchOutcome RunNetworkFile(const Arguments& a, Material material, const CLI::App& app,
                             ByteSource& standardInput, OutputBuffer& out, std::ostream& errors) {
-    if (!a.chart.empty() && Units(a) == UnitSystem::Si) {
-        throw UsageError("--chart cannot be given with --network and --units si: the network's "
-                         "chart is drawn in US units only");
-    }
     NetworkRequest request;
     request.settings = ReadingSettings(a);
     request.dc = a.dc;
@@ -660,7 +653,8 @@ BatchOutcome RunNetworkFile(const Arguments& a, Material material, const CLI::Ap
         billFile.Commit();
     }
     if (withChart && outcome.complete) {
-        if (const int status = WriteNetworkChart(request, points, a.chart, errors);
+        if (const int status =
+                WriteNetworkChart(request, points, a.chart, MatchesName(a.paper, "a4"), errors);
             status != Done) {
             return {status, true};
         }

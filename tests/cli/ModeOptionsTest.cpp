@@ -71,13 +71,6 @@ TEST(ModeOptions, AnOptionTheModeDoesNotReadIsRefusedNamingBoth) {
         {With(Check, {"--bill", "bill.csv"}), Message("--bill cannot be given with --check")},
         {With(MinSlope, {"--report", "report.pdf"}),
          Message("--report cannot be given with --min-slope, which draws no picture")},
-        // The network's chart and a pipe's report are drawn in US units only.
-        {With(Network, {"--units", "si", "--chart", "chart.png"}),
-         Message("--chart cannot be given with --network and --units si: the network's chart "
-                 "is drawn in US units only")},
-        {With(Size, {"--units", "si", "--report", "size.pdf"}),
-         Message("--report cannot be given with --size and --units si: the report of a pipe is "
-                 "written in US units only")},
         // The batch and the table.
         {With(Batch, {"--chart", "chart.pdf"}), Message("--chart cannot be given with --csv")},
         {With(Batch, {"--format", "csv"}), Message("--format cannot be given with --csv")},

@@ -2,11 +2,16 @@
 
 #include "report/ReportLibrary.hpp"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
 #include <limits.h>
 #include <unistd.h>
+#endif
 
 #include <array>
+#include <filesystem>
 
 namespace drainage::report {
 
@@ -14,6 +19,12 @@ namespace {
 
 // The folder this program was started from, with its closing slash.
 std::string ProgramFolder() {
+#ifdef _WIN32
+    std::array<char, MAX_PATH> path{};
+    const DWORD length = ::GetModuleFileNameA(nullptr, path.data(), MAX_PATH);
+    std::string folder(path.data(), length);
+    return folder.substr(0, folder.find_last_of("/\\") + 1);
+#else
     std::array<char, PATH_MAX> path{};
     const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
     if (length <= 0) {
@@ -21,6 +32,27 @@ std::string ProgramFolder() {
     }
     std::string folder(path.data(), static_cast<std::size_t>(length));
     return folder.substr(0, folder.rfind('/') + 1);
+#endif
+}
+
+// The module's entry, or null with the reason in `failure`.
+void* EntryOf(const std::string& place, std::string& failure) {
+#ifdef _WIN32
+    HMODULE file = ::LoadLibraryA(place.c_str());
+    if (file == nullptr) {
+        failure = place + " cannot be loaded";
+        return nullptr;
+    }
+    return reinterpret_cast<void*>(::GetProcAddress(file, DRAINAGE_REPORT_LIBRARY_ENTRY));
+#else
+    void* file = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (file == nullptr) {
+        const char* why = ::dlerror();
+        failure = why != nullptr ? why : place + " cannot be loaded";
+        return nullptr;
+    }
+    return ::dlsym(file, DRAINAGE_REPORT_LIBRARY_ENTRY);
+#endif
 }
 
 } // namespace
@@ -33,18 +65,19 @@ std::vector<std::string> InstalledReportPlaces() {
 
 ReportLibrary* LoadReportLibrary(const std::vector<std::string>& places, std::string& failure) {
     for (const std::string& place : places) {
-        if (::access(place.c_str(), F_OK) != 0) {
+        std::error_code unknown;
+        if (!std::filesystem::exists(place, unknown)) {
             continue;
         }
-        void* file = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (file == nullptr) {
-            const char* why = ::dlerror();
-            failure = why != nullptr ? why : place + " cannot be loaded";
+        // Kept loaded to the end: Qt does not expect to be unloaded.
+        failure.clear();
+        void* entry = EntryOf(place, failure);
+        if (!failure.empty()) {
             return nullptr;
         }
-        const auto entry =
-            reinterpret_cast<ReportLibraryEntry>(::dlsym(file, DRAINAGE_REPORT_LIBRARY_ENTRY));
-        ReportLibrary* library = entry != nullptr ? entry(ReportLibraryVersion) : nullptr;
+        ReportLibrary* library =
+            entry != nullptr ? reinterpret_cast<ReportLibraryEntry>(entry)(ReportLibraryVersion)
+                             : nullptr;
         if (library == nullptr) {
             failure = place + " is of another version of this program";
         }

@@ -4,6 +4,7 @@
 #include "report/PageText.hpp"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -390,11 +391,22 @@ void DesignChart::DrawLabels(QPainter& painter) const {
             placement.Block(BoxOf(Around(Position(point), MarkerRadius + 0.5)));
         }
     }
+    // Points at one place (runs of two diameters at one grade and flow) stand
+    // side by side, so that none hides another.
+    std::vector<QPointF> drawnAt;
     for (const ChartMark& point : model_.points) {
+        const QPointF at = Plottable(point.at) ? Position(point.at) : QPointF();
+        const auto beside = std::count_if(drawnAt.begin(), drawnAt.end(), [&at](const QPointF& p) {
+            return QLineF(p, at).length() < 2 * PointRadius;
+        });
+        drawnAt.push_back(at + QPointF(static_cast<double>(beside) * (2 * PointRadius + 1.5), 0));
+    }
+    for (std::size_t i = 0; i < model_.points.size(); ++i) {
+        const ChartMark& point = model_.points[i];
         if (!Plottable(point.at)) {
             continue;
         }
-        const QPointF at = Position(point.at);
+        const QPointF at = drawnAt[i];
         placement.Block(BoxOf(Around(at, point.slow ? SlowRingRadius + 0.5 : PointRadius + 1)));
         if (point.slow) {
             painter.setBrush(Qt::NoBrush);
@@ -426,11 +438,12 @@ void DesignChart::DrawLabels(QPainter& painter) const {
         DrawLabel(painter, placed, at, label, MarkColour(), true);
     }
     painter.setFont(PageFont(7));
-    for (const ChartMark& point : model_.points) {
+    for (std::size_t i = 0; i < model_.points.size(); ++i) {
+        const ChartMark& point = model_.points[i];
         if (!Plottable(point.at) || point.label.empty()) {
             continue;
         }
-        const QPointF at = Position(point.at);
+        const QPointF at = drawnAt[i];
         const QString label = Fitted(painter, ToQString(point.label), plot_.width() / 3);
         const double width = QFontMetricsF(painter.font()).horizontalAdvance(label) + 2;
         const PlacedLabel placed = placement.Place(at.x(), at.y(), width, LabelHeight,

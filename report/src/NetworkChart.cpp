@@ -4,7 +4,7 @@
 #include "core/NumericText.hpp"
 #include "core/PipeSizing.hpp"
 #include "core/Sediment.hpp"
-#include "report/SheetFigures.hpp"
+#include "core/SheetFigures.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -88,8 +88,8 @@ ChartModel NetworkChart(const NetworkDesign& network) {
     std::map<double, std::size_t> lineOf;
     for (const double diameter : diameters) {
         ChartSeries series;
-        series.label = DiameterText(diameter, network.units) + ", n " +
-                       SignificantFigure(ManningN(pipe, diameter));
+        series.label =
+            DiameterText(diameter, network.units) + ", n " + FourFigures(ManningN(pipe, diameter));
         for (const double grade : grades) {
             pipe.slope = grade;
             try {

@@ -3,9 +3,9 @@
 #include "core/CalculationFailure.hpp"
 #include "core/NumericText.hpp"
 #include "core/Sediment.hpp"
+#include "core/SheetFigures.hpp"
 #include "report/NetworkChart.hpp"
 #include "report/ReportContent.hpp"
-#include "report/SheetFigures.hpp"
 
 #include <algorithm>
 #include <string>
@@ -64,7 +64,7 @@ std::string DrainedArea(const PipeQuestionTexts& texts) {
                             ? TextToNumber(*texts.length) * TextToNumber(texts.spacing) /
                                   (Metric(texts) ? SquareMetresPerHectare : SquareFeetPerAcre)
                             : TextToNumber(*texts.area);
-    return HundredthFigure(area);
+    return Hundredths(area);
 }
 
 std::vector<LabelledValue> Inputs(const PipeQuestionTexts& texts, const std::string& sediment) {
@@ -127,8 +127,7 @@ std::optional<ReportModel> PipeReport(const PipeQuestionTexts& texts, std::strin
     }
     report.details = {
         {metric ? std::string(MetricFlowAreaLabel) : std::string(FlowAreaLabel),
-         SignificantFigure(metric ? answer.pipe.A * SquareCentimetresPerSquareFoot
-                                  : answer.pipe.A)},
+         FourFigures(metric ? answer.pipe.A * SquareCentimetresPerSquareFoot : answer.pipe.A)},
         {Label(texts, DrainedAreaLabel, MetricDrainedAreaLabel), DrainedArea(texts)},
     };
     report.rounding = FlowSentence;
@@ -154,7 +153,7 @@ std::optional<ReportModel> PipeReport(const PipeQuestionTexts& texts, std::strin
         "Flowing full above " + sediment + " % sediment; the design at its grade and design flow";
     const double flow = metric ? ToMetric(Quantity::Flow, answer.designFlow) : answer.designFlow;
     report.chart.mark = ChartMark{{TextToNumber(texts.slope), flow},
-                                  "This design: " + SignificantFigure(flow) +
+                                  "This design: " + FourFigures(flow) +
                                       (metric ? " L/s at " : " ft³/s at ") + texts.slope + " %",
                                   std::nullopt,
                                   false};

@@ -4,8 +4,8 @@
 #include "core/LateralDetails.hpp"
 #include "core/NumericText.hpp"
 #include "core/Sediment.hpp"
+#include "core/SheetFigures.hpp"
 #include "drainage/ProgramInfo.hpp"
-#include "report/SheetFigures.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -139,9 +139,8 @@ ChartModel DesignTableChart(const TableDesign& table) {
         const std::string inches =
             Metric(table.units) ? UsText(Quantity::Diameter, diameter) : diameter;
         ChartSeries series;
-        series.label =
-            diameter + std::string(DiameterUnit(table.units)) + ", n " +
-            SignificantFigure(TextToNumber(RoughnessText(table.material, inches, table.n)));
+        series.label = diameter + std::string(DiameterUnit(table.units)) + ", n " +
+                       FourFigures(TextToNumber(RoughnessText(table.material, inches, table.n)));
         for (const std::string& slope : table.slopes) {
             cell.texts.slope = slope;
             const LateralResult result = Calculated(cell);
@@ -188,7 +187,7 @@ std::optional<ReportModel> DesignReport(const LateralDesign& design, std::string
         {std::string(metric ? MetricRequiredLengthLabel : RequiredLengthLabel),
          *result.requiredLengthText},
         {std::string(metric ? MetricCapacityLengthLabel : CapacityLengthLabel),
-         TenthFigure(capacityLength)},
+         Tenths(capacityLength)},
     };
     report.details = Details(design, result);
     report.rounding = metric ? MetricRoundingSentence : RoundingSentence;

@@ -1,18 +1,19 @@
-#include "report/SheetFigures.hpp"
+#include "core/SheetFigures.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
-namespace drainage::report {
+namespace drainage {
 
 namespace {
 
 std::string Fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string written(text);
+    std::array<char, 400> text{};
+    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+    std::string written(text.data());
     // No "-0" for a figure that rounds to nothing.
     if (written.front() == '-' && written.find_first_not_of("-0.") == std::string::npos) {
         written.erase(0, 1);
@@ -20,10 +21,7 @@ std::string Fixed(double value, int decimals) {
     return written;
 }
 
-int Decimals(double magnitude) {
-    return std::max(0, 3 - static_cast<int>(std::floor(std::log10(magnitude))));
-}
-
+// The text's number where the whole text is one, finite.
 std::optional<double> Number(std::string_view text) {
     const std::string held(text);
     if (held.empty() || held.find_first_not_of(" +-.0123456789eE") != std::string::npos) {
@@ -39,32 +37,49 @@ std::optional<double> Number(std::string_view text) {
 
 } // namespace
 
-std::string SignificantFigure(double value) {
+std::string FourFigures(double value) {
     if (!std::isfinite(value)) {
         return "-";
     }
     if (value == 0) {
-        return "0.000";
+        return "0";
     }
-    int decimals = Decimals(std::abs(value));
-    // 9.9996 rounds to 10.00, not 10.000: count the figures after rounding.
-    const double rounded = std::abs(std::stod(Fixed(value, decimals)));
-    if (rounded > 0) {
-        decimals = Decimals(rounded);
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    if (exponent >= 3) {
+        // Whole, with the figures past the fourth rounded away.
+        const double unit = std::pow(10.0, exponent - 3);
+        return Fixed(std::round(value / unit) * unit, 0);
     }
-    return Fixed(value, decimals);
+    std::string text = Fixed(value, 3 - exponent);
+    // 9.9996 rounds to 10.000, a figure too many.
+    const double rounded = std::fabs(std::stod(text));
+    if (rounded >= std::pow(10.0, exponent + 1) && 3 - exponent > 0) {
+        text = Fixed(value, 2 - exponent);
+    }
+    return text;
+}
+
+std::string GivenFigure(double value) {
+    std::string text = FourFigures(value);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    return text;
 }
 
 std::string WholeFigure(double value) {
-    return Fixed(value, 0);
+    return std::isfinite(value) ? Fixed(std::round(value), 0) : "-";
 }
 
-std::string TenthFigure(double value) {
-    return Fixed(value, 1);
+std::string Hundredths(double value) {
+    return std::isfinite(value) ? Fixed(value, 2) : "-";
 }
 
-std::string HundredthFigure(double value) {
-    return Fixed(value, 2);
+std::string Tenths(double value) {
+    return std::isfinite(value) ? Fixed(value, 1) : "-";
 }
 
 std::string SheetFigure(std::string_view text, FigureKind kind) {
@@ -74,13 +89,13 @@ std::string SheetFigure(std::string_view text, FigureKind kind) {
     }
     switch (kind) {
     case FigureKind::Significant:
-        return SignificantFigure(*value);
+        return FourFigures(*value);
     case FigureKind::Whole:
         return WholeFigure(*value);
     case FigureKind::Tenth:
-        return TenthFigure(*value);
+        return Tenths(*value);
     case FigureKind::Hundredth:
-        return HundredthFigure(*value);
+        return Hundredths(*value);
     case FigureKind::AsGiven:
         break;
     }
@@ -104,10 +119,13 @@ FigureKind KindOfColumn(std::string_view column) {
     if (has("acres") || has("_ha")) {
         return FigureKind::Hundredth;
     }
+    if (has("slope")) {
+        return FigureKind::AsGiven;
+    }
     if (has("flow") || has("capacity") || has("velocity") || has("pct") || has("n_used")) {
-        return has("slope") ? FigureKind::AsGiven : FigureKind::Significant;
+        return FigureKind::Significant;
     }
     return FigureKind::AsGiven;
 }
 
-} // namespace drainage::report
+} // namespace drainage

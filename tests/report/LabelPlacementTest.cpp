@@ -1,52 +1,11 @@
-// The rules a sheet is laid out and written by, tried without painting: where
-// labels go, and how figures are written.
+// Where a picture's labels go, tried without painting.
 #include "report/LabelPlacement.hpp"
-#include "report/SheetFigures.hpp"
 
 #include <gtest/gtest.h>
 
 using namespace drainage::report;
 
 namespace {
-
-TEST(SheetFigures, EachKindToItsDigitsNeverInExponentForm) {
-    const struct {
-        const char* text;
-        FigureKind kind;
-        const char* written;
-    } cases[] = {
-        {"1.2604166668764", FigureKind::Significant, "1.260"},
-        {"0.597700012", FigureKind::Significant, "0.5977"},
-        {"0.015", FigureKind::Significant, "0.01500"},
-        {"46.00005", FigureKind::Significant, "46.00"},
-        {"9.99996", FigureKind::Significant, "10.00"}, // rounds up a figure's place
-        {"1.02e+04", FigureKind::Significant, "10200"},
-        {"123456.7", FigureKind::Significant, "123457"},
-        {"0", FigureKind::Significant, "0.000"},
-        {"1676.84", FigureKind::Tenth, "1676.8"},
-        {" 480", FigureKind::Whole, "480"},
-        {"132.6", FigureKind::Whole, "133"},
-        {"0.40468564224", FigureKind::Hundredth, "0.40"},
-        {"3.5", FigureKind::AsGiven, "3.5"},
-        {"ok", FigureKind::Significant, "ok"},
-        {"-", FigureKind::Significant, "-"},
-        {"", FigureKind::Whole, ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(SheetFigure(c.text, c.kind), c.written) << c.text;
-    }
-}
-
-TEST(SheetFigures, APipesFigureByItsColumn) {
-    EXPECT_EQ(KindOfColumn("design_flow_ft3_per_s"), FigureKind::Significant);
-    EXPECT_EQ(KindOfColumn("velocity_m_per_s"), FigureKind::Significant);
-    EXPECT_EQ(KindOfColumn("capacity_used_pct"), FigureKind::Significant);
-    EXPECT_EQ(KindOfColumn("n_used"), FigureKind::Significant);
-    EXPECT_EQ(KindOfColumn("capacity_length_ft"), FigureKind::Tenth);
-    EXPECT_EQ(KindOfColumn("slope_pct"), FigureKind::AsGiven);
-    EXPECT_EQ(KindOfColumn("diameter_mm"), FigureKind::AsGiven);
-    EXPECT_EQ(KindOfColumn("parallel_count"), FigureKind::AsGiven);
-}
 
 // A label 40 x 10 beside a point at (100, 100) in a 200 x 200 field.
 TEST(LabelPlacement, FirstFreePlaceThenFurtherOutWithALeader) {

@@ -98,6 +98,8 @@ const PictureCase Cases[] = {
          WriteReport(file, *DesignReport(ThreeInchAtPointOne(), "2027-01-03"), Paper::A4);
      },
      8},
+    {"the start design on A4, its mark among the 4-inch points",
+     [](const QString& file) { WriteReport(file, *DesignReport({}, "2027-01-03"), Paper::A4); }, 8},
     {"the network of two groups of laterals",
      [](const QString& file) { WriteChart(file, NetworkChart(TwoGroups()), Paper::Letter); }, 12},
     {"the main's size report",

@@ -257,6 +257,35 @@ TEST_F(Pictures, SizeReportAndNoneForALevelPipe) {
     EXPECT_FALSE(fs::exists(level));
 }
 
+// Metric units for every picture: a main draining 8 ha at 9.525 mm/day carries
+// 0.009525 m x 80,000 m² / 86,400 s, 8.819 L/s, which 203.2 mm (8 inches) takes
+// at 0.1 %; and the network's chart in L/s and mm.
+TEST_F(Pictures, PipeReportAndNetworkChartInMetricUnits) {
+    const std::string pdf = Path("size-si.pdf");
+    const CliResult sized =
+        RunBinary({"--units", "si", "--size", "--area", "8", "--slope", "0.1", "--report", pdf});
+    EXPECT_EQ(sized.status, 0) << sized.err;
+    const Printed report = Shell(std::string(DRAINAGE_PDFTOTEXT) + " -layout '" + pdf + "' -");
+    for (const char* part :
+         {"Drainage coefficient (mm/day)", "Area (ha)", "8.00", "Inside diameter (mm)", "203.2",
+          "Design flow (L/s)", "8.819", "Capacity flowing full (L/s)",
+          "This design: 8.819 L/s at 0.1 %", "203.2 mm, n 0.01500"}) {
+        EXPECT_NE(report.text.find(part), std::string::npos) << part << "\nin: " << report.text;
+    }
+    const std::string chart = Path("network-si.pdf");
+    const std::string metricField = "id,to,length,spacing,area,slope,diameter\n"
+                                    "L1,M,200,20,,0.2,\n"
+                                    "M,,100,,1,0.15,\n";
+    const CliResult network =
+        RunBinary({"--units", "si", "--network", "-", "--chart", chart}, metricField);
+    EXPECT_EQ(network.status, 0) << network.err;
+    const Printed text = Shell(std::string(DRAINAGE_PDFTOTEXT) + " '" + chart + "' -");
+    for (const char* part : {"Capacity flowing full (L/s)", "76.2 mm, n 0.01500",
+                             "914.4 mm, n 0.02000", "mm/day", "L1", "M"}) {
+        EXPECT_NE(text.text.find(part), std::string::npos) << part << "\nin: " << text.text;
+    }
+}
+
 // The program links no Qt: the pictures' library is loaded only for a picture.
 TEST_F(Pictures, ProgramLinksNoQt) {
     const Printed libraries = Shell(std::string("ldd '") + DRAINAGE_CLI_PROGRAM + "'");

@@ -73,6 +73,33 @@ TEST(NetworkChart, StandardSizingDiametersWhenNoneAreListed) {
     EXPECT_EQ(chart.title.front(), "Pipe capacity: Corrugated plastic tubing");
 }
 
+// Each run stands in its own diameter's line's colour and marker; runs of two
+// diameters at one grade and flow stay apart, and a slow run says so.
+TEST(NetworkChart, EachRunMarkedAsItsDiameterAndASlowRunSoMarked) {
+    NetworkDesign network;
+    network.diameters = {"4", "6"};
+    network.minVelocity = "0.8";
+    network.runs = {{"L1", 0.2, 0.0157, 4, true},
+                    {"L2", 0.2, 0.0157, 4, true},
+                    {"L4", 0.2, 0.0157, 5, true},
+                    {"M", 0.15, 0.11, 6, false}};
+    const ChartModel chart = NetworkChart(network);
+    // 5 inches was given to a run, so it has its line too, in its place.
+    ASSERT_EQ(chart.series.size(), 3u);
+    EXPECT_EQ(chart.series[1].label, "5 in, n 0.01500");
+    ASSERT_EQ(chart.points.size(), 3u);
+    EXPECT_EQ(chart.points[0].label, "L1, L2 (slow)");
+    EXPECT_EQ(chart.points[0].series, 0u);
+    EXPECT_TRUE(chart.points[0].slow);
+    EXPECT_EQ(chart.points[1].label, "L4 (slow)");
+    EXPECT_EQ(chart.points[1].series, 1u);
+    EXPECT_EQ(chart.points[2].label, "M");
+    EXPECT_EQ(chart.points[2].series, 2u);
+    EXPECT_FALSE(chart.points[2].slow);
+    EXPECT_NE(chart.note.find("below the least velocity asked, 0.8 ft/s"), std::string::npos)
+        << chart.note;
+}
+
 // Painted: the line where Manning's equation puts it between two of its
 // points, and a run's point in black at its grade and flow.
 TEST(NetworkChart, LinesAndRunsWhereTheAxesPutThem) {

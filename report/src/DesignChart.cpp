@@ -43,14 +43,21 @@ constexpr std::array<QRgb, 16> Palette = {
     0xbcbd22, 0x000080, 0x006400, 0x800000, 0xb8860b, 0x4b0082, 0x008080, 0x556b2f,
 };
 
-// Dashes in pen widths: solid, dashed, dotted, dash-dot, long dash, dash-dot-dot.
-const std::array<QVector<qreal>, 6> Dashes = {{
+// Dashes in pen widths, each line of a chart of up to twelve its own: solid,
+// dashed, dotted, dash-dot, long dash, dash-dot-dot, and their kin.
+const std::array<QVector<qreal>, 12> Dashes = {{
     {},
     {6, 3},
     {1.5, 2},
     {7, 2.5, 1.5, 2.5},
     {12, 3.5},
     {6, 2, 1.5, 2, 1.5, 2},
+    {3, 3},
+    {12, 3, 3, 3},
+    {9, 2, 1.5, 2, 1.5, 2, 1.5, 2},
+    {4, 1.5},
+    {18, 4},
+    {1.5, 5},
 }};
 
 struct Extent {
@@ -164,7 +171,7 @@ QVector<qreal> DesignChart::SeriesDashes(std::size_t index) {
 }
 
 MarkerShape DesignChart::SeriesMarker(std::size_t index) {
-    // With the dash: no two of the first 36 lines share both.
+    // With the dash: no two of the first 72 lines share both.
     constexpr std::size_t Shapes = 6;
     return static_cast<MarkerShape>((index + index / Dashes.size()) % Shapes);
 }

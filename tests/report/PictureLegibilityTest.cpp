@@ -133,22 +133,33 @@ TEST(PictureLegibility, NoTextOverAnotherNoLabelOverAMarkerNoTwoLinesAlike) {
             }
         }
         EXPECT_EQ(picture.lines.size(), c.lines);
+        // Each line its own colour, and its own dash for black and white.
         std::set<std::string> colours;
+        std::set<std::string> dashes;
         for (const SvgLine& line : picture.lines) {
             EXPECT_TRUE(colours.insert(line.colour.toStdString()).second)
                 << line.colour.toStdString() << " twice";
+            EXPECT_TRUE(dashes.insert(line.dashes.toStdString()).second)
+                << "dash " << line.dashes.toStdString() << " twice";
         }
     }
 }
 
-// In black and white a line is told by its dash and marker: no two of the
-// first 36 share both, and none shares a colour.
+// In black and white a line is told by its dash (each of a chart of up to
+// twelve its own) and its marker: no two of the first 72 share both, and none
+// shares a colour.
 TEST(PictureLegibility, EveryLineHasItsOwnColourAndItsOwnDashAndMarker) {
     std::set<QRgb> colours;
     std::set<std::pair<std::vector<double>, int>> looks;
-    for (std::size_t i = 0; i < 36; ++i) {
+    std::set<std::vector<double>> firstDashes;
+    for (std::size_t i = 0; i < 72; ++i) {
         EXPECT_TRUE(colours.insert(DesignChart::SeriesColour(i).rgb()).second) << i;
         const QVector<qreal> dashes = DesignChart::SeriesDashes(i);
+        if (i < 12) {
+            EXPECT_TRUE(
+                firstDashes.insert(std::vector<double>(dashes.begin(), dashes.end())).second)
+                << i;
+        }
         EXPECT_TRUE(looks
                         .insert({std::vector<double>(dashes.begin(), dashes.end()),
                                  static_cast<int>(DesignChart::SeriesMarker(i))})

@@ -74,8 +74,8 @@ int SaveReport(const std::optional<report::ReportModel>& model, std::string_view
 
 } // namespace
 
-int WriteTableChart(const DesignTableRequest& table, const std::string& file, bool a4,
-                    std::ostream& errors) {
+int WriteTableChart(const DesignTableRequest& table, TableChartKind kind, const std::string& file,
+                    bool a4, std::ostream& errors) {
     report::TableDesign design;
     design.dc = table.dc;
     design.spacing = table.spacing;
@@ -85,7 +85,9 @@ int WriteTableChart(const DesignTableRequest& table, const std::string& file, bo
     design.diameters = table.diameters;
     design.slopes = table.slopes;
     design.units = table.units;
-    return SaveChart(report::DesignTableChart(design), file, a4, errors);
+    return SaveChart(kind == TableChartKind::Area ? report::DrainedAreaChart(design)
+                                                  : report::DesignTableChart(design),
+                     file, a4, errors);
 }
 
 int WriteNetworkChart(const NetworkRequest& network, const std::vector<NetworkRunPoint>& runs,

@@ -1,8 +1,10 @@
 #include "report/ReportContent.hpp"
 
+#include "core/CalculationFailure.hpp"
 #include "core/LateralCalculation.hpp"
 #include "core/LateralDetails.hpp"
 #include "core/NumericText.hpp"
+#include "core/PipeSizing.hpp"
 #include "core/Sediment.hpp"
 #include "core/SheetFigures.hpp"
 #include "drainage/ProgramInfo.hpp"
@@ -146,6 +148,44 @@ ChartModel DesignTableChart(const TableDesign& table) {
             const LateralResult result = Calculated(cell);
             if (!result.failure && result.capacityLength) {
                 series.points.push_back({TextToNumber(slope), *result.capacityLength});
+            }
+        }
+        chart.series.push_back(std::move(series));
+    }
+    return chart;
+}
+
+ChartModel DrainedAreaChart(const TableDesign& table) {
+    const bool metric = Metric(table.units);
+    ChartModel chart;
+    chart.title = {"Area drained at capacity: " + std::string(MaterialCaption(table.material)),
+                   "Drainage coefficient " + table.dc +
+                       (metric ? " mm/day, sediment " : " inch/day, sediment ") +
+                       std::to_string(HeldSediment(table.sediment)) +
+                       " %; each pipe flowing full as a main"};
+    chart.xLabel = "Grade (%)";
+    chart.yLabel = metric ? "Area drained at capacity (ha)" : "Area drained at capacity (acres)";
+    const std::string dc = metric ? UsText(Quantity::DepthPerDay, table.dc) : table.dc;
+    LaidPipe pipe;
+    pipe.material = table.material;
+    pipe.otherN = TextToNumber(table.n.empty() ? OtherRoughnessDefault : table.n);
+    pipe.sediment = HeldSediment(table.sediment);
+    for (const std::string& diameter : table.diameters) {
+        const double inches =
+            TextToNumber(metric ? UsText(Quantity::Diameter, diameter) : diameter);
+        ChartSeries series;
+        series.label = diameter + std::string(DiameterUnit(table.units)) + ", n " +
+                       FourFigures(ManningN(pipe, inches));
+        for (const std::string& slope : table.slopes) {
+            pipe.slope = TextToNumber(slope);
+            try {
+                // The acres whose design flow is the pipe's capacity.
+                const double acres = CapacityOf(pipe, inches).Q /
+                                     MainDesignFlow(static_cast<float>(TextToNumber(dc)), 1);
+                series.points.push_back(
+                    {pipe.slope, metric ? ToMetric(Quantity::Area, acres) : acres});
+            } catch (const CalculationFailure&) {
+                // A pipe or a drainage coefficient that cannot be worked out.
             }
         }
         chart.series.push_back(std::move(series));

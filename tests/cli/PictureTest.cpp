@@ -81,6 +81,22 @@ TEST_F(Pictures, TableChartHasALineForEachDiameter) {
               std::string::npos);
 }
 
+// The guide for mains instead: the acres each pipe drains at capacity; a kind
+// of chart without a chart is refused.
+TEST_F(Pictures, TableChartOfTheAreaMainsDrain) {
+    const std::string pdf = Path("mains.pdf");
+    const CliResult result = RunBinary({"table", "--chart", pdf, "--chart-kind", "area"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const Printed text = Shell(std::string(DRAINAGE_PDFTOTEXT) + " '" + pdf + "' -");
+    for (const char* part : {"Area drained at capacity: Corrugated plastic tubing",
+                             "Area drained at capacity (acres)", "6 in, n 0.01500"}) {
+        EXPECT_NE(text.text.find(part), std::string::npos) << part << "\nin: " << text.text;
+    }
+    const CliResult alone = RunBinary({"table", "--chart-kind", "area"});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_NE(alone.err.find("--chart-kind needs --chart"), std::string::npos) << alone.err;
+}
+
 // A cell that fails leaves a table with the warning and a chart without it.
 TEST_F(Pictures, ChartOfATableWithFailingCellsIsStillDrawn) {
     const std::string png = Path("chart.png");

@@ -127,4 +127,30 @@ TEST(DesignChart, ReportMarksTheDesignOnItsLine) {
     }
 }
 
+// The guide for mains: a full 6-inch pipe of n 0.015 carries 0.15378 ft³/s at
+// 0.1 % (worked by hand from Manning's equation), and an acre at 0.375 inch/day
+// gives 0.375 / 12 / 86,400 x 43,560 = 0.0157552 ft³/s: 9.7605 acres, or
+// 3.9500 ha; at 0.4 % twice that.
+TEST(DesignChart, AreaChartIsTheAcresEachPipeDrainsAsAMain) {
+    TableDesign table;
+    table.diameters = {"4", "6"};
+    table.slopes = {"0.1", "0.4"};
+    const ChartModel acres = DrainedAreaChart(table);
+    EXPECT_EQ(acres.yLabel, "Area drained at capacity (acres)");
+    EXPECT_EQ(acres.title.front(), "Area drained at capacity: Corrugated plastic tubing");
+    ASSERT_EQ(acres.series.size(), 2u);
+    EXPECT_EQ(acres.series[1].label, "6 in, n 0.01500");
+    ASSERT_EQ(acres.series[1].points.size(), 2u);
+    EXPECT_NEAR(acres.series[1].points[0].y, 9.7605, 0.001);
+    EXPECT_NEAR(acres.series[1].points[1].y, 2 * 9.7605, 0.002);
+
+    table.units = UnitSystem::Si;
+    table.dc = "9.525";
+    table.diameters = {"152.4"};
+    const ChartModel hectares = DrainedAreaChart(table);
+    EXPECT_EQ(hectares.yLabel, "Area drained at capacity (ha)");
+    EXPECT_EQ(hectares.series[0].label, "152.4 mm, n 0.01500");
+    EXPECT_NEAR(hectares.series[0].points[0].y, 3.9500, 0.001);
+}
+
 } // namespace

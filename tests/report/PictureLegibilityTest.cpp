@@ -107,6 +107,11 @@ const PictureCase Cases[] = {
          WriteReport(file, *PipeReport(TwentyAcreMain(), "2027-01-03"), Paper::Letter);
      },
      12},
+    {"the guide for mains: the area each pipe drains",
+     [](const QString& file) {
+         WriteChart(file, DrainedAreaChart(StandardTable()), Paper::Letter);
+     },
+     8},
     {"the design chart",
      [](const QString& file) { WriteChart(file, DesignTableChart(StandardTable()), Paper::A4); },
      8},

@@ -16,10 +16,14 @@ namespace drainage::cli {
 // when the file is written; CannotRead, with a message on `errors`, when the
 // library is not installed or the file cannot be written.
 
+// What a table's chart shows: each pipe's capacity as a lateral's length, or
+// as the area a main drains.
+enum class TableChartKind { Length, Area };
+
 // The design chart of a table, in the format the file name ends with, on
 // Letter or A4 paper turned landscape.
-int WriteTableChart(const DesignTableRequest& table, const std::string& file, bool a4,
-                    std::ostream& errors);
+int WriteTableChart(const DesignTableRequest& table, TableChartKind kind, const std::string& file,
+                    bool a4, std::ostream& errors);
 
 // The chart of a network: the capacity of each of its diameters against grade,
 // and each run worked out at its grade and design flow. The request's diameters

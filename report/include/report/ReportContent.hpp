@@ -59,6 +59,12 @@ TableDesign TableOf(const LateralDesign& design, std::vector<std::string> diamet
 // worked out, or whose length is 0, is left out of its line.
 ChartModel DesignTableChart(const TableDesign& table);
 
+// The classic guide for mains: the area each pipe drains at capacity (acres,
+// or ha) at the table's drainage coefficient against grade (%), flowing full
+// above the sediment, one line for each of the table's diameters labelled
+// with it and its n. A cell that cannot be worked out is left out of its line.
+ChartModel DrainedAreaChart(const TableDesign& table);
+
 // The report of one lateral, worked out as Calculate works it out, with its
 // unstepped capacity length, and the chart of its material (the standard
 // diameters and grades and its own, which takes the place of a standard one

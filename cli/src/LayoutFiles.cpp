@@ -4,8 +4,6 @@
 #include "cli/ExitStatus.hpp"
 #include "cli/ModuleEntry.hpp"
 #include "core/NumericText.hpp"
-#include "report/PictureEntry.h"
-#include "report/PlanEntry.h"
 
 #include <array>
 
@@ -109,56 +107,43 @@ std::vector<std::string> LayoutNotes(const DrainageLayout& layout, const std::st
     return notes;
 }
 
-int WriteLayoutPlan(const DrainageLayout& layout, const std::string& title,
-                    const std::vector<std::string>& notes, const std::string& unit,
-                    const std::string& file, std::ostream& errors) {
-    std::string failure;
-    const auto write = reinterpret_cast<DrainageWritePlan>(
-        ModuleEntry(DRAINAGE_PICTURE_LIBRARY, DRAINAGE_PLAN_ENTRY, failure));
-    if (write == nullptr) {
-        if (failure.empty()) {
-            failure = "the report library (" DRAINAGE_PICTURE_LIBRARY ") is not installed, so " +
-                      std::string(CommandName) + " makes no pictures";
+namespace {
+
+std::vector<std::vector<report::PlanPoint>> RingsOf(const DrainageLayoutPoint* points,
+                                                    const size_t* sizes, size_t count) {
+    std::vector<std::vector<report::PlanPoint>> rings;
+    size_t at = 0;
+    for (size_t i = 0; i < count; ++i) {
+        std::vector<report::PlanPoint> ring;
+        for (size_t k = 0; k < sizes[i]; ++k, ++at) {
+            ring.push_back({points[at].x, points[at].y});
         }
-        errors << CommandName << ": " << failure << '\n';
-        return CannotRead;
+        rings.push_back(std::move(ring));
     }
-    // The layout's points and the plan's share one shape: two doubles.
-    static_assert(sizeof(DrainageLayoutPoint) == sizeof(DrainagePlanPoint));
-    const auto points = [](const DrainageLayoutPoint* p) {
-        return reinterpret_cast<const DrainagePlanPoint*>(p);
-    };
-    std::vector<DrainagePlanLine> lines;
+    return rings;
+}
+
+} // namespace
+
+report::PlanModel LayoutPlan(const DrainageLayout& layout, const std::string& title,
+                             const std::vector<std::string>& notes, const std::string& unit) {
+    report::PlanModel plan;
+    plan.title = title;
+    plan.notes = notes;
+    plan.unit = unit;
+    plan.field = RingsOf(layout.fieldPoints, layout.fieldRingSizes, layout.fieldRingCount);
+    plan.excluded =
+        RingsOf(layout.excludedPoints, layout.excludedRingSizes, layout.excludedRingCount);
     for (std::size_t i = 0; i < layout.runCount; ++i) {
         const DrainageLayoutRun& run = layout.runs[i];
-        lines.push_back({run.id, run.lateral != 0 ? 0 : 1, points(run.points), run.pointCount});
+        report::PlanLine line{run.id, run.lateral == 0, {}};
+        for (std::size_t k = 0; k < run.pointCount; ++k) {
+            line.points.push_back({run.points[k].x, run.points[k].y});
+        }
+        plan.lines.push_back(std::move(line));
     }
-    std::vector<const char*> noteTexts;
-    for (const std::string& note : notes) {
-        noteTexts.push_back(note.c_str());
-    }
-    DrainagePlanRequest request{};
-    request.version = DRAINAGE_PLAN_VERSION;
-    request.file = file.c_str();
-    request.title = title.c_str();
-    request.unit = unit.c_str();
-    request.fieldPoints = points(layout.fieldPoints);
-    request.fieldRingSizes = layout.fieldRingSizes;
-    request.fieldRingCount = layout.fieldRingCount;
-    request.excludedPoints = points(layout.excludedPoints);
-    request.excludedRingSizes = layout.excludedRingSizes;
-    request.excludedRingCount = layout.excludedRingCount;
-    request.lines = lines.data();
-    request.lineCount = lines.size();
-    request.outlet = {layout.outlet.x, layout.outlet.y};
-    request.notes = noteTexts.data();
-    request.noteCount = noteTexts.size();
-    std::array<char, 1024> message{};
-    if (write(&request, message.data(), message.size()) != 0) {
-        errors << CommandName << ": " << message.data() << '\n';
-        return CannotRead;
-    }
-    return Done;
+    plan.outlet = {layout.outlet.x, layout.outlet.y};
+    return plan;
 }
 
 } // namespace drainage::cli

@@ -28,11 +28,11 @@ QRectF Extent(const PlanModel& plan) {
     double right = -left;
     double bottom = left;
     double top = -left;
-    const auto take = [&](const QPointF& point) {
-        left = std::min(left, point.x());
-        right = std::max(right, point.x());
-        bottom = std::min(bottom, point.y());
-        top = std::max(top, point.y());
+    const auto take = [&](const PlanPoint& point) {
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        bottom = std::min(bottom, point.y);
+        top = std::max(top, point.y);
     };
     for (const auto& ring : plan.field) {
         std::for_each(ring.begin(), ring.end(), take);
@@ -57,13 +57,13 @@ public:
         origin_ = QPointF(page.center().x() - width * scale_ / 2,
                           page.center().y() + height * scale_ / 2);
     }
-    QPointF operator()(const QPointF& point) const {
-        return {origin_.x() + (point.x() - world_.left()) * scale_,
-                origin_.y() - (point.y() - world_.top()) * scale_};
+    QPointF operator()(const PlanPoint& point) const {
+        return {origin_.x() + (point.x - world_.left()) * scale_,
+                origin_.y() - (point.y - world_.top()) * scale_};
     }
-    QPolygonF operator()(const std::vector<QPointF>& points) const {
+    QPolygonF operator()(const std::vector<PlanPoint>& points) const {
         QPolygonF polygon;
-        for (const QPointF& point : points) {
+        for (const PlanPoint& point : points) {
             polygon << (*this)(point);
         }
         return polygon;
@@ -76,7 +76,7 @@ private:
     QPointF origin_;
 };
 
-QPainterPath Rings(const std::vector<std::vector<QPointF>>& rings, const PageMapping& map) {
+QPainterPath Rings(const std::vector<std::vector<PlanPoint>>& rings, const PageMapping& map) {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     for (const auto& ring : rings) {
@@ -164,19 +164,19 @@ void DrawIds(QPainter& painter, const PlanModel& plan, const PageMapping& map) {
             const QPointF along = end - map(line.points.front());
             const double length = std::hypot(along.x(), along.y());
             const QPointF unit = length > 0 ? along / length : QPointF(0, -1);
-            places.push_back(
-                end + QPointF(unit.x() * (metrics.horizontalAdvance(ToQString(line.id)) / 2 + 2),
-                              unit.y() * (metrics.height() / 2 + 1)));
+            places.push_back(end + QPointF(unit.x() * halfWidth, unit.y() * halfHeight));
         }
         const std::size_t step = LabelStep(places, metrics.height() * 1.6);
         painter.setPen(main ? MainColour : LateralColour);
         for (std::size_t i = 0; i < lines.size(); i += step) {
             const QString id = ToQString(lines[i]->id);
             const double width = metrics.horizontalAdvance(id);
-            painter.drawText(QRectF(places[i].x() - width / 2 - 1,
-                                    places[i].y() - metrics.height() - 1, width + 2,
-                                    metrics.height()),
-                             Qt::AlignCenter, id);
+            // Centred on its place, on a pale ground that keeps it legible
+            // where it meets the field's outline.
+            const QRectF box(places[i].x() - width / 2 - 1, places[i].y() - metrics.height() / 2,
+                             width + 2, metrics.height());
+            painter.fillRect(box, QColor(255, 255, 255, 190));
+            painter.drawText(box, Qt::AlignCenter, id);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/LayoutEntry.h"
+#include "report/PlanModel.hpp"
 
 #include <functional>
 #include <ostream>
@@ -26,10 +27,8 @@ std::string LayoutRunsCsv(const DrainageLayout& layout);
 // the unit given ("m" or "ft").
 std::vector<std::string> LayoutNotes(const DrainageLayout& layout, const std::string& unit);
 
-// The plan of the layout, drawn by the report library, in the format the file
-// name ends with. Done, or CannotRead with a message on `errors`.
-int WriteLayoutPlan(const DrainageLayout& layout, const std::string& title,
-                    const std::vector<std::string>& notes, const std::string& unit,
-                    const std::string& file, std::ostream& errors);
+// What the plan of the layout shows, for the report library to draw.
+report::PlanModel LayoutPlan(const DrainageLayout& layout, const std::string& title,
+                             const std::vector<std::string>& notes, const std::string& unit);
 
 } // namespace drainage::cli

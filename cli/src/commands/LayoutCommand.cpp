@@ -3,6 +3,7 @@
 #include "cli/CommandName.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/LayoutFiles.hpp"
+#include "cli/PictureFiles.hpp"
 #include "cli/ShownText.hpp"
 #include "cli/UsageError.hpp"
 #include "cli/commands/CommandHelp.hpp"
@@ -172,8 +173,9 @@ BatchOutcome Layout(const LayoutCommand::Options& o, Streams& streams) {
                 std::vector<std::string> planNotes = {
                     "Coordinates: " + std::string(layout.planSystem) + "; north up (grid north)"};
                 planNotes.insert(planNotes.end(), notes.begin(), notes.end());
-                return WriteLayoutPlan(layout, PlanTitle(o.field, layout, unit), planNotes, unit,
-                                       *o.plan, streams.errors);
+                return WritePlan(
+                    LayoutPlan(layout, PlanTitle(o.field, layout, unit), planNotes, unit), *o.plan,
+                    streams.errors);
             }
             return static_cast<int>(Done);
         },

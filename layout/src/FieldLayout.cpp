@@ -3,6 +3,7 @@
 #include "layout/ElevationModel.hpp"
 #include "layout/FieldFrame.hpp"
 #include "layout/GdalMessages.hpp"
+#include "layout/LaidRun.hpp"
 #include "layout/LateralPattern.hpp"
 #include "layout/LinesFile.hpp"
 #include "layout/MainLine.hpp"
@@ -217,6 +218,11 @@ std::vector<Ring> RingsOf(const OGRGeometry& geometry, const FieldFrame& frame) 
     return rings;
 }
 
+// Whether each run is laid at one grade from its downstream invert.
+bool Laying(const LayoutOptions& options) {
+    return options.minCover || options.maxDepth || options.outletInvert;
+}
+
 void CheckOptions(const LayoutOptions& options) {
     if (!(options.spacing > 0)) {
         throw LayoutError(2, "the spacing must be above 0");
@@ -246,6 +252,15 @@ void CheckOptions(const LayoutOptions& options) {
             throw LayoutError(2, "the drain depth must be 0 or more");
         }
     }
+    if (Laying(options)) {
+        if (options.dem.empty()) {
+            throw LayoutError(2, "the cover, the depth and the outlet's invert are kept from "
+                                 "the ground: they need an elevation model");
+        }
+        if (!(options.minGrade > 0)) {
+            throw LayoutError(2, "a run laid at one grade needs a minimum grade above 0");
+        }
+    }
     if (options.edge == MainEdge::Drawn && options.main.empty()) {
         throw LayoutError(2, "the main is needed: --main FILE or --main-edge");
     }
@@ -256,6 +271,44 @@ void CheckOptions(const LayoutOptions& options) {
     if (options.edge == MainEdge::Drawn && options.outlet != OutletEnd::Default) {
         throw LayoutError(2,
                           "a drawn main's outlet is its first point: --outlet is for --main-edge");
+    }
+}
+
+// Each run at one grade from its downstream invert: the main from the outlet
+// up, each run of it from the one below, then each lateral from the main's
+// invert at its junction (the upstream end of the run it empties into).
+void LayRuns(std::vector<LaidRun>& runs, const LayoutOptions& options) {
+    LayingLimits limits;
+    limits.drainDepth = options.drainDepth;
+    limits.minGrade = options.minGrade;
+    limits.minCover = options.minCover;
+    limits.maxDepth = options.maxDepth;
+    limits.outletInvert = options.outletInvert;
+    limits.unit = options.metric ? "m" : "ft";
+    std::map<std::string, double> upInvertOf;
+    const auto lay = [&](LaidRun& run, double downInvert, bool atOutlet) {
+        RunElevations& elevations = *run.elevations;
+        elevations.downInvert = downInvert;
+        const LaidGrade laid = LayRun(elevations.downSurface, downInvert, elevations.upSurface,
+                                      run.length, atOutlet, limits);
+        elevations.upInvert = laid.upInvert;
+        run.slope = laid.grade.slope;
+        run.status = laid.grade.status;
+        upInvertOf[run.id] = laid.upInvert;
+    };
+    // The main's runs come after the laterals, from the outlet up.
+    for (LaidRun& run : runs) {
+        if (!run.lateral) {
+            const bool atOutlet = run.to.empty();
+            lay(run,
+                atOutlet ? run.elevations->downSurface - options.drainDepth : upInvertOf.at(run.to),
+                atOutlet);
+        }
+    }
+    for (LaidRun& run : runs) {
+        if (run.lateral) {
+            lay(run, upInvertOf.at(run.to), false);
+        }
     }
 }
 
@@ -374,6 +427,15 @@ Layout LayOut(const LayoutOptions& options) {
             run.points.push_back(frame.Scaled(point));
         }
         RunGrade grade;
+        if (ground && Laying(options)) {
+            // Laid below, once every run's surface is known.
+            RunElevations elevations;
+            const double toUnit = ground->MetresPerUnit() / unitMetres;
+            elevations.downSurface = ground->At(down) * toUnit;
+            elevations.upSurface = ground->At(up) * toUnit;
+            run.elevations = elevations;
+            continue;
+        }
         if (ground) {
             RunElevations elevations;
             const double toUnit = ground->MetresPerUnit() / unitMetres;
@@ -391,6 +453,10 @@ Layout LayOut(const LayoutOptions& options) {
         }
         run.slope = grade.slope;
         run.status = grade.status;
+    }
+
+    if (ground && Laying(options)) {
+        LayRuns(layout.runs, options);
     }
 
     if (!options.lines.empty()) {

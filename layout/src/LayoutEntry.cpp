@@ -62,6 +62,15 @@ LayoutOptions OptionsOf(const DrainageLayoutRequest& request) {
                                                               : VerticalUnit::Unknown;
     options.drainDepth = request.drainDepth;
     options.minGrade = request.minGrade;
+    if (request.hasMinCover != 0) {
+        options.minCover = request.minCover;
+    }
+    if (request.hasMaxDepth != 0) {
+        options.maxDepth = request.maxDepth;
+    }
+    if (request.hasOutletInvert != 0) {
+        options.outletInvert = request.outletInvert;
+    }
     options.exclude = Text(request.exclude);
     options.lines = Text(request.lines);
     return options;

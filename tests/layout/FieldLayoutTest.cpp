@@ -419,6 +419,89 @@ TEST_F(Grades, OtherSystemAndGivenUnit) {
     EXPECT_NEAR(flatLayout.runs.front().elevations->downSurface, 250 * MetresPerFoot, 1e-9);
 }
 
+// Laid at one grade from the outlet at the high (east) end: going upstream
+// the ground falls 0.2 % while the main must rise at least 0.05 %, so the main
+// rises at that least grade and loses 0.25 % of its length in cover: 1.2 m
+// deep at the outlet, 1.2 - 0.0025 d at d m from it. A lateral starts at the
+// main's depth at its junction (1.2 - e) and rises to 1.2 m below the ground
+// 300 m north, where the ground's 0.3 m rise leaves it a grade of
+// (0.3 - e) / 300; beyond 60 m from the outlet that is under 0.05 % and the
+// lateral rises at 0.05 %, ending 1.35 - e deep.
+TEST_F(Grades, LaidAtOneGradeFromTheHighEnd) {
+    LayoutOptions options = FromDem(Dem(Utm15North, "m"));
+    options.outlet = OutletEnd::East;
+    options.minGrade = 0.05;
+    options.maxDepth = 2.0;
+    options.minCover = 1.0;
+    options.outletInvert = 99.7;
+    const Layout layout = LayOut(options);
+    for (const LaidRun& run : layout.runs) {
+        ASSERT_TRUE(run.slope) << run.id;
+        ASSERT_TRUE(run.elevations) << run.id;
+        const RunElevations& z = *run.elevations;
+        if (run.lateral) {
+            const double e = 0.0025 * (West + 400 - run.down.x);
+            const bool followsGround = e < 0.15;
+            EXPECT_NEAR(*run.slope, followsGround ? (0.3 - e) / 3 : 0.05, 1e-9) << run.id;
+            EXPECT_NEAR(z.downSurface - z.downInvert, 1.2 - e, 1e-9) << run.id;
+            EXPECT_NEAR(z.upSurface - z.upInvert, followsGround ? 1.2 : 1.35 - e, 1e-9) << run.id;
+            continue;
+        }
+        EXPECT_NEAR(*run.slope, 0.05, 1e-9) << run.id;
+        const double up = West + 400 - run.up.x;
+        EXPECT_NEAR(z.upSurface - z.upInvert, 1.2 - 0.0025 * up, 1e-9) << run.id;
+        // The ground at the outlet is 100.8 m, the drain 1.2 m below it 0.1 m
+        // under the outlet's invert; the cover is under 1 m beyond 80 m.
+        if (run.id == "M1") {
+            EXPECT_EQ(run.status, "reaches the outlet 0.1 m below its invert");
+        } else if (up < 80) {
+            EXPECT_EQ(run.status, "ok") << run.id;
+        }
+    }
+    // The main's run from 70 to 90 m, and its last, from 370 to 390 m.
+    const auto mains = Of(layout, false);
+    EXPECT_EQ(mains[4]->status, "cover 0.025 m short at the upstream end");
+    EXPECT_EQ(mains.back()->status,
+              "cover 0.725 m short at the downstream end; cover 0.775 m short at the upstream end");
+}
+
+// From the low end, where the laterals' ground (0.1 %) is flatter than the
+// least grade asked (0.15 %): they rise 0.45 m over their 300 m while the
+// ground rises 0.3 m, ending 1.05 m deep, 0.05 m short of the cover asked;
+// the main follows its ground at 0.2 %.
+TEST_F(Grades, LaidSteeperThanTheGround) {
+    LayoutOptions options = FromDem(Dem(Utm15North, "m"));
+    options.minGrade = 0.15;
+    options.minCover = 1.1;
+    for (const LaidRun& run : LayOut(options).runs) {
+        EXPECT_NEAR(*run.slope, run.lateral ? 0.15 : 0.2, 1e-9) << run.id;
+        EXPECT_EQ(run.status, run.lateral ? "cover 0.05 m short at the upstream end" : "ok")
+            << run.id;
+    }
+}
+
+// Cover short of the least asked, and deeper than the most allowed, at each
+// end of every run laid 1.2 m deep.
+TEST_F(Grades, CoverAndDepthAtBothEnds) {
+    LayoutOptions options = FromDem(Dem(Utm15North, "m"));
+    options.minGrade = 0.05;
+    for (const bool cover : {true, false}) {
+        if (cover) {
+            options.minCover = 1.5;
+        } else {
+            options.minCover.reset();
+            options.maxDepth = 1.0;
+        }
+        const std::string fault = cover ? "cover 0.3 m short" : "0.2 m deeper than allowed";
+        for (const LaidRun& run : LayOut(options).runs) {
+            EXPECT_EQ(run.status,
+                      fault + " at the downstream end; " + fault + " at the upstream end")
+                << run.id;
+            EXPECT_NEAR(*run.slope, run.lateral ? 0.1 : 0.2, 1e-9);
+        }
+    }
+}
+
 // The lines' layer in the field's own system, read back.
 TEST_F(FieldLayout, LinesWrittenAndReadBack) {
     for (const std::string name : {"lines.gpkg", "lines.geojson"}) {
@@ -560,6 +643,15 @@ TEST_F(FieldLayout, BadInputs) {
              o.dem = field;
          },
          1, "as a raster"},
+        {"laid without a model", [](LayoutOptions& o, const std::string&) { o.maxDepth = 2; }, 2,
+         "need an elevation model"},
+        {"laid without a least grade",
+         [&](LayoutOptions& o, const std::string&) {
+             o.slope.reset();
+             o.dem = smallDem;
+             o.outletInvert = 90;
+         },
+         2, "minimum grade above 0"},
         {"lines of no known kind",
          [](LayoutOptions& o, const std::string& f) { o.lines = f + "lines.shp"; }, 2,
          "end it with .gpkg or .geojson"},

@@ -247,6 +247,8 @@ class LayoutCommand(unittest.TestCase):
             ([field, *edge, "--spacing", "20", "--dem", field], 2, "--dem needs --drain-depth"),
             ([field, *edge, "--spacing", "20", "--slope", "0.1", "--drain-depth", "1"], 2, "only with --dem"),
             ([field, *edge, "--spacing", "20", "--slope", "0.1", "--sides", "up"], 2, "--sides takes"),
+            ([field, *edge, "--spacing", "20", "--slope", "0.1", "--max-depth", "2"], 2, "--max-depth is read only with --dem"),
+            ([field, *edge, "--spacing", "20", "--dem", field, "--drain-depth", "1", "--min-cover", "0.8"], 2, "they need --min-grade"),
             ([self.path("none.gpkg"), *edge, "--spacing", "20", "--slope", "0.1"], 1, "no such file"),
             ([line, *edge, "--spacing", "20", "--slope", "0.1"], 2, "has no polygon"),
             ([field, *edge, "--spacing", "20", "--slope", "0.1", "--plan", self.path("plan.bmp")], 1, "end it with .pdf, .svg or .png"),

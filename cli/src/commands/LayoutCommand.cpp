@@ -89,9 +89,18 @@ DrainageLayoutRequest RequestOf(const LayoutCommand::Options& o) {
     if (o.dem && !o.drainDepth) {
         throw UsageError("--dem needs --drain-depth, the drains' depth below the ground");
     }
-    if (!o.dem && (o.drainDepth || o.demUnit)) {
-        throw UsageError(std::string(o.drainDepth ? "--drain-depth" : "--dem-unit") +
-                         " is read only with --dem");
+    for (const auto& [name, given] : {std::pair{"--drain-depth", o.drainDepth.has_value()},
+                                      std::pair{"--dem-unit", o.demUnit.has_value()},
+                                      std::pair{"--min-cover", o.minCover.has_value()},
+                                      std::pair{"--max-depth", o.maxDepth.has_value()},
+                                      std::pair{"--outlet-invert", o.outletInvert.has_value()}}) {
+        if (!o.dem && given) {
+            throw UsageError(std::string(name) + " is read only with --dem");
+        }
+    }
+    if ((o.minCover || o.maxDepth || o.outletInvert) && !o.minGrade) {
+        throw UsageError("--min-cover, --max-depth and --outlet-invert lay each run at one "
+                         "grade: they need --min-grade, the least grade to lay at");
     }
     DrainageLayoutRequest request{};
     request.version = DRAINAGE_LAYOUT_VERSION;
@@ -129,6 +138,12 @@ DrainageLayoutRequest RequestOf(const LayoutCommand::Options& o) {
                DRAINAGE_UNIT_NONE);
     request.drainDepth = Number("--drain-depth", o.drainDepth, 0);
     request.minGrade = Number("--min-grade", o.minGrade, 0);
+    request.hasMinCover = o.minCover ? 1 : 0;
+    request.minCover = Number("--min-cover", o.minCover, 0);
+    request.hasMaxDepth = o.maxDepth ? 1 : 0;
+    request.maxDepth = Number("--max-depth", o.maxDepth, 0);
+    request.hasOutletInvert = o.outletInvert ? 1 : 0;
+    request.outletInvert = Number("--outlet-invert", o.outletInvert, 0);
     request.exclude = Text(o.exclude);
     request.lines = Text(o.lines);
     return request;
@@ -230,6 +245,17 @@ CLI::App* LayoutCommand::Register(CLI::App& program, Options& o) {
     AddText(*command, "--min-grade", o.minGrade,
             "A run with less grade than this (%) is marked below the minimum grade")
         ->type_name("PCT");
+    AddText(*command, "--min-cover", o.minCover,
+            "With --dem: lay each run at one grade from its downstream end and mark where it "
+            "has less cover than this (ft; m)")
+        ->type_name("FT");
+    AddText(*command, "--max-depth", o.maxDepth,
+            "With --dem: the same, marking where a run lies deeper than this (ft; m)")
+        ->type_name("FT");
+    AddText(*command, "--outlet-invert", o.outletInvert,
+            "With --dem: the same, marking a main that reaches the outlet below this elevation "
+            "(ft; m)")
+        ->type_name("ELEV");
     AddText(*command, "--exclude", o.exclude,
             "Polygons left undrained (waterways, wetlands, buildings), cut out of the field")
         ->type_name("FILE");

@@ -34,6 +34,11 @@ struct LayoutOptions {
     VerticalUnit demUnit = VerticalUnit::Unknown;
     double drainDepth = 0;
     double minGrade = 0;
+    // With any of these (and a model), each run is laid at one grade from its
+    // downstream invert rather than at the drain depth at both ends.
+    std::optional<double> minCover;
+    std::optional<double> maxDepth;
+    std::optional<double> outletInvert;
     std::string exclude; // polygons left undrained
     std::string lines;   // the laid lines' GIS file
 };

@@ -11,7 +11,7 @@ extern "C" {
 #endif
 
 /* Raised whenever the request or the answer below changes shape. */
-#define DRAINAGE_LAYOUT_VERSION 1
+#define DRAINAGE_LAYOUT_VERSION 2
 #define DRAINAGE_LAYOUT_ENTRY "drainage_lay_out"
 #define DRAINAGE_LAYOUT_FREE_ENTRY "drainage_free_layout"
 /* The file name of the library, beside the program or in its library folder. */
@@ -72,6 +72,14 @@ struct DrainageLayoutRequest {
     int demUnit;     /* enum DrainageLayoutUnit */
     double drainDepth;
     double minGrade;
+    /* With any of these (and a model), each run is laid at one grade from its
+     * downstream invert, the cover, the depth and the outlet's invert kept. */
+    int hasMinCover;
+    double minCover;
+    int hasMaxDepth;
+    double maxDepth;
+    int hasOutletInvert;
+    double outletInvert; /* an elevation, in the unit of length */
     const char* exclude; /* polygons left undrained, or null */
     const char* lines;   /* the laid lines' GIS file (.gpkg, .geojson), or null */
 };

@@ -33,6 +33,9 @@ struct LayoutCommand {
         std::optional<std::string> demUnit;
         std::optional<std::string> drainDepth;
         std::optional<std::string> minGrade;
+        std::optional<std::string> minCover;
+        std::optional<std::string> maxDepth;
+        std::optional<std::string> outletInvert;
         std::optional<std::string> exclude;
         std::optional<std::string> lines;
         std::optional<std::string> plan;

@@ -143,6 +143,19 @@ report::PlanModel LayoutPlan(const DrainageLayout& layout, const std::string& ti
         plan.lines.push_back(std::move(line));
     }
     plan.outlet = {layout.outlet.x, layout.outlet.y};
+    // The main's runs from the outlet up, each from the end of the one below.
+    double distance = 0;
+    for (std::size_t i = 0; i < layout.runCount; ++i) {
+        const DrainageLayoutRun& run = layout.runs[i];
+        if (run.lateral != 0 || run.hasElevations == 0) {
+            continue;
+        }
+        if (plan.profile.empty()) {
+            plan.profile.push_back({0, run.downSurface, run.downInvert});
+        }
+        distance += run.length;
+        plan.profile.push_back({distance, run.upSurface, run.upInvert});
+    }
     return plan;
 }
 

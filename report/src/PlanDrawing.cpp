@@ -21,6 +21,8 @@ const QColor ExcludedFill(205, 225, 240);
 const QColor LateralColour(30, 90, 170);
 const QColor MainColour(20, 20, 20);
 const QColor OutletColour(200, 40, 30);
+const QColor GroundColour(130, 90, 40);
+const QColor FrameColour(150, 150, 150);
 
 // The world's bounding box: the field's outline and every line.
 QRectF Extent(const PlanModel& plan) {
@@ -181,6 +183,66 @@ void DrawIds(QPainter& painter, const PlanModel& plan, const PageMapping& map) {
     }
 }
 
+QString Figure(double value) {
+    return QString::number(value, 'g', 7);
+}
+
+// The main's profile in a box: ground and invert against the distance from
+// the outlet, each axis at round steps, the elevations stretched to fill it.
+void DrawProfile(QPainter& painter, const PlanModel& plan, const QRectF& box) {
+    const std::vector<ProfilePoint>& profile = plan.profile;
+    double low = std::numeric_limits<double>::max();
+    double high = -low;
+    for (const ProfilePoint& point : profile) {
+        low = std::min({low, point.ground, point.invert});
+        high = std::max({high, point.ground, point.invert});
+    }
+    const double along = std::max(profile.back().distance, 1e-9);
+    const double rise = RoundLength(std::max(high - low, 1e-9) / 3);
+    low = std::floor(low / rise) * rise;
+    high = std::max(std::ceil(high / rise) * rise, low + rise);
+    const auto at = [&](double distance, double elevation) {
+        return QPointF(box.left() + distance / along * box.width(),
+                       box.bottom() - (elevation - low) / (high - low) * box.height());
+    };
+    const QString unit = ToQString(plan.unit);
+    painter.setFont(PageFont(9, true));
+    painter.setPen(MainColour);
+    painter.drawText(QRectF(box.left() - 40, box.top() - 18, box.width() + 40, 14),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Profile of the main: ground and invert (") + unit +
+                         QStringLiteral(") from the outlet"));
+    painter.setFont(PageFont(7));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(FrameColour, 0.5));
+    painter.drawRect(box);
+    for (double z = low; z <= high + rise / 2; z += rise) {
+        const QPointF left = at(0, z);
+        painter.setPen(QPen(FrameColour, 0.3, Qt::DotLine));
+        painter.drawLine(left, QPointF(box.right(), left.y()));
+        painter.setPen(MainColour);
+        painter.drawText(QRectF(box.left() - 44, left.y() - 6, 40, 12),
+                         Qt::AlignRight | Qt::AlignVCenter, Figure(z));
+    }
+    const double step = RoundLength(along / 4);
+    for (double d = 0; d <= along + step / 100; d += step) {
+        const QPointF bottom = at(d, low);
+        painter.drawText(QRectF(bottom.x() - 30, box.bottom() + 2, 60, 11), Qt::AlignCenter,
+                         Figure(d) + (d == 0 ? QString() : QLatin1Char(' ') + unit));
+    }
+    for (const bool ground : {true, false}) {
+        QPolygonF line;
+        for (const ProfilePoint& point : profile) {
+            line << at(point.distance, ground ? point.ground : point.invert);
+        }
+        painter.setPen(QPen(ground ? GroundColour : LateralColour, ground ? 1.4 : 1.1));
+        painter.drawPolyline(line);
+        painter.drawText(QRectF(line.back().x() + 3, line.back().y() - 6, 50, 12),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         ground ? QStringLiteral("Ground") : QStringLiteral("Invert"));
+    }
+}
+
 } // namespace
 
 double RoundLength(double most) {
@@ -211,9 +273,11 @@ void PlanDrawing::Draw(QPainter& painter) const {
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
                          Fitted(painter, ToQString(note), line.width()));
     }
-    // Room below the notes, and beside the north arrow, for the field.
+    // Room below the notes, and beside the north arrow, for the field; below
+    // it, where the ground is known, the main's profile.
+    const double profileRoom = plan_.profile.size() >= 2 ? 150 : 0;
     const QRectF drawing(area_.left() + 12, line.bottom() + 16, area_.width() - 70,
-                         area_.bottom() - line.bottom() - 64);
+                         area_.bottom() - line.bottom() - 64 - profileRoom);
     const PageMapping map(Extent(plan_), drawing);
 
     painter.setPen(QPen(FieldEdge, 1.2));
@@ -247,7 +311,13 @@ void PlanDrawing::Draw(QPainter& painter) const {
                      QStringLiteral("Outlet"));
 
     DrawNorthArrow(painter, QPointF(area_.right() - 24, drawing.top()));
-    DrawScaleBar(painter, QPointF(area_.left() + 12, area_.bottom() - 24), map.Scale(), plan_.unit);
+    DrawScaleBar(painter, QPointF(area_.left() + 12, drawing.bottom() + 24), map.Scale(),
+                 plan_.unit);
+    if (profileRoom > 0) {
+        DrawProfile(painter, plan_,
+                    QRectF(area_.left() + 56, drawing.bottom() + 66, area_.width() - 120,
+                           area_.bottom() - drawing.bottom() - 80));
+    }
     painter.restore();
 }
 

@@ -82,6 +82,26 @@ TEST(PlanDrawing, TitleIdsOutletNorthAndScale) {
     EXPECT_TRUE(metres);
 }
 
+// With the ground known, the main's profile under the plan: its ground and
+// invert named, the distance from the outlet at round steps to the main's
+// end; without it, none.
+TEST(PlanDrawing, ProfileOfTheMainWhereTheGroundIsKnown) {
+    QTemporaryDir folder;
+    const QString with = folder.filePath("with.svg");
+    const QString without = folder.filePath("without.svg");
+    PlanModel plan = Field(20);
+    WritePlan(without, plan);
+    plan.profile = {{0, 100, 98.8}, {200, 100.4, 99.2}, {390, 100.78, 99.58}};
+    WritePlan(with, plan);
+    const std::vector<std::string> texts = SvgTexts(with);
+    for (const std::string text : {"Profile of the main: ground and invert (m) from the outlet",
+                                   "Ground", "Invert", "0", "100 m", "300 m", "99", "100.5"}) {
+        EXPECT_TRUE(Has(texts, text)) << text;
+    }
+    EXPECT_FALSE(Has(texts, "400 m"));
+    EXPECT_FALSE(Has(SvgTexts(without), "Ground"));
+}
+
 // Laterals too close for each to carry its id are labelled every few, so that
 // no two ids overlap; the first is always labelled.
 TEST(PlanDrawing, CrowdedIdsThinnedOut) {

@@ -19,9 +19,18 @@ struct PlanLine {
     std::vector<PlanPoint> points;
 };
 
+// A point of the main's profile: its distance from the outlet along the main,
+// the ground's elevation and the drain's invert there.
+struct ProfilePoint {
+    double distance = 0;
+    double ground = 0;
+    double invert = 0;
+};
+
 // What the plan of a field's layout shows, finished: its title and notes, the
 // unit of its scale bar, the field (its outline, then any holes), the areas
-// left out, the runs and the outlet.
+// left out, the runs and the outlet; and where the ground is known, the
+// main's profile from the outlet.
 struct PlanModel {
     std::string title;
     std::vector<std::string> notes;
@@ -30,6 +39,7 @@ struct PlanModel {
     std::vector<std::vector<PlanPoint>> excluded;
     std::vector<PlanLine> lines;
     PlanPoint outlet;
+    std::vector<ProfilePoint> profile;
 };
 
 } // namespace drainage::report

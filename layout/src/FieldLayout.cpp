@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -276,7 +277,11 @@ void CheckOptions(const LayoutOptions& options) {
 
 // Each run at one grade from its downstream invert: the main from the outlet
 // up, each run of it from the one below, then each lateral from the main's
-// invert at its junction (the upstream end of the run it empties into).
+// invert at its junction (the upstream end of the run it empties into). With
+// a least cover, first the highest invert each junction may have for every
+// run above it to keep that cover at the least grade, from the top down, so
+// that a run is laid deeper where the runs above it need it (down to the
+// depth allowed) rather than leave them short of cover.
 void LayRuns(std::vector<LaidRun>& runs, const LayoutOptions& options) {
     LayingLimits limits;
     limits.drainDepth = options.drainDepth;
@@ -285,29 +290,69 @@ void LayRuns(std::vector<LaidRun>& runs, const LayoutOptions& options) {
     limits.maxDepth = options.maxDepth;
     limits.outletInvert = options.outletInvert;
     limits.unit = options.metric ? "m" : "ft";
+    constexpr double Unbounded = std::numeric_limits<double>::infinity();
+    const auto fall = [&](const LaidRun& run) { return run.length * options.minGrade / 100; };
+    // The highest invert at a surface for its cover.
+    const auto covered = [&](double surface) {
+        return options.minCover ? surface - *options.minCover : Unbounded;
+    };
+
+    // The main's runs, from the outlet up (they follow the laterals).
+    std::vector<LaidRun*> mains;
+    for (LaidRun& run : runs) {
+        if (!run.lateral) {
+            mains.push_back(&run);
+        }
+    }
+    // highest[k]: at the upstream end of the main's run k (its junction).
+    std::map<std::string, double> highest;
+    for (const LaidRun* main : mains) {
+        highest[main->id] = covered(main->elevations->upSurface);
+    }
+    for (const LaidRun& run : runs) {
+        if (run.lateral) {
+            double& at = highest.at(run.to);
+            at = std::min(at, covered(run.elevations->upSurface) - fall(run));
+        }
+    }
+    double outletHighest = covered(mains.front()->elevations->downSurface);
+    for (auto main = mains.rbegin(); main != mains.rend(); ++main) {
+        const double below = highest.at((*main)->id) - fall(**main);
+        if ((*main)->to.empty()) {
+            outletHighest = std::min(outletHighest, below);
+        } else {
+            double& at = highest.at((*main)->to);
+            at = std::min(at, below);
+        }
+    }
+
     std::map<std::string, double> upInvertOf;
-    const auto lay = [&](LaidRun& run, double downInvert, bool atOutlet) {
+    const auto lay = [&](LaidRun& run, double downInvert, double upHighest, bool atOutlet) {
         RunElevations& elevations = *run.elevations;
         elevations.downInvert = downInvert;
         const LaidGrade laid = LayRun(elevations.downSurface, downInvert, elevations.upSurface,
-                                      run.length, atOutlet, limits);
+                                      run.length, upHighest, atOutlet, limits);
         elevations.upInvert = laid.upInvert;
         run.slope = laid.grade.slope;
         run.status = laid.grade.status;
         upInvertOf[run.id] = laid.upInvert;
     };
-    // The main's runs come after the laterals, from the outlet up.
-    for (LaidRun& run : runs) {
-        if (!run.lateral) {
-            const bool atOutlet = run.to.empty();
-            lay(run,
-                atOutlet ? run.elevations->downSurface - options.drainDepth : upInvertOf.at(run.to),
-                atOutlet);
+    for (LaidRun* main : mains) {
+        double downInvert = 0;
+        if (main->to.empty()) {
+            const double surface = main->elevations->downSurface;
+            downInvert = std::min(surface - options.drainDepth, outletHighest);
+            if (options.maxDepth) {
+                downInvert = std::max(downInvert, surface - *options.maxDepth);
+            }
+        } else {
+            downInvert = upInvertOf.at(main->to);
         }
+        lay(*main, downInvert, highest.at(main->id), main->to.empty());
     }
     for (LaidRun& run : runs) {
         if (run.lateral) {
-            lay(run, upInvertOf.at(run.to), false);
+            lay(run, upInvertOf.at(run.to), covered(run.elevations->upSurface), false);
         }
     }
 }

@@ -14,26 +14,30 @@ std::string Figure(double value) {
     return text;
 }
 
+// A cover within this of the least keeps it: it is the least, worked out
+// through the elevations' rounding. (No end is laid deeper than allowed: the
+// depth is a bound of the laying, whose cost is cover.)
+constexpr double Rounding = 1e-9;
+
 void CheckEnd(double surface, double invert, const char* end, const LayingLimits& limits,
               std::vector<std::string>& faults) {
     const double depth = surface - invert;
-    if (limits.minCover && depth < *limits.minCover) {
+    if (limits.minCover && depth < *limits.minCover - Rounding) {
         faults.push_back("cover " + Figure(*limits.minCover - depth) + " " + limits.unit +
                          " short at the " + end + " end");
-    }
-    if (limits.maxDepth && depth > *limits.maxDepth) {
-        faults.push_back(Figure(depth - *limits.maxDepth) + " " + limits.unit +
-                         " deeper than allowed at the " + end + " end");
     }
 }
 
 } // namespace
 
 LaidGrade LayRun(double downSurface, double downInvert, double upSurface, double length,
-                 bool atOutlet, const LayingLimits& limits) {
+                 double upHighest, bool atOutlet, const LayingLimits& limits) {
     LaidGrade laid;
-    laid.upInvert =
-        std::max(upSurface - limits.drainDepth, downInvert + length * limits.minGrade / 100);
+    double upInvert = std::min(upSurface - limits.drainDepth, upHighest);
+    if (limits.maxDepth) {
+        upInvert = std::max(upInvert, upSurface - *limits.maxDepth);
+    }
+    laid.upInvert = std::max(upInvert, downInvert + length * limits.minGrade / 100);
     const double slope = (laid.upInvert - downInvert) / length * 100;
     std::vector<std::string> faults;
     if (atOutlet && limits.outletInvert && downInvert < *limits.outletInvert) {

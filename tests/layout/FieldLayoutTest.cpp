@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -420,14 +421,14 @@ TEST_F(Grades, OtherSystemAndGivenUnit) {
 }
 
 // Laid at one grade from the outlet at the high (east) end: going upstream
-// the ground falls 0.2 % while the main must rise at least 0.05 %, so the main
-// rises at that least grade and loses 0.25 % of its length in cover: 1.2 m
-// deep at the outlet, 1.2 - 0.0025 d at d m from it. A lateral starts at the
-// main's depth at its junction (1.2 - e) and rises to 1.2 m below the ground
-// 300 m north, where the ground's 0.3 m rise leaves it a grade of
-// (0.3 - e) / 300; beyond 60 m from the outlet that is under 0.05 % and the
-// lateral rises at 0.05 %, ending 1.35 - e deep.
-TEST_F(Grades, LaidAtOneGradeFromTheHighEnd) {
+// the ground falls 0.2 % while the main must rise at least 0.05 %, so it loses
+// 0.25 % of its length in cover. To keep 1 m of cover at its far junction,
+// 390 m up, it leaves the outlet 1 + 0.975 = 1.975 m deep (within the 2 m
+// allowed), 1.975 - 0.0025 d at d m from it. A lateral starts at that depth
+// and rises to 1.2 m below the ground 300 m north, where the ground's 0.3 m
+// rise gives it (0.3 + 0.775 - 0.0025 d) / 300; the last, at 390 m, rises at
+// the least grade and ends 1.15 m deep.
+TEST_F(Grades, LaidDeeperFromAHighOutletToKeepTheCover) {
     LayoutOptions options = FromDem(Dem(Utm15North, "m"));
     options.outlet = OutletEnd::East;
     options.minGrade = 0.05;
@@ -439,64 +440,75 @@ TEST_F(Grades, LaidAtOneGradeFromTheHighEnd) {
         ASSERT_TRUE(run.slope) << run.id;
         ASSERT_TRUE(run.elevations) << run.id;
         const RunElevations& z = *run.elevations;
+        const double down = West + 400 - run.down.x;
         if (run.lateral) {
-            const double e = 0.0025 * (West + 400 - run.down.x);
-            const bool followsGround = e < 0.15;
-            EXPECT_NEAR(*run.slope, followsGround ? (0.3 - e) / 3 : 0.05, 1e-9) << run.id;
-            EXPECT_NEAR(z.downSurface - z.downInvert, 1.2 - e, 1e-9) << run.id;
-            EXPECT_NEAR(z.upSurface - z.upInvert, followsGround ? 1.2 : 1.35 - e, 1e-9) << run.id;
+            const bool last = down > 380;
+            EXPECT_NEAR(*run.slope, last ? 0.05 : (1.075 - 0.0025 * down) / 3, 1e-9) << run.id;
+            EXPECT_NEAR(z.downSurface - z.downInvert, 1.975 - 0.0025 * down, 1e-9) << run.id;
+            EXPECT_NEAR(z.upSurface - z.upInvert, last ? 1.15 : 1.2, 1e-9) << run.id;
+            EXPECT_EQ(run.status, "ok") << run.id;
             continue;
         }
         EXPECT_NEAR(*run.slope, 0.05, 1e-9) << run.id;
-        const double up = West + 400 - run.up.x;
-        EXPECT_NEAR(z.upSurface - z.upInvert, 1.2 - 0.0025 * up, 1e-9) << run.id;
-        // The ground at the outlet is 100.8 m, the drain 1.2 m below it 0.1 m
-        // under the outlet's invert; the cover is under 1 m beyond 80 m.
-        if (run.id == "M1") {
-            EXPECT_EQ(run.status, "reaches the outlet 0.1 m below its invert");
-        } else if (up < 80) {
-            EXPECT_EQ(run.status, "ok") << run.id;
-        }
+        EXPECT_NEAR(z.upSurface - z.upInvert, 1.975 - 0.0025 * (West + 400 - run.up.x), 1e-9)
+            << run.id;
+        // The ground at the outlet is 100.8 m, the drain 1.975 m below it.
+        EXPECT_EQ(run.status, run.to.empty() ? "reaches the outlet 0.875 m below its invert" : "ok")
+            << run.id;
     }
-    // The main's run from 70 to 90 m, and its last, from 370 to 390 m.
-    const auto mains = Of(layout, false);
-    EXPECT_EQ(mains[4]->status, "cover 0.025 m short at the upstream end");
+
+    // No deeper than 1.5 m, the main leaves the outlet at that depth and keeps
+    // its cover only to 200 m: its last run, from 370 to 390 m, ends 0.525 m
+    // deep.
+    options.maxDepth = 1.5;
+    options.outletInvert.reset();
+    const Layout shallower = LayOut(options);
+    const auto mains = Of(shallower, false);
+    EXPECT_EQ(mains.front()->status, "ok");
+    EXPECT_EQ(mains[9]->status, "ok"); // to 190 m
     EXPECT_EQ(mains.back()->status,
-              "cover 0.725 m short at the downstream end; cover 0.775 m short at the upstream end");
+              "cover 0.425 m short at the downstream end; cover 0.475 m short at the upstream end");
 }
 
 // From the low end, where the laterals' ground (0.1 %) is flatter than the
-// least grade asked (0.15 %): they rise 0.45 m over their 300 m while the
-// ground rises 0.3 m, ending 1.05 m deep, 0.05 m short of the cover asked;
-// the main follows its ground at 0.2 %.
-TEST_F(Grades, LaidSteeperThanTheGround) {
+// least grade asked (0.15 %): each rises 0.45 m over its 300 m while the ground
+// rises 0.3 m, so to end with the 1.1 m of cover asked it starts 1.25 m deep,
+// and the main is laid at that depth, following its ground at 0.2 %; its run
+// at the outlet, 10 m, rises at the least grade from 1.245 m.
+TEST_F(Grades, LaidDeeperForLateralsSteeperThanTheGround) {
     LayoutOptions options = FromDem(Dem(Utm15North, "m"));
     options.minGrade = 0.15;
     options.minCover = 1.1;
     for (const LaidRun& run : LayOut(options).runs) {
-        EXPECT_NEAR(*run.slope, run.lateral ? 0.15 : 0.2, 1e-9) << run.id;
-        EXPECT_EQ(run.status, run.lateral ? "cover 0.05 m short at the upstream end" : "ok")
-            << run.id;
+        const RunElevations& z = *run.elevations;
+        EXPECT_EQ(run.status, "ok") << run.id;
+        if (run.lateral) {
+            EXPECT_NEAR(*run.slope, 0.15, 1e-9) << run.id;
+            EXPECT_NEAR(z.downSurface - z.downInvert, 1.25, 1e-9) << run.id;
+            EXPECT_NEAR(z.upSurface - z.upInvert, 1.1, 1e-9) << run.id;
+        } else {
+            EXPECT_NEAR(*run.slope, run.to.empty() ? 0.15 : 0.2, 1e-9) << run.id;
+            EXPECT_NEAR(z.downSurface - z.downInvert, run.to.empty() ? 1.245 : 1.25, 1e-9)
+                << run.id;
+        }
     }
 }
 
-// Cover short of the least asked, and deeper than the most allowed, at each
-// end of every run laid 1.2 m deep.
-TEST_F(Grades, CoverAndDepthAtBothEnds) {
+// As deep as the cover asks, even below the drain depth; as shallow as the
+// depth allowed asks, even above it; every run at its ground's grade.
+TEST_F(Grades, CoverAndDepthBoundTheDrainDepth) {
     LayoutOptions options = FromDem(Dem(Utm15North, "m"));
     options.minGrade = 0.05;
-    for (const bool cover : {true, false}) {
-        if (cover) {
-            options.minCover = 1.5;
-        } else {
-            options.minCover.reset();
-            options.maxDepth = 1.0;
-        }
-        const std::string fault = cover ? "cover 0.3 m short" : "0.2 m deeper than allowed";
+    for (const auto& [cover, depth, laid] :
+         {std::tuple{std::optional<double>(1.5), std::optional<double>(), 1.5},
+          std::tuple{std::optional<double>(), std::optional<double>(1.0), 1.0}}) {
+        options.minCover = cover;
+        options.maxDepth = depth;
         for (const LaidRun& run : LayOut(options).runs) {
-            EXPECT_EQ(run.status,
-                      fault + " at the downstream end; " + fault + " at the upstream end")
-                << run.id;
+            const RunElevations& z = *run.elevations;
+            EXPECT_EQ(run.status, "ok") << run.id;
+            EXPECT_NEAR(z.downSurface - z.downInvert, laid, 1e-9) << run.id;
+            EXPECT_NEAR(z.upSurface - z.upInvert, laid, 1e-9) << run.id;
             EXPECT_NEAR(*run.slope, run.lateral ? 0.1 : 0.2, 1e-9);
         }
     }

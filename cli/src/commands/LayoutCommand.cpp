@@ -246,11 +246,11 @@ CLI::App* LayoutCommand::Register(CLI::App& program, Options& o) {
             "A run with less grade than this (%) is marked below the minimum grade")
         ->type_name("PCT");
     AddText(*command, "--min-cover", o.minCover,
-            "With --dem: lay each run at one grade from its downstream end and mark where it "
-            "has less cover than this (ft; m)")
+            "With --dem: lay each run at one grade from its downstream end, deep enough "
+            "for this cover where the depth allows, and mark where it is short (ft; m)")
         ->type_name("FT");
     AddText(*command, "--max-depth", o.maxDepth,
-            "With --dem: the same, marking where a run lies deeper than this (ft; m)")
+            "With --dem: the same, no run laid deeper than this (ft; m)")
         ->type_name("FT");
     AddText(*command, "--outlet-invert", o.outletInvert,
             "With --dem: the same, marking a main that reaches the outlet below this elevation "

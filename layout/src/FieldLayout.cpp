@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <memory>
@@ -418,8 +419,10 @@ Layout LayOut(const LayoutOptions& options) {
     const LateralPattern pattern =
         LayLaterals(main, entry, *region, *field, options.spacing / scale, sides);
     if (pattern.laterals.empty()) {
+        char spacing[32];
+        std::snprintf(spacing, sizeof spacing, "%.10g", options.spacing);
         throw LayoutError(2, "no lateral fits in the field at a spacing of " +
-                                 std::to_string(options.spacing) + (options.metric ? " m" : " ft") +
+                                 std::string(spacing) + (options.metric ? " m" : " ft") +
                                  " from this main");
     }
     layout.cutOffPieces = pattern.cutOffPieces;

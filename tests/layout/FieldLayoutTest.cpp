@@ -623,7 +623,8 @@ TEST_F(FieldLayout, BadInputs) {
         {"setback over the field", [](LayoutOptions& o, const std::string&) { o.setback = 200; }, 2,
          "nothing of the field is left"},
         {"spacing wider than the field",
-         [](LayoutOptions& o, const std::string&) { o.spacing = 900; }, 2, "no lateral fits"},
+         [](LayoutOptions& o, const std::string&) { o.spacing = 900; }, 2,
+         "no lateral fits in the field at a spacing of 900 m"},
         {"model short of the field",
          [&](LayoutOptions& o, const std::string&) {
              o.slope.reset();

@@ -3,6 +3,7 @@
 #include "cli/CommandName.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
+#include "cli/NameMatch.hpp"
 #include "cli/NetworkCommand.hpp"
 #include "cli/ReplacingFileSink.hpp"
 #include "cli/TextLayout.hpp"
@@ -17,36 +18,17 @@
 #include "drainage/ProgramInfo.hpp"
 #include "job/JobSheets.hpp"
 
+#include <CLI/CLI.hpp>
+
 #include <array>
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 namespace drainage::cli {
 
 namespace {
-
-// The network command's request for the job's runs: [design]'s figures as
-// the texts the network reads for the columns a runs file lacks.
-NetworkRequest RequestOf(const job::Job& job) {
-    NetworkRequest request;
-    const job::JobDesign& design = job.design;
-    request.dc = PlainText(design.dc.value_or(0));
-    request.material = design.material;
-    if (design.n) {
-        request.n = PlainText(*design.n);
-    }
-    request.sediment = PlainText(design.sediment);
-    for (const double diameter : design.diameters) {
-        request.diameters.push_back(PlainText(diameter));
-    }
-    if (design.minVelocity) {
-        request.minVelocity = PlainText(*design.minVelocity);
-    }
-    request.units = job.units;
-    request.soilSpacing = true;
-    return request;
-}
 
 // The day the sheets are made, as their title block writes it.
 std::string Today() {
@@ -77,6 +59,26 @@ void WriteSpacing(const job::Job& job, const job::JobSpacing& spacing, OutputBuf
 int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors);
 
 } // namespace
+
+NetworkRequest JobNetworkRequest(const job::Job& job) {
+    NetworkRequest request;
+    const job::JobDesign& design = job.design;
+    request.dc = PlainText(design.dc.value_or(0));
+    request.material = design.material;
+    if (design.n) {
+        request.n = PlainText(*design.n);
+    }
+    request.sediment = PlainText(design.sediment);
+    for (const double diameter : design.diameters) {
+        request.diameters.push_back(PlainText(diameter));
+    }
+    if (design.minVelocity) {
+        request.minVelocity = PlainText(*design.minVelocity);
+    }
+    request.units = job.units;
+    request.soilSpacing = true;
+    return request;
+}
 
 int RunJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) {
     try {
@@ -137,7 +139,7 @@ int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) 
     }
 
     job::JobNetwork worked;
-    NetworkRequest request = RequestOf(job);
+    NetworkRequest request = JobNetworkRequest(job);
     request.sizer = [&](const DrainageNetwork& network, job::JobRuns& runs) {
         runs.fileName = *job.runs;
         worked.results = job::SizeJobRuns(job, spacing, network, runs);
@@ -174,5 +176,45 @@ int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) 
 }
 
 } // namespace
+
+int RunJobCommandLine(int argc, const char* const* argv, ByteSink& standardOutput,
+                      std::ostream& errors) {
+    JobOptions options;
+    std::string paper = "letter";
+    CLI::App app("Works a whole job from its job file: the spacing from the soil, the network's "
+                 "runs sized, the bill and the report",
+                 "job");
+    app.add_option("FILE", options.file, "The job file (TOML)")->required();
+    app.add_option("--report", options.report,
+                   "Write the report of the whole job, every sheet with its title block, into "
+                   "FILE (PDF)")
+        ->type_name("FILE");
+    app.add_option("--bill", options.bill,
+                   "Write the bill of materials, with the fittings and their prices, into FILE "
+                   "(CSV)")
+        ->type_name("FILE");
+    app.add_option("--output", options.output,
+                   "Write the sized runs into FILE, replaced only once they are whole")
+        ->type_name("FILE");
+    app.add_option("--paper", paper, "The report's paper")
+        ->transform(CLI::IsMember({"letter", "a4"}, CLI::ignore_case))
+        ->capture_default_str();
+    OutputBuffer out(standardOutput);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        std::ostringstream help;
+        std::ostringstream message;
+        const int status = app.exit(error, help, message);
+        out.Append(help.str());
+        out.Flush();
+        errors << message.str();
+        return status == 0 ? Done : Malformed;
+    }
+    options.a4 = MatchesName(paper, "a4");
+    const int status = RunJob(options, out, errors);
+    out.Flush();
+    return status;
+}
 
 } // namespace drainage::cli

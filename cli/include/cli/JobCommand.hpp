@@ -1,6 +1,9 @@
 #pragma once
 
+#include "cli/ByteSink.hpp"
+#include "cli/NetworkCommand.hpp"
 #include "cli/OutputBuffer.hpp"
+#include "job/Job.hpp"
 
 #include <ostream>
 #include <string>
@@ -17,6 +20,11 @@ struct JobOptions {
     bool a4 = false;    // the report on A4 rather than Letter
 };
 
+// The network command's request for the job's runs: [design]'s figures as
+// the texts the network reads for the columns a runs file lacks. The design
+// window works its table out through it, as this command works the file out.
+NetworkRequest JobNetworkRequest(const job::Job& job);
+
 // Works the whole job: the spacing from its [soil], the network of its runs
 // file sized and checked with [design]'s figures standing for missing
 // columns, the bill with its fittings and prices, and the report of every
@@ -25,5 +33,10 @@ struct JobOptions {
 // for a soil the spacing cannot be worked out from, and otherwise the
 // network's.
 int RunJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors);
+
+// `job FILE.toml [--report PLAN.pdf] [--bill BILL.csv] [--output SIZED.csv]
+// [--paper letter|a4]`, its arguments after the program's name.
+int RunJobCommandLine(int argc, const char* const* argv, ByteSink& standardOutput,
+                      std::ostream& errors);
 
 } // namespace drainage::cli

@@ -15,13 +15,12 @@
 #include "job/JobSpacing.hpp"
 
 #include "cli/PictureFiles.hpp"
-#include "drainage/ProgramInfo.hpp"
+#include "cli/options/TitleOptions.hpp"
 #include "job/JobSheets.hpp"
 
 #include <CLI/CLI.hpp>
 
 #include <array>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -29,16 +28,6 @@
 namespace drainage::cli {
 
 namespace {
-
-// The day the sheets are made, as their title block writes it.
-std::string Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 16> text{};
-    std::strftime(text.data(), text.size(), "%Y-%m-%d", &local);
-    return text.data();
-}
 
 // The spacing alone, for a job without a network, as the spacing command
 // writes it.
@@ -122,8 +111,7 @@ int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) 
         if (options.report.empty()) {
             return static_cast<int>(Done);
         }
-        const job::TitleBlock title = job::TitleBlockOf(
-            job.title, Today(), std::string(ProgramName) + " " + std::string(ProgramVersion));
+        const job::TitleBlock title = job::TitleBlockOf(job.title, SheetDate(), SheetProgram());
         return WriteSheets(job::MakeJobReport(job, spacing, network, title), options.report,
                            options.a4, errors);
     };

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +89,72 @@ TEST(JobReport, WritesTheEquationsTheFiguresAndTheRemarks) {
     }
     // The reducer from the main's 6 in to the first submain's 4 in.
     EXPECT_TRUE(std::regex_search(text, std::regex("Reducer +6 ?× ?4 +1 ")));
+}
+
+// The one-page reports take the title block from the command line; the
+// spacing command writes the spacing's sheet alone.
+TEST(JobReport, SingleReportsCarryTheTitleBlockTheyAreGiven) {
+    const std::vector<std::string> title = {
+        "--project",  "Hollow Creek drainage", "--field",   "East 40",  "--owner", "M. Ortega",
+        "--designer", "J. Lindqvist",          "--checker", "R. Okafor"};
+    const std::vector<std::string> soil = {"--k",
+                                           "0.8",
+                                           "--drain-depth",
+                                           "3.5",
+                                           "--water-table",
+                                           "1",
+                                           "--barrier-depth",
+                                           "8",
+                                           "--drain-radius",
+                                           "0.2",
+                                           "--dc",
+                                           "0.375"};
+    const struct {
+        std::vector<std::string> command;
+        const char* shows;
+    } cases[] = {
+        {{"lateral", "--diameter", "4", "--slope", "0.1"}, "Maximum length (feet)"},
+        {{"size", "--area", "20", "--slope", "0.1"}, "Inside diameter (inches)"},
+        {{"check", "--diameter", "4", "--slope", "0.1", "--length", "1300"}, "Capacity used"},
+        {{"spacing"}, "Spacing rounded down to a whole foot"},
+    };
+    for (const auto& c : cases) {
+        const std::string pdf = TempPath(c.command.front() + ".pdf");
+        std::vector<std::string> arguments = c.command;
+        if (c.command.front() == "spacing") {
+            arguments.insert(arguments.end(), soil.begin(), soil.end());
+        }
+        arguments.push_back("--report");
+        arguments.push_back(pdf);
+        const CliResult plain = RunBinary(arguments);
+        ASSERT_EQ(plain.status, 0) << c.command.front() << ": " << plain.err;
+        const std::string untitled = PageText(pdf, 1);
+        EXPECT_NE(untitled.find(c.shows), std::string::npos) << untitled;
+        arguments.insert(arguments.end(), title.begin(), title.end());
+        const CliResult titled = RunBinary(arguments);
+        ASSERT_EQ(titled.status, 0) << c.command.front() << ": " << titled.err;
+        EXPECT_NE(
+            Shell(std::string(DRAINAGE_PDFINFO) + " '" + pdf + "'").find("Pages:           1"),
+            std::string::npos);
+        const std::string text = PageText(pdf, 1);
+        for (const char* part : {"Hollow Creek drainage", "East 40", "M. Ortega", "J. Lindqvist",
+                                 "R. Okafor", "Sheet 1 of 1", "SIGNATURE / SEAL", c.shows}) {
+            EXPECT_NE(text.find(part), std::string::npos) << c.command.front() << ": " << part;
+        }
+        if (c.command.front() != "spacing") {
+            // Without a project a one-page report is as it was.
+            EXPECT_EQ(untitled.find("SIGNATURE / SEAL"), std::string::npos) << c.command.front();
+        }
+    }
+    // The spacing's sheet: before and after rounding, as the job's.
+    const std::string pdf = TempPath("alone.pdf");
+    std::vector<std::string> arguments = {"spacing"};
+    arguments.insert(arguments.end(), soil.begin(), soil.end());
+    arguments.insert(arguments.end(), {"--report", pdf});
+    ASSERT_EQ(RunBinary(arguments).status, 0);
+    const std::string alone = PageText(pdf, 1);
+    EXPECT_NE(alone.find("62.17 ft"), std::string::npos) << alone;
+    EXPECT_NE(alone.find("Hooghoudt's equation"), std::string::npos) << alone;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cli/options/TitleOptions.hpp"
 
+#include "cli/options/CommonOptions.hpp"
 #include "drainage/ProgramInfo.hpp"
 
 #include <CLI/CLI.hpp>
@@ -9,17 +10,14 @@
 
 namespace drainage::cli {
 
-void AddTitleOptions(CLI::App& command, TitleOptions& title) {
+void AddTitleOptions(CLI::App& command, TitleOptions& title, CLI::Option* report) {
     const std::pair<const char*, std::optional<std::string>*> boxes[] = {
         {"--project", &title.project},   {"--field", &title.field},     {"--owner", &title.owner},
         {"--designer", &title.designer}, {"--checker", &title.checker},
     };
     for (const auto& [name, value] : boxes) {
-        command
-            .add_option(name, *value,
-                        std::string("The report's title block: its ") + (name + 2) +
-                            " (with --report)")
-            ->type_name("TEXT");
+        AddText(command, name, *value, std::string("The report's title block: its ") + (name + 2))
+            ->needs(report);
     }
 }
 

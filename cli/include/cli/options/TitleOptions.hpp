@@ -7,6 +7,7 @@
 
 namespace CLI {
 class App;
+class Option;
 } // namespace CLI
 
 namespace drainage::cli {
@@ -21,8 +22,9 @@ struct TitleOptions {
     std::optional<std::string> checker;
 };
 
-// Adds --project, --field, --owner, --designer and --checker.
-void AddTitleOptions(CLI::App& command, TitleOptions& title);
+// Adds --project, --field, --owner, --designer and --checker, each needing
+// the report they head.
+void AddTitleOptions(CLI::App& command, TitleOptions& title, CLI::Option* report);
 
 // The report's title block, made today by this program; none when no box of
 // it was given.

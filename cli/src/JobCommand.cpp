@@ -1,6 +1,7 @@
 #include "cli/JobCommand.hpp"
 
 #include "cli/CommandName.hpp"
+#include "cli/DrainSpacingRows.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
 #include "cli/NetworkCommand.hpp"
@@ -26,17 +27,24 @@ namespace drainage::cli {
 
 namespace {
 
-// The spacing alone, for a job without a network, as the spacing command
-// writes it.
+// The spacing alone, for a job without a network, in the spacing command's
+// lines.
 void WriteSpacing(const job::Job& job, const job::JobSpacing& spacing, OutputBuffer& out) {
     const bool metric = job.units == UnitSystem::Si;
+    const auto length = [metric](double feet) {
+        return PlainText(metric ? ToMetric(Quantity::Length, feet) : feet);
+    };
+    // The texts the lines view, held while they are laid out.
+    const std::string figures[] = {
+        PlainText(spacing.spacing), spacing.depth ? length(*spacing.depth) : std::string(),
+        length(spacing.answer.waterTableHeight), SpacingMethodName(spacing.soil)};
     std::vector<LabelledValue> lines;
-    lines.emplace_back(metric ? "Spacing (m)" : "Spacing (feet)", PlainText(spacing.spacing));
+    lines.emplace_back(metric ? "Spacing (m)" : "Spacing (feet)", figures[0]);
     if (spacing.depth) {
-        lines.emplace_back(
-            metric ? "Equivalent depth (m)" : "Equivalent depth (feet)",
-            PlainText(metric ? ToMetric(Quantity::Length, *spacing.depth) : *spacing.depth));
+        lines.emplace_back(metric ? "Equivalent depth (m)" : "Equivalent depth (feet)", figures[1]);
     }
+    lines.emplace_back(metric ? "Water table height (m)" : "Water table height (feet)", figures[2]);
+    lines.emplace_back("Method", figures[3]);
     std::string text;
     AppendLabelledLines(text, lines);
     out.Append(text);

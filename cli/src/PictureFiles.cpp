@@ -143,7 +143,9 @@ int WriteSheets(const job::JobReport& sheets, const std::string& file, bool a4,
     design.n = data.n;
     design.sediment = data.sediment;
     design.diameters = data.diameters;
-    design.minVelocity = data.minVelocity;
+    if (data.minVelocity) {
+        design.minVelocity = PlainText(*data.minVelocity);
+    }
     design.units = data.units;
     for (const job::ChartedRun& run : data.runs) {
         design.runs.push_back({run.id, run.slope, run.designFlow, run.diameter, run.slow});

@@ -537,9 +537,7 @@ JobReport MakeJobReport(const Job& job, const std::optional<JobSpacing>& spacing
         for (const double diameter : job.design.diameters) {
             data.diameters.push_back(PlainText(diameter));
         }
-        if (job.design.minVelocity) {
-            data.minVelocity = PlainText(*job.design.minVelocity);
-        }
+        data.minVelocity = job.design.minVelocity;
         data.units = job.units;
         for (std::size_t i = 0; i < network->results.size(); ++i) {
             const RunResult& result = network->results[i];

@@ -54,8 +54,9 @@ struct ChartedRun {
     bool slow = false;
 };
 
-// The network chart's pipe and runs: the texts in the job's units (inch/day,
-// inches, ft/s; or mm/day, mm, m/s), each run's flow and pipe in US units.
+// The network chart's pipe and runs: the texts and the minimum velocity in the
+// job's units (inch/day, inches, ft/s; or mm/day, mm, m/s), each run's flow
+// and pipe in US units (ft³/s, inches), as the network chart reads them.
 struct NetworkChartData {
     std::string dc;
     Material material = Material::CorrugatedPlastic;
@@ -63,7 +64,7 @@ struct NetworkChartData {
     std::string sediment;
     std::vector<std::string> diameters; // empty: the standard list
     std::vector<ChartedRun> runs;
-    std::optional<std::string> minVelocity;
+    std::optional<double> minVelocity;
     UnitSystem units = UnitSystem::Us;
 };
 

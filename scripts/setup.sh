@@ -8,6 +8,8 @@ drainage_packages="$drainage_packages qt6-svg-dev poppler-utils"
 # The layout of a field on GDAL; the layout's tests make their fields with
 # GDAL's Python bindings and clip them apart with Shapely.
 drainage_packages="$drainage_packages libgdal-dev python3-gdal python3-shapely"
+# The job file's TOML reader (the package then depends on its shared library).
+drainage_packages="$drainage_packages libtomlplusplus-dev"
 # The install check: the desktop's validators, and what cpack needs for a .deb.
 drainage_packages="$drainage_packages desktop-file-utils appstream dpkg-dev file"
 # For the test that the window opens centred with the frame a window manager

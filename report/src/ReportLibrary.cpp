@@ -86,6 +86,12 @@ public:
         return Written([&] { WritePlan(Path(path), plan); });
     }
 
+    std::optional<std::string> SaveSheets(const std::string& path,
+                                          const drainage::job::JobReport& report,
+                                          const ChartModel& chart, Paper paper) override {
+        return Written([&] { WriteSheets(Path(path), report, chart, paper); });
+    }
+
     Printed Print(const ReportModel& report, const ChoosePrinter& choose) override {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(QPageSize(QPageSize::Letter));

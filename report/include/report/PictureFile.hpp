@@ -1,5 +1,6 @@
 #pragma once
 
+#include "job/JobReport.hpp"
 #include "report/ChartModel.hpp"
 #include "report/PlanModel.hpp"
 #include "report/ReportLibrary.hpp"
@@ -30,6 +31,12 @@ void WriteChart(const QString& path, const ChartModel& chart, Paper paper);
 void WriteReport(const QString& path, const ReportModel& report, Paper paper);
 // The plan of a field's layout, on a page of its own (11 by 8.5 inches).
 void WritePlan(const QString& path, const PlanModel& plan);
+
+// The sheets of a job's report as a PDF of as many pages, each with its title
+// block; `chart` is the network chart a sheet may draw. Raises PictureError
+// for a name not ending in .pdf, or when the file cannot be written.
+void WriteSheets(const QString& path, const job::JobReport& report, const ChartModel& chart,
+                 Paper paper);
 
 // The report on the printer's page, whatever its size; false when the printer
 // could not be started.

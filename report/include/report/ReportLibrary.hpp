@@ -1,5 +1,6 @@
 #pragma once
 
+#include "job/JobReport.hpp"
 #include "report/ChartModel.hpp"
 #include "report/PlanModel.hpp"
 #include "report/ReportModel.hpp"
@@ -20,7 +21,7 @@ class QWidget;
 namespace drainage::report {
 
 // Raised whenever the interface below or the models it takes change shape.
-inline constexpr int ReportLibraryVersion = 5;
+inline constexpr int ReportLibraryVersion = 6;
 // The file name of the module, beside the program or in its library folder.
 #define DRAINAGE_REPORT_LIBRARY "libdrainage-report.so"
 // The function the loader looks up: a ReportLibraryEntry.
@@ -48,6 +49,12 @@ public:
                                                   const ReportModel& report, Paper paper) = 0;
     // The plan of a field's layout, on a landscape page of its own.
     virtual std::optional<std::string> SavePlan(const std::string& path, const PlanModel& plan) = 0;
+
+    // Writes a job's sheets, each with its title block, as a PDF of as many
+    // pages on the paper; `chart` is the network chart a sheet may draw.
+    virtual std::optional<std::string> SaveSheets(const std::string& path,
+                                                  const job::JobReport& report,
+                                                  const ChartModel& chart, Paper paper) = 0;
 
     // A Letter printer named by the report's name (the print box shows it),
     // set up through `choose`, then the report printed on whatever page the

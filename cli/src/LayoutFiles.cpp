@@ -17,6 +17,28 @@ std::string Figure(double value) {
 
 } // namespace
 
+const std::map<std::string, int>& LayoutEdges() {
+    static const std::map<std::string, int> edges = {{"south", DRAINAGE_EDGE_SOUTH},
+                                                     {"north", DRAINAGE_EDGE_NORTH},
+                                                     {"east", DRAINAGE_EDGE_EAST},
+                                                     {"west", DRAINAGE_EDGE_WEST}};
+    return edges;
+}
+
+const std::map<std::string, int>& LayoutOutlets() {
+    static const std::map<std::string, int> outlets = {{"west", DRAINAGE_OUTLET_WEST},
+                                                       {"east", DRAINAGE_OUTLET_EAST},
+                                                       {"south", DRAINAGE_OUTLET_SOUTH},
+                                                       {"north", DRAINAGE_OUTLET_NORTH}};
+    return outlets;
+}
+
+const std::map<std::string, int>& LayoutUnits() {
+    static const std::map<std::string, int> units = {{"m", DRAINAGE_UNIT_METRE},
+                                                     {"ft", DRAINAGE_UNIT_FOOT}};
+    return units;
+}
+
 int WithLayout(const DrainageLayoutRequest& request,
                const std::function<int(const DrainageLayout&)>& use, std::ostream& errors) {
 #if !DRAINAGE_LAYOUT_BUILT

@@ -224,6 +224,54 @@ class LayoutCommand(unittest.TestCase):
             os.makedirs(review, exist_ok=True)
             shutil.copy(plan, os.path.join(review, "layout-u.png"))
 
+    def test_job_laid_out_across_its_field(self):
+        # The job's [layout] stands in for its runs file: the laterals at the
+        # spacing its soil gives (the spacing command's), in feet, sized.
+        write_polygon(self.path("field.gpkg"), UTM_15N, l_outline(WEST, SOUTH))
+        soil = """[soil]
+k = 0.8
+drain_depth = 3.5
+water_table = 1
+barrier_depth = 8
+drain_radius = 0.2
+
+[design]
+dc = 0.375
+"""
+        layout = """
+[layout]
+field = "field.gpkg"
+main_edge = "south"
+slope = 0.1
+main_slope = 0.2
+"""
+        with open(self.path("job.toml"), "w") as job:
+            job.write(soil + layout)
+        spacing = run("spacing", "--k", "0.8", "--drain-depth", "3.5", "--water-table", "1",
+                      "--barrier-depth", "8", "--dc", "0.375", "--drain-radius", "0.2")
+        feet = spacing.stdout.split("\n")[0].split()[-1]
+        done = run("job", self.path("job.toml"), "--bill", self.path("bill.csv"))
+        self.assertEqual(done.returncode, 0, done.stderr)
+        rows = runs_of(done.stdout)
+        laterals = [row for row in rows if row["id"].startswith("L")]
+        # 400 m is 1312.34 ft: laterals from half a spacing while under it.
+        self.assertEqual(len(laterals), int((400 / 0.3048 - float(feet) / 2) // float(feet)) + 1)
+        for row in rows:
+            self.assertEqual(row["status"], "ok", row)
+        for row in laterals:
+            self.assertEqual(row["spacing"], feet)
+        self.assertTrue(os.path.getsize(self.path("bill.csv")) > 0)
+        # One source of runs, and a soil for the spacing.
+        for text, says in [(soil + layout + '\n[network]\nruns = "runs.csv"\n', "not both"),
+                           (layout + '\n[design]\ndc = 0.375\n', "spacing worked out from [soil]"),
+                           (soil + layout.replace('main_edge = "south"', ""), "either main")]:
+            with open(self.path("bad.toml"), "w") as job:
+                job.write(text)
+            bad = run("job", self.path("bad.toml"))
+            self.assertEqual(bad.returncode, 2, bad.stderr)
+            self.assertIn(says, bad.stderr)
+            self.assertEqual(bad.stdout, "")
+
     def test_bad_command_lines(self):
         field = self.path("field.geojson")
         write_polygon(field, UTM_15N, l_outline(WEST, SOUTH))

@@ -4,6 +4,7 @@
 #include "report/PlanModel.hpp"
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +17,12 @@ namespace drainage::cli {
 // own status, with a message on `errors`.
 int WithLayout(const DrainageLayoutRequest& request,
                const std::function<int(const DrainageLayout&)>& use, std::ostream& errors);
+
+// The names of the main's edges, the outlet's ends and the elevations' units,
+// as the command line and the job file write them, with the request's codes.
+const std::map<std::string, int>& LayoutEdges();
+const std::map<std::string, int>& LayoutOutlets();
+const std::map<std::string, int>& LayoutUnits();
 
 // The runs as the network reads them, as CSV text: id, to, length, spacing,
 // slope, then each run's grade status, its ends in the field's coordinate

@@ -107,18 +107,8 @@ DrainageLayoutRequest RequestOf(const LayoutCommand::Options& o) {
     request.field = o.field.c_str();
     request.layer = Text(o.layer);
     request.main = Text(o.main);
-    request.edge = Choice("--main-edge", o.mainEdge,
-                          {{"south", DRAINAGE_EDGE_SOUTH},
-                           {"north", DRAINAGE_EDGE_NORTH},
-                           {"east", DRAINAGE_EDGE_EAST},
-                           {"west", DRAINAGE_EDGE_WEST}},
-                          DRAINAGE_EDGE_NONE);
-    request.outlet = Choice("--outlet", o.outlet,
-                            {{"west", DRAINAGE_OUTLET_WEST},
-                             {"east", DRAINAGE_OUTLET_EAST},
-                             {"south", DRAINAGE_OUTLET_SOUTH},
-                             {"north", DRAINAGE_OUTLET_NORTH}},
-                            DRAINAGE_OUTLET_DEFAULT);
+    request.edge = Choice("--main-edge", o.mainEdge, LayoutEdges(), DRAINAGE_EDGE_NONE);
+    request.outlet = Choice("--outlet", o.outlet, LayoutOutlets(), DRAINAGE_OUTLET_DEFAULT);
     request.sides = Choice("--sides", o.sides,
                            {{"field", DRAINAGE_SIDES_FIELD},
                             {"left", DRAINAGE_SIDES_LEFT},
@@ -133,9 +123,7 @@ DrainageLayoutRequest RequestOf(const LayoutCommand::Options& o) {
     request.hasMainSlope = o.mainSlope ? 1 : 0;
     request.mainSlope = Number("--main-slope", o.mainSlope, 0);
     request.dem = Text(o.dem);
-    request.demUnit =
-        Choice("--dem-unit", o.demUnit, {{"m", DRAINAGE_UNIT_METRE}, {"ft", DRAINAGE_UNIT_FOOT}},
-               DRAINAGE_UNIT_NONE);
+    request.demUnit = Choice("--dem-unit", o.demUnit, LayoutUnits(), DRAINAGE_UNIT_NONE);
     request.drainDepth = Number("--drain-depth", o.drainDepth, 0);
     request.minGrade = Number("--min-grade", o.minGrade, 0);
     request.hasMinCover = o.minCover ? 1 : 0;

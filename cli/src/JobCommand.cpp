@@ -20,28 +20,6 @@ namespace drainage::cli {
 
 namespace {
 
-// The network command's request for the job's runs: [design]'s figures as
-// the texts the network reads for the columns a runs file lacks.
-NetworkRequest RequestOf(const job::Job& job) {
-    NetworkRequest request;
-    const job::JobDesign& design = job.design;
-    request.dc = PlainText(design.dc.value_or(0));
-    request.material = design.material;
-    if (design.n) {
-        request.n = PlainText(*design.n);
-    }
-    request.sediment = PlainText(design.sediment);
-    for (const double diameter : design.diameters) {
-        request.diameters.push_back(PlainText(diameter));
-    }
-    if (design.minVelocity) {
-        request.minVelocity = PlainText(*design.minVelocity);
-    }
-    request.units = job.units;
-    request.soilSpacing = true;
-    return request;
-}
-
 // The network worked out, kept for the bill and the report.
 struct WorkedNetwork {
     job::JobRuns runs;
@@ -69,6 +47,26 @@ void WriteSpacing(const job::Job& job, const job::JobSpacing& spacing, OutputBuf
 int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors);
 
 } // namespace
+
+NetworkRequest JobNetworkRequest(const job::Job& job) {
+    NetworkRequest request;
+    const job::JobDesign& design = job.design;
+    request.dc = PlainText(design.dc.value_or(0));
+    request.material = design.material;
+    if (design.n) {
+        request.n = PlainText(*design.n);
+    }
+    request.sediment = PlainText(design.sediment);
+    for (const double diameter : design.diameters) {
+        request.diameters.push_back(PlainText(diameter));
+    }
+    if (design.minVelocity) {
+        request.minVelocity = PlainText(*design.minVelocity);
+    }
+    request.units = job.units;
+    request.soilSpacing = true;
+    return request;
+}
 
 int RunJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) {
     try {
@@ -120,7 +118,7 @@ int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) 
     }
 
     WorkedNetwork worked;
-    NetworkRequest request = RequestOf(job);
+    NetworkRequest request = JobNetworkRequest(job);
     request.sizer = [&](const DrainageNetwork& network, job::JobRuns& runs) {
         runs.fileName = *job.runs;
         worked.results = job::SizeJobRuns(job, spacing, network, runs);

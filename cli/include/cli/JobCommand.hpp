@@ -1,6 +1,8 @@
 #pragma once
 
+#include "cli/NetworkCommand.hpp"
 #include "cli/OutputBuffer.hpp"
+#include "job/Job.hpp"
 
 #include <ostream>
 #include <string>
@@ -16,6 +18,11 @@ struct JobOptions {
     std::string report; // empty: none
     bool a4 = false;    // the report on A4 rather than Letter
 };
+
+// The network command's request for the job's runs: [design]'s figures as
+// the texts the network reads for the columns a runs file lacks. The design
+// window works its table out through it, as this command works the file out.
+NetworkRequest JobNetworkRequest(const job::Job& job);
 
 // Works the whole job: the spacing from its [soil], the network of its runs
 // file sized and checked with [design]'s figures standing for missing

@@ -1,5 +1,6 @@
 #include "job/JobForm.hpp"
 
+#include "core/NumericText.hpp"
 #include "job/JobFile.hpp"
 
 #include <toml++/toml.h>
@@ -21,6 +22,10 @@ std::string ValueText(const toml::node& node) {
             joined += (joined.empty() ? "" : ", ") + ValueText(item);
         }
         return joined;
+    }
+    // A figure as the job file writes it, not to seventeen digits.
+    if (const auto* figure = node.as_floating_point()) {
+        return PlainText(figure->get());
     }
     std::ostringstream out;
     node.visit([&out](const auto& value) { out << value; });

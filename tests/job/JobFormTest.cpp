@@ -52,6 +52,7 @@ TEST(JobForm, TextsMakeTheSameJobBackAndKeepWhatNoBoxShows) {
     const std::map<std::string, std::string> texts = JobKeyTexts(job);
     EXPECT_EQ(texts.at("job.project"), "North 80");
     EXPECT_EQ(texts.at("soil.k"), "1.2");
+    EXPECT_EQ(texts.at("soil.drain_radius"), "0.2");
     EXPECT_EQ(texts.at("design.diameters"), "4, 5, 6");
     EXPECT_EQ(texts.at("job.revision_date"), "2027-01-03");
     const Job back = JobFromKeyTexts(job, AsTexts(texts));

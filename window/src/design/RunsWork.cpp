@@ -1,0 +1,149 @@
+#include "window/design/RunsWork.hpp"
+
+#include "cli/BatchStatus.hpp"
+#include "cli/CommandName.hpp"
+#include "cli/CsvReader.hpp"
+#include "cli/JobCommand.hpp"
+#include "cli/NetworkCommand.hpp"
+#include "cli/OutputBuffer.hpp"
+#include "job/BillCsv.hpp"
+#include "job/JobError.hpp"
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+
+namespace drainage::window {
+
+namespace {
+
+class TextSink : public cli::ByteSink {
+public:
+    explicit TextSink(std::string& text) : text_(text) {}
+    void Write(std::string_view bytes) override { text_.append(bytes); }
+
+private:
+    std::string& text_;
+};
+
+// The column a reason begins by naming ("length is empty"), or -1.
+int ColumnNamed(const RunsCells& cells, const std::string& reason) {
+    int best = -1;
+    std::size_t longest = 0;
+    for (std::size_t c = 0; c < cells.columns.size(); ++c) {
+        const std::string& name = cells.columns[c];
+        if (!name.empty() && reason.starts_with(name) &&
+            (reason.size() == name.size() || reason[name.size()] == ' ') && name.size() > longest) {
+            best = static_cast<int>(c);
+            longest = name.size();
+        }
+    }
+    return best;
+}
+
+// The command line's lines about the runs, each pointing at a line of the
+// text the table was written as: said of the table's runs instead.
+void ReadRefusal(const std::string& errors, const std::vector<std::size_t>& rowLines,
+                 const RunsCells& cells, RunsWorked& worked) {
+    static const std::regex line(R"(line ([0-9]+))");
+    std::istringstream lines(errors);
+    std::string said;
+    std::string shown;
+    while (std::getline(lines, said)) {
+        const std::string prefix = std::string(cli::CommandName) + ": ";
+        if (said.starts_with(prefix)) {
+            said.erase(0, prefix.size());
+        }
+        std::vector<std::size_t> rows;
+        std::string text;
+        auto from = said.cbegin();
+        for (std::sregex_iterator at(said.begin(), said.end(), line), end; at != end; ++at) {
+            const auto number = static_cast<std::size_t>(std::stoul((*at)[1]));
+            const auto row = std::find(rowLines.begin(), rowLines.end(), number);
+            text.append(from, (*at)[0].first);
+            if (row != rowLines.end()) {
+                rows.push_back(static_cast<std::size_t>(row - rowLines.begin()));
+                text += "run " + std::to_string(rows.back() + 1);
+            } else {
+                text += (*at)[0].str();
+            }
+            from = (*at)[0].second;
+        }
+        text.append(from, said.cend());
+        for (const std::size_t row : rows) {
+            // The cell a fault is in: a `to` naming no run, or the run's id.
+            const bool to = text.find(": to ") != std::string::npos;
+            const int column = ColumnNamed(cells, to ? "to" : "id");
+            worked.faults.push_back({row, column, text});
+        }
+        shown += (shown.empty() ? "" : "\n") + text;
+    }
+    worked.refused = shown.empty() ? std::string("the runs cannot be worked out") : shown;
+}
+
+} // namespace
+
+RunsWorked WorkRuns(const job::Job& job, const std::optional<job::JobSpacing>& spacing,
+                    const RunsCells& cells, const std::string& runsName) {
+    RunsWorked worked;
+    std::vector<std::size_t> rowLines;
+    const std::string bytes = RunsCellsText(cells, &rowLines);
+    HeldBytes source(bytes);
+    std::string sized;
+    TextSink sink(sized);
+    cli::OutputBuffer out(sink);
+    std::ostringstream errors;
+    cli::NetworkRequest request = cli::JobNetworkRequest(job);
+    request.settings.reader.separator = cells.separator;
+    request.sizer = [&](const DrainageNetwork& network, job::JobRuns& runs) {
+        runs.fileName = runsName;
+        std::vector<RunResult> results = job::SizeJobRuns(job, spacing, network, runs);
+        worked.bill = job::BillOf(job, network, runs.runs, results);
+        return results;
+    };
+    std::vector<cli::NetworkRunPoint> points;
+    cli::BatchOutcome outcome;
+    try {
+        outcome = cli::RunNetwork(source, runsName, request, out, nullptr, errors, &points);
+        out.Flush();
+    } catch (const job::JobError& error) {
+        ReadRefusal(error.what(), rowLines, cells, worked);
+        return worked;
+    }
+    if (!outcome.complete) {
+        ReadRefusal(errors.str(), rowLines, cells, worked);
+        return worked;
+    }
+    HeldBytes written(sized);
+    cli::CsvReader reader(written);
+    const std::size_t inputs = cells.columns.size();
+    bool header = true;
+    std::size_t row = 0;
+    while (reader.Next()) {
+        const std::vector<std::string_view>& fields = reader.Fields();
+        if (header) {
+            worked.sizedColumns.assign(
+                fields.begin() + static_cast<std::ptrdiff_t>(std::min(inputs, fields.size())),
+                fields.end());
+            header = false;
+            continue;
+        }
+        std::vector<std::string> figures(
+            fields.begin() + static_cast<std::ptrdiff_t>(std::min(inputs, fields.size())),
+            fields.end());
+        const std::string invalid = std::string(cli::StatusInvalidInput) + ": ";
+        if (!figures.empty() && figures.back().starts_with(invalid)) {
+            const std::string reason = figures.back().substr(invalid.size());
+            worked.faults.push_back({row, ColumnNamed(cells, reason), reason});
+        }
+        worked.sized.push_back(std::move(figures));
+        ++row;
+    }
+    worked.billCsv = job::BillCsv(job, worked.bill, outcome.separator, outcome.decimalComma);
+    for (const cli::NetworkRunPoint& point : points) {
+        worked.points.push_back({point.id, point.slope, point.designFlow});
+    }
+    return worked;
+}
+
+} // namespace drainage::window

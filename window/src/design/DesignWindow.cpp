@@ -255,8 +255,13 @@ void DesignWindow::BuildMenus() {
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
+    // The pages, in the menu with mnemonics of their own (the tabs have none,
+    // so that no page's label shares its letter).
+    const QStringList pageItems = {tr("&Job"), tr("&Soil and spacing"), tr("&Pipes"),
+                                   tr("&Network"), tr("&Report")};
     for (int page = 0; page < pages_->count(); ++page) {
-        auto* go = view->addAction(pages_->tabText(page));
+        auto* go = view->addAction(pageItems[page]);
+        go->setToolTip(tr("Show the %1 page").arg(pages_->tabText(page)));
         go->setObjectName(QStringLiteral("actPage%1").arg(page + 1));
         go->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + page)));
         connect(go, &QAction::triggered, this, [this, page] { pages_->setCurrentIndex(page); });
@@ -517,6 +522,7 @@ QWidget* DesignWindow::BuildReportPage() {
     auto* scroll = new QScrollArea(widget);
     scroll->setObjectName(QStringLiteral("scrReport"));
     scroll->setAccessibleName(tr("Report sheets"));
+    scroll->setToolTip(tr("The sheets of the job's report, as they print"));
     scroll->setWidgetResizable(true);
     previews_ = new QWidget(scroll);
     previewPages_ = new QVBoxLayout(previews_);

@@ -13,6 +13,12 @@
 #include "job/JobNetwork.hpp"
 #include "job/JobSpacing.hpp"
 
+#include "cli/PictureFiles.hpp"
+#include "drainage/ProgramInfo.hpp"
+#include "job/JobSheets.hpp"
+
+#include <array>
+#include <ctime>
 #include <memory>
 #include <optional>
 
@@ -20,13 +26,15 @@ namespace drainage::cli {
 
 namespace {
 
-// The network worked out, kept for the bill and the report.
-struct WorkedNetwork {
-    job::JobRuns runs;
-    std::vector<RunResult> results;
-    job::JobBill bill;
-    std::vector<std::size_t> slowRuns;
-};
+// The day the sheets are made, as their title block writes it.
+std::string Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::array<char, 16> text{};
+    std::strftime(text.data(), text.size(), "%Y-%m-%d", &local);
+    return text.data();
+}
 
 // The spacing alone, for a job without a network, as the spacing command
 // writes it.
@@ -106,6 +114,15 @@ int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) 
     }
     OutputBuffer& sized = fileBuffer ? *fileBuffer : out;
 
+    const auto report = [&](const job::JobNetwork* network) {
+        if (options.report.empty()) {
+            return static_cast<int>(Done);
+        }
+        const job::TitleBlock title = job::TitleBlockOf(
+            job.title, Today(), std::string(ProgramName) + " " + std::string(ProgramVersion));
+        return WriteSheets(job::MakeJobReport(job, spacing, network, title), options.report,
+                           options.a4, errors);
+    };
     if (!job.runs) {
         if (spacing) {
             WriteSpacing(job, *spacing, sized);
@@ -114,10 +131,10 @@ int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) 
         if (outputFile) {
             outputFile->Commit();
         }
-        return Done;
+        return report(nullptr);
     }
 
-    WorkedNetwork worked;
+    job::JobNetwork worked;
     NetworkRequest request = JobNetworkRequest(job);
     request.sizer = [&](const DrainageNetwork& network, job::JobRuns& runs) {
         runs.fileName = *job.runs;
@@ -147,6 +164,9 @@ int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) 
         ReplacingFileSink billFile(options.bill);
         billFile.Write(job::BillCsv(job, worked.bill, outcome.separator, outcome.decimalComma));
         billFile.Commit();
+    }
+    if (const int status = report(&worked); status != Done) {
+        return status;
     }
     return outcome.status;
 }

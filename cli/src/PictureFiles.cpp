@@ -95,6 +95,13 @@ std::vector<const char*> Pointers(const std::vector<std::string>& texts) {
     return pointers;
 }
 
+// The request's view of a title block: it lives as long as the block.
+DrainagePictureTitle TitleOf(const job::TitleBlock& title) {
+    return {title.project.c_str(),  title.field.c_str(),   title.owner.c_str(),
+            title.designer.c_str(), title.checker.c_str(), title.date.c_str(),
+            title.program.c_str(),  title.revision.c_str()};
+}
+
 } // namespace
 
 int WriteTableChart(const DesignTableRequest& table, const std::string& file,
@@ -144,7 +151,7 @@ int WriteNetworkChart(const NetworkRequest& network, const std::vector<NetworkRu
 }
 
 int WritePipeReport(const PipeQuestionTexts& pipe, const std::string& file, bool a4,
-                    std::ostream& errors) {
+                    std::ostream& errors, const job::TitleBlock* title) {
     const std::vector<const char*> diameters = Pointers(pipe.diameters);
     DrainagePictureRequest request{};
     request.version = DRAINAGE_PICTURE_VERSION;
@@ -167,11 +174,17 @@ int WritePipeReport(const PipeQuestionTexts& pipe, const std::string& file, bool
         request.diameterCount = diameters.size();
     }
     request.minVelocity = pipe.minVelocity ? pipe.minVelocity->c_str() : nullptr;
+    DrainagePictureTitle titleBlock{};
+    if (title != nullptr) {
+        titleBlock = TitleOf(*title);
+        request.title = &titleBlock;
+    }
     return Write(request, errors);
 }
 
 int WriteLateralReport(const LateralTexts& lateral, Material material, UnitSystem units,
-                       const std::string& file, bool a4, std::ostream& errors) {
+                       const std::string& file, bool a4, std::ostream& errors,
+                       const job::TitleBlock* title) {
     // The inputs are views; the request takes texts ended by a zero byte.
     const std::array<std::string, 7> texts = {
         std::string(lateral.dc),    std::string(lateral.spacing),  std::string(lateral.diameter),
@@ -191,6 +204,64 @@ int WriteLateralReport(const LateralTexts& lateral, Material material, UnitSyste
     request.material = MaterialIndex(material);
     request.n = texts[6].c_str();
     request.units = PictureUnits(units);
+    DrainagePictureTitle titleBlock{};
+    if (title != nullptr) {
+        titleBlock = TitleOf(*title);
+        request.title = &titleBlock;
+    }
+    return Write(request, errors);
+}
+
+int WriteSheets(const job::JobReport& report, const std::string& file, bool a4,
+                std::ostream& errors) {
+    // Every text the request points at is held here until the picture is written.
+    std::vector<std::vector<const char*>> cells;
+    std::vector<std::vector<int>> flags;
+    std::vector<std::vector<DrainageSheetBlock>> blocks(report.sheets.size());
+    std::vector<DrainageSheet> sheets;
+    for (std::size_t s = 0; s < report.sheets.size(); ++s) {
+        for (const job::SheetBlock& block : report.sheets[s].blocks) {
+            std::vector<const char*>& blockCells = cells.emplace_back();
+            std::vector<int>& blockFlags = flags.emplace_back();
+            const std::size_t columns = block.rows.empty() ? 0 : block.rows.front().size();
+            for (std::size_t r = 0; r < block.rows.size(); ++r) {
+                for (std::size_t c = 0; c < columns; ++c) {
+                    blockCells.push_back(c < block.rows[r].size() ? block.rows[r][c].c_str() : "");
+                }
+                blockFlags.push_back(r < block.flagged.size() && block.flagged[r] ? 1 : 0);
+            }
+            blocks[s].push_back({static_cast<int>(block.kind), block.text.c_str(),
+                                 block.rows.size(), columns, blockCells.data(), blockFlags.data()});
+        }
+    }
+    for (std::size_t s = 0; s < report.sheets.size(); ++s) {
+        sheets.push_back({report.sheets[s].title.c_str(), blocks[s].data(), blocks[s].size()});
+    }
+    const job::NetworkChartData& chart = report.chart;
+    const std::vector<const char*> diameters = Pointers(chart.diameters);
+    std::vector<DrainagePictureRun> points;
+    for (const job::ChartedRun& run : chart.runs) {
+        points.push_back({run.id.c_str(), run.slope, run.designFlow});
+    }
+    const DrainagePictureTitle title = TitleOf(report.title);
+    DrainagePictureRequest request{};
+    request.version = DRAINAGE_PICTURE_VERSION;
+    request.kind = DRAINAGE_PICTURE_SHEETS;
+    request.file = file.c_str();
+    request.a4 = a4 ? 1 : 0;
+    request.dc = chart.dc.empty() ? nullptr : chart.dc.c_str();
+    request.sediment = chart.sediment.empty() ? nullptr : chart.sediment.c_str();
+    request.material = MaterialIndex(chart.material);
+    request.n = chart.n.c_str();
+    if (!diameters.empty()) {
+        request.diameters = diameters.data();
+        request.diameterCount = diameters.size();
+    }
+    request.runs = points.data();
+    request.runCount = points.size();
+    request.title = &title;
+    request.sheets = sheets.data();
+    request.sheetCount = sheets.size();
     return Write(request, errors);
 }
 

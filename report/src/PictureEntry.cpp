@@ -90,6 +90,47 @@ PipeQuestionTexts PipeOf(const DrainagePictureRequest& request) {
     return pipe;
 }
 
+std::string Text(const char* text) {
+    return text != nullptr ? std::string(text) : std::string();
+}
+
+std::optional<job::TitleBlock> TitleOf(const DrainagePictureRequest& request) {
+    if (request.title == nullptr) {
+        return std::nullopt;
+    }
+    const DrainagePictureTitle& t = *request.title;
+    return job::TitleBlock{Text(t.project), Text(t.field), Text(t.owner),   Text(t.designer),
+                           Text(t.checker), Text(t.date),  Text(t.program), Text(t.revision)};
+}
+
+job::JobReport SheetsOf(const DrainagePictureRequest& request) {
+    job::JobReport report;
+    report.title = TitleOf(request).value_or(job::TitleBlock{});
+    for (size_t s = 0; s < request.sheetCount; ++s) {
+        const DrainageSheet& sheet = request.sheets[s];
+        job::Sheet made{Text(sheet.title), {}};
+        for (size_t b = 0; b < sheet.blockCount; ++b) {
+            const DrainageSheetBlock& block = sheet.blocks[b];
+            job::SheetBlock madeBlock;
+            madeBlock.kind = static_cast<job::BlockKind>(
+                std::clamp(block.kind, static_cast<int>(DRAINAGE_SHEET_HEADING),
+                           static_cast<int>(DRAINAGE_SHEET_NETWORK_CHART)));
+            madeBlock.text = Text(block.text);
+            for (size_t r = 0; r < block.rowCount; ++r) {
+                std::vector<std::string> row;
+                for (size_t c = 0; c < block.columnCount; ++c) {
+                    row.push_back(Text(block.cells[r * block.columnCount + c]));
+                }
+                madeBlock.rows.push_back(std::move(row));
+                madeBlock.flagged.push_back(block.flagged != nullptr && block.flagged[r] != 0);
+            }
+            made.blocks.push_back(std::move(madeBlock));
+        }
+        report.sheets.push_back(std::move(made));
+    }
+    return report;
+}
+
 std::string Today() {
     return QDate::currentDate().toString(Qt::ISODate).toStdString();
 }
@@ -101,11 +142,16 @@ void Write(const DrainagePictureRequest& request) {
         WriteChart(file, NetworkChart(NetworkOf(request)));
         return;
     }
+    if (request.kind == DRAINAGE_PICTURE_SHEETS) {
+        WriteSheets(file, SheetsOf(request), NetworkChart(NetworkOf(request)), paper);
+        return;
+    }
     if (request.kind == DRAINAGE_PICTURE_PIPE_REPORT) {
-        const std::optional<ReportModel> report = PipeReport(PipeOf(request), Today());
+        std::optional<ReportModel> report = PipeReport(PipeOf(request), Today());
         if (!report) {
             throw PictureError("the pipe cannot be worked out, so there is no report to write");
         }
+        report->titleBlock = TitleOf(request);
         WriteReport(file, *report, paper);
         return;
     }
@@ -134,10 +180,11 @@ void Write(const DrainagePictureRequest& request) {
                        request.slopes ? Texts(request.slopes, request.slopeCount) : ChartSlopes)));
         return;
     }
-    const std::optional<ReportModel> report = DesignReport(design, Today());
+    std::optional<ReportModel> report = DesignReport(design, Today());
     if (!report) {
         throw PictureError("the lateral cannot be worked out, so there is no report to write");
     }
+    report->titleBlock = TitleOf(request);
     WriteReport(file, *report, paper);
 }
 

@@ -1,6 +1,7 @@
 #include "report/ReportPage.hpp"
 
 #include "report/PageText.hpp"
+#include "report/TitleBlockDrawing.hpp"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -19,8 +20,11 @@ constexpr double HeadingHeight = 17;
 constexpr double FooterHeight = 14;
 constexpr double ChartHeightShare = 0.46; // of the body's height
 
-QRectF Body(const QSizeF& page) {
-    return QRectF(Margin, Margin, page.width() - 2 * Margin, page.height() - 2 * Margin);
+// Above the title block, where the report has one.
+QRectF Body(const ReportModel& model, const QSizeF& page) {
+    const double titleBlock = model.titleBlock ? TitleBlockHeight + 6 : 0;
+    return QRectF(Margin, Margin, page.width() - 2 * Margin,
+                  page.height() - 2 * Margin - titleBlock);
 }
 
 constexpr double BlockGap = 6;
@@ -55,7 +59,7 @@ QRectF SectionArea(const ReportModel& model, const QRectF& body) {
 } // namespace
 
 ReportPage::ReportPage(const ReportModel& model, const QSizeF& page)
-    : model_(model), body_(Body(page)), chart_(model.chart, ChartArea(model, body_)),
+    : model_(model), body_(Body(model, page)), chart_(model.chart, ChartArea(model, body_)),
       section_(model.diameterInches, model.sedimentPercent, SectionArea(model, body_),
                model.metric) {}
 
@@ -91,6 +95,11 @@ void ReportPage::Draw(QPainter& painter) const {
     painter.setFont(PageFont(8));
     painter.drawText(QRectF(body_.left(), body_.bottom() - FooterHeight + 3, body_.width(), 11),
                      Qt::AlignLeft, ToQString(model_.footer));
+    if (model_.titleBlock) {
+        DrawTitleBlock(painter,
+                       QRectF(body_.left(), body_.bottom() + 6, body_.width(), TitleBlockHeight),
+                       *model_.titleBlock, 1, 1);
+    }
     painter.restore();
 }
 

@@ -11,7 +11,7 @@ extern "C" {
 #endif
 
 /* Raised whenever the request below changes shape. */
-#define DRAINAGE_PICTURE_VERSION 3
+#define DRAINAGE_PICTURE_VERSION 4
 #define DRAINAGE_PICTURE_ENTRY "drainage_write_picture"
 /* The file name of the library, beside the program or in its library folder. */
 #define DRAINAGE_PICTURE_LIBRARY "libdrainage-report.so"
@@ -21,6 +21,44 @@ enum DrainagePictureKind {
     DRAINAGE_PICTURE_REPORT = 1, /* the one-page report of one lateral */
     DRAINAGE_PICTURE_NETWORK_CHART = 2, /* the chart of a network's runs */
     DRAINAGE_PICTURE_PIPE_REPORT = 3,   /* the one-page report of a pipe sized or checked */
+    DRAINAGE_PICTURE_SHEETS = 4,        /* the sheets of a job's report, as written below */
+};
+
+/* The title block of a sheet; a null text is an empty box. */
+struct DrainagePictureTitle {
+    const char* project;
+    const char* field;
+    const char* owner;
+    const char* designer;
+    const char* checker;
+    const char* date;
+    const char* program;  /* its name and version */
+    const char* revision; /* the revision line */
+};
+
+enum DrainageSheetBlockKind {
+    DRAINAGE_SHEET_HEADING = 0,
+    DRAINAGE_SHEET_TEXT = 1,
+    DRAINAGE_SHEET_EQUATION = 2,
+    DRAINAGE_SHEET_TABLE = 3,
+    DRAINAGE_SHEET_NETWORK_CHART = 4, /* the request's network chart (its runs, its pipe) */
+};
+
+/* One block of a sheet, its texts finished: a table's cells row by row, the
+ * header row first, and for each row whether it is marked. */
+struct DrainageSheetBlock {
+    int kind; /* enum DrainageSheetBlockKind */
+    const char* text;
+    size_t rowCount;
+    size_t columnCount;
+    const char* const* cells; /* rowCount x columnCount */
+    const int* flagged;       /* rowCount */
+};
+
+struct DrainageSheet {
+    const char* title;
+    const struct DrainageSheetBlock* blocks;
+    size_t blockCount;
 };
 
 enum DrainagePictureQuestion {
@@ -71,6 +109,12 @@ struct DrainagePictureRequest {
     int question; /* enum DrainagePictureQuestion */
     const char* length;
     const char* minVelocity;
+    /* The title block of every sheet, or null for none (the pictures of one
+     * lateral or pipe without a project); and a job's sheets, written as a PDF
+     * of as many pages, with the network chart above where a sheet has it. */
+    const struct DrainagePictureTitle* title;
+    const struct DrainageSheet* sheets;
+    size_t sheetCount;
 };
 
 /* Writes the picture; 0 when it is written. Otherwise 1, with a message of at

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "job/JobReport.hpp"
 #include "report/ChartModel.hpp"
 #include "report/ReportModel.hpp"
 
@@ -29,6 +30,12 @@ QSizeF PaperPoints(Paper paper);
 // name, or when the file cannot be written.
 void WriteChart(const QString& path, const ChartModel& chart);
 void WriteReport(const QString& path, const ReportModel& report, Paper paper);
+
+// The sheets of a job's report as a PDF of as many pages, each with its title
+// block; `chart` is the network chart a sheet may draw. Raises PictureError
+// for a name not ending in .pdf, or when the file cannot be written.
+void WriteSheets(const QString& path, const job::JobReport& report, const ChartModel& chart,
+                 Paper paper);
 
 // The report on the printer's page, whatever its size; false when the printer
 // could not be started.

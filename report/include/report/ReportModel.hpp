@@ -1,8 +1,10 @@
 #pragma once
 
+#include "job/JobReport.hpp"
 #include "report/ChartModel.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ struct ReportModel {
     std::int16_t sedimentPercent = 0;
     ChartModel chart;
     std::string footer; // the program, its version and the date
+    // The sheet's title block at its foot, when the report has a project.
+    std::optional<job::TitleBlock> titleBlock{};
 };
 
 } // namespace drainage::report

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/Roughness.hpp"
+
+#include <string>
+#include <vector>
+
+// What the report of a job shows, sheet by sheet, worked out and written as
+// texts ready to print: a report library lays it out and draws it, and works
+// nothing out again except the network chart's lines.
+namespace drainage::job {
+
+// The title block every sheet carries.
+struct TitleBlock {
+    std::string project;
+    std::string field;
+    std::string owner;
+    std::string designer;
+    std::string checker;
+    std::string date;     // the day the sheets were made, 2027-01-03
+    std::string program;  // its name and version
+    std::string revision; // "Rev. B, 2027-01-03: laterals regraded", or empty
+};
+
+enum class BlockKind {
+    Heading,      // a heading within the sheet
+    Text,         // a paragraph, wrapped
+    Equation,     // a line of its own, set apart
+    Table,        // rows of cells, the first the header
+    NetworkChart, // the job's network chart, drawn in the space left
+};
+
+struct SheetBlock {
+    BlockKind kind = BlockKind::Text;
+    std::string text{};
+    std::vector<std::vector<std::string>> rows{}; // a table's, its header first
+    std::vector<bool> flagged{};                  // a table's rows to mark, header included
+};
+
+struct Sheet {
+    std::string title;
+    std::vector<SheetBlock> blocks;
+};
+
+// A run of the network chart: its grade and design flow.
+struct ChartedRun {
+    std::string id;
+    double slope = 0;      // percent
+    double designFlow = 0; // cubic foot per second
+};
+
+// The network chart's pipe and runs, in US units as the chart is drawn.
+struct NetworkChartData {
+    std::string dc; // inch/day
+    Material material = Material::CorrugatedPlastic;
+    std::string n;
+    std::string sediment;
+    std::vector<std::string> diameters; // inches; empty: the standard list
+    std::vector<ChartedRun> runs;
+};
+
+struct JobReport {
+    TitleBlock title;
+    std::vector<Sheet> sheets;
+    NetworkChartData chart; // for a sheet with a NetworkChart block
+};
+
+} // namespace drainage::job

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "job/JobReport.hpp"
 #include "report/ReportModel.hpp"
+
+#include <QRectF>
+#include <QSizeF>
 
 #include <QString>
 
@@ -8,6 +12,7 @@
 #include <optional>
 #include <string>
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -18,7 +23,7 @@ class QWidget;
 namespace drainage::report {
 
 // Raised whenever the interface below changes shape.
-inline constexpr int ReportLibraryVersion = 1;
+inline constexpr int ReportLibraryVersion = 2;
 // The loader looks this function up (a ReportLibraryEntry) beside the command
 // line's entry, in the same library file.
 #define DRAINAGE_REPORT_LIBRARY_ENTRY "drainage_report_library"
@@ -44,6 +49,20 @@ public:
 
     // The system's print box over `owner`: true when the user asked to print.
     virtual bool ShowPrintBox(QPrinter& printer, QWidget* owner, const QString& title) = 0;
+
+    // A job's report, for the design window: the size of its sheets in points
+    // (Letter), one sheet drawn onto a painter whose units are points, the
+    // network chart alone drawn into an area, and the sheets saved (a PDF of
+    // every sheet, or an SVG or PNG of each, its number after the name:
+    // plan-2.png) or printed.
+    virtual QSizeF SheetSize() = 0;
+    virtual void DrawSheet(QPainter& painter, const job::JobReport& report, std::size_t sheet) = 0;
+    virtual void DrawNetworkChart(QPainter& painter, const QRectF& area,
+                                  const job::NetworkChartData& chart) = 0;
+    virtual std::optional<std::string> SaveSheets(const QString& path,
+                                                  const job::JobReport& report) = 0;
+    virtual Printed PrintSheets(const job::JobReport& report, const QString& name,
+                                const ChoosePrinter& choose) = 0;
 };
 
 // The library's one object; null when it was built for another version.

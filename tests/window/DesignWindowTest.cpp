@@ -6,8 +6,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableView>
 
 namespace {
@@ -258,6 +260,60 @@ TEST_F(DesignWindowTest, ANetworkOfManyRunsIsWorkedOutOffTheWindowsThread) {
     EXPECT_FALSE(Control("prgNetwork")->isVisible());
     EXPECT_FALSE(
         Cell(QStringLiteral("L%1").arg(many - 1), QStringLiteral("drained_acres")).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+int PdfPages(const QString& pdf) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.waitForFinished(60000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(text);
+    EXPECT_TRUE(pages.hasMatch()) << text.toStdString();
+    return pages.captured(1).toInt();
+}
+
+int ShownSheets(QWidget* window) {
+    int sheets = 0;
+    while (window->findChild<QWidget*>(QStringLiteral("picSheet%1").arg(sheets + 1)) != nullptr) {
+        ++sheets;
+    }
+    return sheets;
+}
+
+TEST_F(DesignWindowTest, TheReportShowsAsManySheetsAsItSavesAndPrints) {
+    OpenWorkedJob();
+    const int shown = ShownSheets(window.get());
+    EXPECT_GE(shown, 5);
+    const QString pdf = folder.filePath(QStringLiteral("plan.pdf"));
+    dialogs.plain.AnswerSaveAs(pdf);
+    window->findChild<QAction*>(QStringLiteral("actSaveReport"))->trigger();
+    EXPECT_EQ(PdfPages(pdf), shown);
+    const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+    dialogs.plain.AnswerPrintTo(printed);
+    window->findChild<QAction*>(QStringLiteral("actPrint"))->trigger();
+    EXPECT_EQ(PdfPages(printed), shown);
+    // A PNG a sheet, numbered.
+    dialogs.plain.AnswerSaveAs(folder.filePath(QStringLiteral("plan.png")));
+    window->findChild<QAction*>(QStringLiteral("actSaveReport"))->trigger();
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("plan-%1.png").arg(shown))));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("plan-%1.png").arg(shown + 1))));
+
+    // The command line's report of the same job has as many pages.
+    if (!CommandLineHasJobs(jobPath)) {
+        GTEST_SKIP() << "the command line has no job command to compare with yet";
+    }
+    const QString cliPdf = folder.filePath(QStringLiteral("cli.pdf"));
+    QProcess cli;
+    cli.start(QStringLiteral(DRAINAGE_CLI),
+              {QStringLiteral("job"), jobPath, QStringLiteral("--report"), cliPdf});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_EQ(PdfPages(cliPdf), shown);
 }
 
 } // namespace

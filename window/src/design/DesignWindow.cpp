@@ -15,7 +15,9 @@
 #include "job/JobError.hpp"
 #include "job/JobFile.hpp"
 #include "job/JobForm.hpp"
+#include "job/JobSheets.hpp"
 #include "job/ReplacingFile.hpp"
+#include "report/ReportLibrary.hpp"
 #include "toolkit/DocumentDialogs.hpp"
 #include "window/design/PageCanvas.hpp"
 #include "window/design/RunsFile.hpp"
@@ -27,6 +29,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -37,9 +40,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
@@ -105,6 +110,10 @@ QString ForTheEye(const QString& text) {
     return comma ? shown.replace(QLatin1Char('.'), QLatin1Char(',')) : shown;
 }
 
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
 QString WithUnit(QString text, std::string_view unit) {
     return unit.empty() ? text : text + QStringLiteral(" (") + Text(unit) + QLatin1Char(')');
 }
@@ -145,6 +154,14 @@ DesignWindow::DesignWindow(toolkit::DocumentDialogs& dialogs, QStringList report
         ShowReport();
     });
     NewJob();
+    // Room for the runs' table and a sheet beside the form, in the desktop's
+    // font, within the screen.
+    const QFontMetrics metrics(font());
+    QSize size(metrics.averageCharWidth() * 150, metrics.lineSpacing() * 46);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableSize() * 9 / 10);
+    }
+    resize(size);
 }
 
 DesignWindow::~DesignWindow() {
@@ -881,20 +898,143 @@ void DesignWindow::WorkOutPipe() {
     pipeStatus_->setAccessibleName(tr("Pipe verdict: %1").arg(status));
 }
 
+report::ReportLibrary* DesignWindow::Library(const QString& title, bool say) {
+    QString failure;
+    report::ReportLibrary* library = loader_.Library(failure);
+    if (library == nullptr && say) {
+        dialogs_.showMessage(QMessageBox::Critical, title,
+                             tr("The report library is needed: %1.").arg(failure));
+    }
+    return library;
+}
+
+// Drawn by the library, in points, onto the page's place in a canvas.
+void DesignWindow::PaintSheet(QPainter& painter, const QRectF& page, std::size_t sheet) {
+    report::ReportLibrary* library = Library({}, false);
+    const std::shared_ptr<const job::JobReport> report = runs_->Answer().report;
+    if (library == nullptr || report == nullptr || sheet >= report->sheets.size()) {
+        return;
+    }
+    const QSizeF size = library->SheetSize();
+    painter.translate(page.topLeft());
+    painter.scale(page.width() / size.width(), page.height() / size.height());
+    library->DrawSheet(painter, *report, sheet);
+}
+
 void DesignWindow::ShowChart() {
-    chart_->SetEmptyText(tr("The network's chart shows once its runs are worked out."));
+    const std::shared_ptr<const job::JobReport> report = runs_->Answer().report;
+    if (report == nullptr || report->chart.runs.empty()) {
+        chart_->SetSheet({11, 8.5}, {});
+        chart_->SetEmptyText(runs_->Answer().networkFault.isEmpty()
+                                 ? tr("No run is worked out yet: the chart shows each run "
+                                      "once it is.")
+                                 : tr("The runs are not worked out, so there is no chart."));
+        return;
+    }
+    chart_->SetSheet({11, 8.5}, [this](QPainter& painter, const QRectF& page) {
+        report::ReportLibrary* library = Library({}, false);
+        const std::shared_ptr<const job::JobReport> shown = runs_->Answer().report;
+        if (library != nullptr && shown != nullptr) {
+            // Drawn in points on a landscape Letter page, scaled to the canvas.
+            painter.translate(page.topLeft());
+            painter.scale(page.width() / 792, page.height() / 612);
+            library->DrawNetworkChart(painter, QRectF(18, 18, 756, 576), shown->chart);
+        }
+    });
+    QString failure;
+    if (loader_.Library(failure) == nullptr) {
+        chart_->SetSheet({11, 8.5}, {});
+        chart_->SetEmptyText(tr("The chart is drawn by the report library: %1.").arg(failure));
+    }
 }
 
 void DesignWindow::ShowReport() {
-    reportStatus_->setText(tr("The report's sheets are drawn by the report library."));
+    const std::shared_ptr<const job::JobReport> report = runs_->Answer().report;
+    const std::size_t sheets = report != nullptr ? report->sheets.size() : 0;
+    QString failure;
+    report::ReportLibrary* library = sheets > 0 ? loader_.Library(failure) : nullptr;
+    const std::size_t shown = library != nullptr ? sheets : 0;
+    while (sheetCanvases_.size() > shown) {
+        delete sheetCanvases_.back();
+        sheetCanvases_.pop_back();
+    }
+    while (sheetCanvases_.size() < shown) {
+        const std::size_t sheet = sheetCanvases_.size();
+        auto* canvas = new PageCanvas(previews_);
+        canvas->setObjectName(QStringLiteral("picSheet%1").arg(sheet + 1));
+        previewPages_->addWidget(canvas);
+        sheetCanvases_.push_back(canvas);
+    }
+    const QSizeF size = library != nullptr ? library->SheetSize() : QSizeF(612, 792);
+    for (std::size_t sheet = 0; sheet < shown; ++sheet) {
+        PageCanvas* canvas = sheetCanvases_[sheet];
+        const QString name = tr("Sheet %1 of %2: %3")
+                                 .arg(sheet + 1)
+                                 .arg(shown)
+                                 .arg(FromStd(report->sheets[sheet].title));
+        canvas->setAccessibleName(name);
+        canvas->setToolTip(name);
+        canvas->SetSheet(size, [this, sheet](QPainter& painter, const QRectF& page) {
+            PaintSheet(painter, page, sheet);
+        });
+    }
+    if (library == nullptr && sheets > 0) {
+        reportStatus_->setText(tr("The sheets are drawn by the report library: %1.").arg(failure));
+    } else {
+        reportStatus_->setText(tr("%n sheets, as they print.", "", static_cast<int>(shown)));
+    }
+}
+
+QString DesignWindow::ReportName() const {
+    const QString project = FieldText("job.project").trimmed();
+    return project.isEmpty() ? QFileInfo(path_.isEmpty() ? tr("job") : path_).completeBaseName()
+                             : project;
 }
 
 void DesignWindow::SaveReport() {
-    status_->setText(tr("The report is saved by the report library."));
+    const QString title = tr("Save the job's report");
+    report::ReportLibrary* library = Library(title, true);
+    const std::shared_ptr<const job::JobReport> report = runs_->Answer().report;
+    if (library == nullptr) {
+        return;
+    }
+    if (report == nullptr || report->sheets.empty()) {
+        dialogs_.showMessage(QMessageBox::Warning, title,
+                             tr("The report was not saved: the job has no sheets yet."));
+        return;
+    }
+    const std::optional<QString> path = dialogs_.getSaveFileName(
+        title, ReportName() + QStringLiteral(".pdf"),
+        {tr("PDF (*.pdf)"), tr("SVG, a file a sheet (*.svg)"), tr("PNG, a file a sheet (*.png)")});
+    if (!path) {
+        return;
+    }
+    if (const std::optional<std::string> failure = library->SaveSheets(*path, *report)) {
+        dialogs_.showMessage(QMessageBox::Critical, title,
+                             tr("The report was not saved: %1.").arg(FromStd(*failure)));
+        return;
+    }
+    status_->setText(tr("Saved the report as %1.").arg(QFileInfo(*path).fileName()));
 }
 
 void DesignWindow::PrintReport() {
-    status_->setText(tr("The report is printed by the report library."));
+    const QString title = tr("Print the job's report");
+    report::ReportLibrary* library = Library(title, true);
+    const std::shared_ptr<const job::JobReport> report = runs_->Answer().report;
+    if (library == nullptr || report == nullptr || report->sheets.empty()) {
+        return;
+    }
+    const toolkit::PrintBox box = [library](QPrinter& printer, QWidget* owner,
+                                            const QString& boxTitle) {
+        return library->ShowPrintBox(printer, owner, boxTitle);
+    };
+    const auto printed = library->PrintSheets(*report, ReportName(), [&](QPrinter& printer) {
+        return dialogs_.choosePrinter(printer, title, box);
+    });
+    if (printed == report::ReportLibrary::Printed::Failed) {
+        dialogs_.showMessage(QMessageBox::Critical, title,
+                             tr("The report was not printed: the printer could not be started."));
+    }
 }
 
 void DesignWindow::ShowGuide() {
@@ -925,10 +1065,6 @@ const QStringList NewRunsColumns = {
     QStringLiteral("spacing"),  QStringLiteral("area"),     QStringLiteral("slope"),
     QStringLiteral("material"), QStringLiteral("diameter"), QStringLiteral("note"),
 };
-
-QString FromStd(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 RunsCells CellsOf(const RunsTable& table) {
     RunsCells cells;
@@ -984,6 +1120,7 @@ RunsAnswer AnswerOf(const RunsWorked& worked, const RunsTable& table) {
     for (const RunPoint& point : worked.points) {
         answer.points.push_back({FromStd(point.id), point.slope, point.designFlow});
     }
+    answer.report = std::make_shared<const job::JobReport>(worked.report);
     return answer;
 }
 
@@ -1181,10 +1318,20 @@ void DesignWindow::UpdateCalculation() {
         });
         return;
     }
-    runs_->SetCalculation(
-        [job = *job, spacing = spacing_, name = runsName.toStdString()](const RunsTable& table) {
-            return AnswerOf(WorkRuns(job, spacing, CellsOf(table), name), table);
-        });
+    const job::TitleBlock title =
+        job::TitleBlockOf(job->title, QDate::currentDate().toString(Qt::ISODate).toStdString(),
+                          std::string(ProgramName) + " " + std::string(ProgramVersion));
+    runs_->SetCalculation([job = *job, spacing = spacing_, name = runsName.toStdString(),
+                           title](const RunsTable& table) {
+        // On a worker thread nothing may escape: a fault is the answer's.
+        try {
+            return AnswerOf(WorkRuns(job, spacing, CellsOf(table), name, title), table);
+        } catch (const std::exception& failure) {
+            RunsAnswer answer;
+            answer.networkFault = FromStd(failure.what());
+            return answer;
+        }
+    });
 }
 
 void DesignWindow::ShowBill() {

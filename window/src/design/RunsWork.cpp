@@ -8,6 +8,7 @@
 #include "cli/OutputBuffer.hpp"
 #include "job/BillCsv.hpp"
 #include "job/JobError.hpp"
+#include "job/JobSheets.hpp"
 
 #include <algorithm>
 #include <regex>
@@ -84,8 +85,14 @@ void ReadRefusal(const std::string& errors, const std::vector<std::size_t>& rowL
 } // namespace
 
 RunsWorked WorkRuns(const job::Job& job, const std::optional<job::JobSpacing>& spacing,
-                    const RunsCells& cells, const std::string& runsName) {
+                    const RunsCells& cells, const std::string& runsName,
+                    const job::TitleBlock& title) {
     RunsWorked worked;
+    if (cells.rows.empty()) {
+        // No runs: the report of the job without its network.
+        worked.report = job::MakeJobReport(job, spacing, nullptr, title);
+        return worked;
+    }
     std::vector<std::size_t> rowLines;
     const std::string bytes = RunsCellsText(cells, &rowLines);
     HeldBytes source(bytes);
@@ -95,11 +102,15 @@ RunsWorked WorkRuns(const job::Job& job, const std::optional<job::JobSpacing>& s
     std::ostringstream errors;
     cli::NetworkRequest request = cli::JobNetworkRequest(job);
     request.settings.reader.separator = cells.separator;
-    request.sizer = [&](const DrainageNetwork& network, job::JobRuns& runs) {
+    job::JobNetwork network;
+    request.sizer = [&](const DrainageNetwork& joined, job::JobRuns& runs) {
         runs.fileName = runsName;
-        std::vector<RunResult> results = job::SizeJobRuns(job, spacing, network, runs);
-        worked.bill = job::BillOf(job, network, runs.runs, results);
-        return results;
+        network.results = job::SizeJobRuns(job, spacing, joined, runs);
+        network.bill = job::BillOf(job, joined, runs.runs, network.results);
+        network.slowRuns = job::SlowRuns(network.results);
+        network.runs = runs;
+        worked.bill = network.bill;
+        return network.results;
     };
     std::vector<cli::NetworkRunPoint> points;
     cli::BatchOutcome outcome;
@@ -108,12 +119,15 @@ RunsWorked WorkRuns(const job::Job& job, const std::optional<job::JobSpacing>& s
         out.Flush();
     } catch (const job::JobError& error) {
         ReadRefusal(error.what(), rowLines, cells, worked);
+        worked.report = job::MakeJobReport(job, spacing, nullptr, title);
         return worked;
     }
     if (!outcome.complete) {
         ReadRefusal(errors.str(), rowLines, cells, worked);
+        worked.report = job::MakeJobReport(job, spacing, nullptr, title);
         return worked;
     }
+    worked.report = job::MakeJobReport(job, spacing, &network, title);
     HeldBytes written(sized);
     cli::CsvReader reader(written);
     const std::size_t inputs = cells.columns.size();

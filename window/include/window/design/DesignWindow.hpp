@@ -14,6 +14,7 @@
 #include <string>
 
 class QAction;
+class QPainter;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -29,6 +30,9 @@ class QWidget;
 
 namespace drainage::toolkit {
 class DocumentDialogs;
+}
+namespace drainage::report {
+class ReportLibrary;
 }
 
 namespace drainage::window {
@@ -121,6 +125,11 @@ private:
     void ExportBill();
     void SaveReport();
     void PrintReport();
+    // The report library, loaded on first use; null (said so under `title`
+    // when `say`) where it cannot be.
+    report::ReportLibrary* Library(const QString& title, bool say);
+    void PaintSheet(QPainter& painter, const QRectF& page, std::size_t sheet);
+    QString ReportName() const;
     void ShowGuide();
     void ShowAbout();
 
@@ -155,6 +164,7 @@ private:
     PageCanvas* chart_ = nullptr;
     QWidget* previews_ = nullptr;
     QVBoxLayout* previewPages_ = nullptr;
+    std::vector<PageCanvas*> sheetCanvases_;
     QLabel* reportStatus_ = nullptr;
     QLabel* status_ = nullptr;
     QProgressBar* progress_ = nullptr;

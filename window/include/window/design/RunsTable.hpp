@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "job/JobReport.hpp"
+
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -42,6 +45,8 @@ struct RunsAnswer {
         double designFlow = 0; // cubic foot per second
     };
     std::vector<Point> points;
+    // The job's report, sheet by sheet, as the job command makes it.
+    std::shared_ptr<const job::JobReport> report;
 };
 
 } // namespace drainage::window

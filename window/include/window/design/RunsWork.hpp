@@ -2,6 +2,7 @@
 
 #include "job/Job.hpp"
 #include "job/JobNetwork.hpp"
+#include "job/JobReport.hpp"
 #include "job/JobSpacing.hpp"
 #include "window/design/RunsFile.hpp"
 
@@ -41,10 +42,15 @@ struct RunsWorked {
     job::JobBill bill;
     std::string billCsv;
     std::vector<RunPoint> points;
+    // The job's report, as the job command makes it from the same network
+    // (made even when the runs are refused: its other sheets stand).
+    job::JobReport report;
 };
 
-// `runsName` is how messages name the runs file.
+// `runsName` is how messages name the runs file; `title` is the report's
+// title block.
 RunsWorked WorkRuns(const job::Job& job, const std::optional<job::JobSpacing>& spacing,
-                    const RunsCells& cells, const std::string& runsName);
+                    const RunsCells& cells, const std::string& runsName,
+                    const job::TitleBlock& title);
 
 } // namespace drainage::window

@@ -3,6 +3,7 @@
 #include "cli/CommandName.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
+#include "cli/NameMatch.hpp"
 #include "cli/NetworkCommand.hpp"
 #include "cli/ReplacingFileSink.hpp"
 #include "cli/TextLayout.hpp"
@@ -17,10 +18,13 @@
 #include "drainage/ProgramInfo.hpp"
 #include "job/JobSheets.hpp"
 
+#include <CLI/CLI.hpp>
+
 #include <array>
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 namespace drainage::cli {
 
@@ -172,5 +176,45 @@ int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) 
 }
 
 } // namespace
+
+int RunJobCommandLine(int argc, const char* const* argv, ByteSink& standardOutput,
+                      std::ostream& errors) {
+    JobOptions options;
+    std::string paper = "letter";
+    CLI::App app("Works a whole job from its job file: the spacing from the soil, the network's "
+                 "runs sized, the bill and the report",
+                 "job");
+    app.add_option("FILE", options.file, "The job file (TOML)")->required();
+    app.add_option("--report", options.report,
+                   "Write the report of the whole job, every sheet with its title block, into "
+                   "FILE (PDF)")
+        ->type_name("FILE");
+    app.add_option("--bill", options.bill,
+                   "Write the bill of materials, with the fittings and their prices, into FILE "
+                   "(CSV)")
+        ->type_name("FILE");
+    app.add_option("--output", options.output,
+                   "Write the sized runs into FILE, replaced only once they are whole")
+        ->type_name("FILE");
+    app.add_option("--paper", paper, "The report's paper")
+        ->transform(CLI::IsMember({"letter", "a4"}, CLI::ignore_case))
+        ->capture_default_str();
+    OutputBuffer out(standardOutput);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        std::ostringstream help;
+        std::ostringstream message;
+        const int status = app.exit(error, help, message);
+        out.Append(help.str());
+        out.Flush();
+        errors << message.str();
+        return status == 0 ? Done : Malformed;
+    }
+    options.a4 = MatchesName(paper, "a4");
+    const int status = RunJob(options, out, errors);
+    out.Flush();
+    return status;
+}
 
 } // namespace drainage::cli

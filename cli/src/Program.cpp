@@ -8,6 +8,7 @@
 #include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
 #include "cli/InputOutputError.hpp"
+#include "cli/JobCommand.hpp"
 #include "cli/LateralCalculation.hpp"
 #include "cli/LateralReport.hpp"
 #include "cli/MaterialName.hpp"
@@ -766,6 +767,9 @@ BatchOutcome Run(Arguments& a, const DrainSpacingArguments& spacing, const CLI::
 
 int RunProgram(int argc, const char* const* argv, ByteSource& standardInput,
                ByteSink& standardOutput, std::ostream& standardError) {
+    if (argc > 1 && std::string_view(argv[1]) == "job") {
+        return RunJobCommandLine(argc - 1, argv + 1, standardOutput, standardError);
+    }
     Arguments a;
     try {
         const std::unique_ptr<CLI::App> app = MakeParser(a);

@@ -53,14 +53,8 @@ std::string BillCsv(const Job& job, const JobBill& bill, char separator, bool de
             number(metric ? ToMetric(Quantity::Length, line.length) : line.length);
         const std::string runs = PlainText(static_cast<std::int32_t>(line.runs));
         if (priced) {
-            const std::optional<double> each =
-                bill.pipeCost[i]
-                    ? std::optional<double>(
-                          *bill.pipeCost[i] /
-                          (metric ? ToMetric(Quantity::Length, line.length) : line.length))
-                    : std::nullopt;
-            row({"pipe", material, diameter(line.diameter), "", length, runs, cost(each),
-                 cost(bill.pipeCost[i])});
+            row({"pipe", material, diameter(line.diameter), "", length, runs,
+                 cost(bill.pipePrice[i]), cost(bill.pipeCost[i])});
         } else {
             row({"pipe", material, diameter(line.diameter), "", length, runs});
         }

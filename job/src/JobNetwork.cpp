@@ -135,15 +135,18 @@ JobBill BillOf(const Job& job, const DrainageNetwork& network, std::span<const P
     double total = 0;
     for (const BillLine& line : bill.pipe) {
         std::optional<double> cost;
+        std::optional<double> each;
         for (const PipePrice& price : job.prices->pipe) {
             const double diameter =
                 metric ? ToUs(Quantity::Diameter, price.diameter) : price.diameter;
             if (price.material == line.material && SameDiameter(diameter, line.diameter)) {
                 cost =
                     (metric ? ToMetric(Quantity::Length, line.length) : line.length) * price.price;
+                each = price.price;
             }
         }
         bill.pipeCost.push_back(cost);
+        bill.pipePrice.push_back(each);
         bill.allPriced = bill.allPriced && cost.has_value();
         total += cost.value_or(0);
     }

@@ -401,7 +401,7 @@ Sheet BillSheet(const Job& job, const JobBill& bill) {
                                         std::to_string(line.runs)};
         if (priced) {
             const std::optional<double>& cost = bill.pipeCost[i];
-            row.push_back(cost ? Money(currency, *cost / length) : "no price");
+            row.push_back(cost ? Money(currency, *bill.pipePrice[i]) : "no price");
             row.push_back(cost ? Money(currency, *cost) : "");
         }
         pipe.push_back(std::move(row));

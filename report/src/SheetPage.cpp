@@ -109,7 +109,8 @@ double SheetPage::DrawTable(QPainter& painter, double top, const job::SheetBlock
     const QFont plain = PageFont(8);
     const QFont bold = PageFont(8, true);
     for (std::size_t r = 0; r < block.rows.size(); ++r) {
-        const QFontMetricsF metrics(r == 0 ? bold : plain);
+        const bool marked = r > 0 && r < block.flagged.size() && block.flagged[r];
+        const QFontMetricsF metrics(r == 0 || marked ? bold : plain);
         for (std::size_t c = 0; c < columns && c < block.rows[r].size(); ++c) {
             widths[c] = std::max(widths[c], metrics.horizontalAdvance(ToQString(block.rows[r][c])) +
                                                 2 * CellPadding);

@@ -1,5 +1,9 @@
 #pragma once
 
+<<<<<<< HEAD
+=======
+#include "cli/ByteSink.hpp"
+>>>>>>> i27job
 #include "cli/NetworkCommand.hpp"
 #include "cli/OutputBuffer.hpp"
 #include "job/Job.hpp"
@@ -32,5 +36,10 @@ NetworkRequest JobNetworkRequest(const job::Job& job);
 // for a soil the spacing cannot be worked out from, and otherwise the
 // network's.
 int RunJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors);
+
+// `job FILE.toml [--report PLAN.pdf] [--bill BILL.csv] [--output SIZED.csv]
+// [--paper letter|a4]`, its arguments after the program's name.
+int RunJobCommandLine(int argc, const char* const* argv, ByteSink& standardOutput,
+                      std::ostream& errors);
 
 } // namespace drainage::cli

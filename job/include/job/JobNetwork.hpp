@@ -69,7 +69,8 @@ std::vector<FittingLine> Fittings(const Job& job, const DrainageNetwork& network
 // and the total of the lines priced.
 struct JobBill {
     std::vector<BillLine> pipe;
-    std::vector<std::optional<double>> pipeCost; // one for each pipe line
+    std::vector<std::optional<double>> pipeCost;  // one for each pipe line
+    std::vector<std::optional<double>> pipePrice; // its price a foot (metre), as the job gives it
     std::vector<FittingLine> fittings;
     std::vector<std::optional<double>> fittingCost; // one for each fitting line
     std::optional<double> total;                    // with [prices]

@@ -1,9 +1,6 @@
 #pragma once
 
-<<<<<<< HEAD
-=======
 #include "cli/ByteSink.hpp"
->>>>>>> i27job
 #include "cli/NetworkCommand.hpp"
 #include "cli/OutputBuffer.hpp"
 #include "job/Job.hpp"

@@ -2,6 +2,7 @@
 // line works them out, edits with undo, the title's mark of unsaved changes,
 // saving, pasting from a spreadsheet and the cells the network cannot read.
 #include "DesignFixture.hpp"
+#include "window/design/RunsFile.hpp"
 
 #include <QAction>
 #include <QClipboard>
@@ -142,17 +143,16 @@ TEST_F(DesignWindowTest, SavedJobGivesTheCommandLineTheSameRunsAndKeepsEveryColu
     const QByteArray sized = CommandLineSizedRuns(path);
     EXPECT_EQ(Bytes(exported), sized);
     // The table shows the command line's figures, rounded for the eye.
-    const QList<QByteArray> lines = sized.split('\n');
-    const QList<QByteArray> header = lines.front().split(',');
-    const auto drained = header.indexOf("drained_acres");
-    for (const QByteArray& line : lines.mid(1)) {
-        const QList<QByteArray> cells = line.split(',');
-        if (cells.size() <= drained || cells.front().isEmpty()) {
-            continue;
-        }
-        const QString id = QString::fromUtf8(cells.front());
-        EXPECT_NEAR(Number(Cell(id, QStringLiteral("drained_acres"))), cells[drained].toDouble(),
-                    0.0051)
+    const std::string bytes = sized.toStdString();
+    drainage::window::HeldBytes source(bytes);
+    const drainage::window::RunsCells cells = drainage::window::ReadRunsCells(source);
+    const auto drained = std::find(cells.columns.begin(), cells.columns.end(), "drained_acres") -
+                         cells.columns.begin();
+    ASSERT_EQ(cells.rows.size(), 10u);
+    for (const auto& row : cells.rows) {
+        const QString id = QString::fromStdString(row.front());
+        EXPECT_NEAR(Number(Cell(id, QStringLiteral("drained_acres"))),
+                    std::stod(row[static_cast<std::size_t>(drained)]), 0.0051)
             << id.toStdString();
     }
 }

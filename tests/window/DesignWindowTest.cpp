@@ -317,3 +317,59 @@ TEST_F(DesignWindowTest, TheReportShowsAsManySheetsAsItSavesAndPrints) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DesignWindowTest, ARunsFileImportedIsReadAsTheCommandLineReadsIt) {
+    OpenWorkedJob();
+    // Semicolons and decimal commas, as a spreadsheet saves them where the
+    // decimal mark is a comma, and a column of the designer's own.
+    const QString csv = folder.filePath(QStringLiteral("field.csv"));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("id;to;length;slope;spacing;owner's note\n"
+               "L1;M;400;0,15;soil;west\n"
+               "L2;M;400;0,15;soil;east\n"
+               "M;;200;0,2;;outlet\n");
+    file.close();
+    dialogs.AnswerOpen(csv);
+    window->findChild<QAction*>(QStringLiteral("actImportRuns"))->trigger();
+    ASSERT_EQ(Runs().rowCount(), 3);
+    EXPECT_EQ(Cell(QStringLiteral("L1"), QStringLiteral("slope")), QStringLiteral("0,15"));
+    EXPECT_EQ(Cell(QStringLiteral("L2"), QStringLiteral("owner's note")), QStringLiteral("east"));
+    // The main drains both laterals, its figure in the file's decimal mark.
+    const double lateral =
+        Cell(QStringLiteral("L1"), QStringLiteral("drained_acres")).replace(',', '.').toDouble();
+    EXPECT_GT(lateral, 0);
+    EXPECT_NEAR(
+        Cell(QStringLiteral("M"), QStringLiteral("drained_acres")).replace(',', '.').toDouble(),
+        2 * lateral, 0.011);
+    // The import is one step to undo.
+    window->UndoStack().undo();
+    EXPECT_EQ(Runs().rowCount(), 10);
+}
+
+TEST_F(DesignWindowTest, TheTableIsEditedFromTheKeyboardAlone) {
+    OpenWorkedJob();
+    auto* table = Control<QTableView>("tblRuns");
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentIndex(
+        Runs().index(RowOf(QStringLiteral("B2")), Column(QStringLiteral("length"))));
+    // Typing starts the edit; Enter ends it.
+    for (const char key : {'9', '5', '0'}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The editor hands its text over once back in the event loop.
+    QApplication::processEvents();
+    EXPECT_EQ(Cell(QStringLiteral("B2"), QStringLiteral("length")), QStringLiteral("950"));
+    // Ctrl+Z takes it back; Ctrl+Insert puts a run in above the current one.
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Cell(QStringLiteral("B2"), QStringLiteral("length")), QStringLiteral("900"));
+    QTest::keyClick(table, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(Runs().rowCount(), 11);
+    QTest::keyClick(table, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Runs().rowCount(), 10);
+}
+
+} // namespace

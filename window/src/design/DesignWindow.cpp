@@ -196,6 +196,10 @@ void DesignWindow::BuildActions() {
          tr("Save the job file and its runs file beside it"), [this] { Save(); });
     make(saveAsAction_, tr("Save &As…"), "actSaveAs", K::SaveAs,
          tr("Save the job under another name"), [this] { SaveAs(); });
+    make(importRunsAction_, tr("&Import runs…"), "actImportRuns", K::UnknownKey,
+         tr("Read the runs from a CSV file, as the command line reads one (its separator, "
+            "decimal mark and encoding), in place of the table's"),
+         [this] { ImportRuns(); });
     make(exportRunsAction_, tr("&Export sized runs…"), "actExportRuns", K::UnknownKey,
          tr("Write the runs with their sizes as CSV, as the command line's job command does"),
          [this] { ExportSizedRuns(); });
@@ -251,6 +255,7 @@ void DesignWindow::BuildMenus() {
     file->addAction(saveAction_);
     file->addAction(saveAsAction_);
     file->addSeparator();
+    file->addAction(importRunsAction_);
     file->addAction(exportRunsAction_);
     file->addAction(exportBillAction_);
     file->addAction(saveReportAction_);
@@ -779,7 +784,8 @@ void DesignWindow::InsertRun() {
     const int at = current.isValid() ? current.row() : runs_->rowCount();
     runs_->InsertRuns(at, 1);
     pages_->setCurrentWidget(runsView_->parentWidget());
-    runsView_->setCurrentIndex(runs_->index(at, 0));
+    runsView_->selectionModel()->setCurrentIndex(runs_->index(at, 0),
+                                                 QItemSelectionModel::ClearAndSelect);
     runsView_->setFocus();
 }
 
@@ -1448,6 +1454,47 @@ bool DesignWindow::RunJobCommand(const QString& output, const QString& bill, con
         dialogs_.showMessage(QMessageBox::Warning, title, FromStd(errors.str()).trimmed());
     }
     return status == 0;
+}
+
+void DesignWindow::ImportRuns() {
+    const QString title = tr("Import runs");
+    const QString folder = path_.isEmpty() ? QString() : QFileInfo(path_).absolutePath();
+    const std::optional<QString> path =
+        dialogs_.getOpenFileName(title, folder, {tr("CSV (*.csv *.txt)"), tr("All files (*)")});
+    if (!path) {
+        return;
+    }
+    RunsTable table;
+    try {
+        cli::FileSource file(path->toStdString());
+        const RunsCells cells = ReadRunsCells(file);
+        table.separator = cells.separator;
+        for (const std::string& column : cells.columns) {
+            table.columns.append(FromStd(column));
+        }
+        for (const auto& row : cells.rows) {
+            QStringList texts;
+            for (const std::string& cell : row) {
+                texts.append(FromStd(cell));
+            }
+            table.rows.push_back(texts);
+        }
+    } catch (const cli::CsvFormatError& error) {
+        dialogs_.showMessage(QMessageBox::Critical, title,
+                             tr("%1 was not imported: line %2: %3.")
+                                 .arg(QFileInfo(*path).fileName())
+                                 .arg(error.Line())
+                                 .arg(FromStd(error.what())));
+        return;
+    } catch (const std::runtime_error& error) {
+        dialogs_.showMessage(
+            QMessageBox::Critical, title,
+            tr("%1 was not imported: %2.").arg(QFileInfo(*path).fileName(), FromStd(error.what())));
+        return;
+    }
+    runs_->ReplaceTable(tr("Import runs"), std::move(table));
+    runsView_->resizeColumnsToContents();
+    pages_->setCurrentWidget(runsView_->parentWidget());
 }
 
 void DesignWindow::ExportSizedRuns() {

@@ -77,6 +77,20 @@ private:
     std::vector<QStringList> removed_;
 };
 
+// The whole table swapped for another, and back.
+class ReplaceTableCommand : public QUndoCommand {
+public:
+    ReplaceTableCommand(RunsModel& model, const QString& what, RunsTable table)
+        : QUndoCommand(what), model_(model), before_(model.table_), after_(std::move(table)) {}
+    void redo() override { model_.WriteTable(after_); }
+    void undo() override { model_.WriteTable(before_); }
+
+private:
+    RunsModel& model_;
+    RunsTable before_;
+    RunsTable after_;
+};
+
 RunsModel::RunsModel(QUndoStack& undo, Calculation calculation, QObject* parent)
     : QAbstractTableModel(parent), undo_(undo), calculation_(std::move(calculation)) {}
 
@@ -84,6 +98,14 @@ RunsModel::~RunsModel() {
     if (running_ != nullptr) {
         running_->wait();
     }
+}
+
+void RunsModel::ReplaceTable(const QString& what, RunsTable table) {
+    undo_.push(new ReplaceTableCommand(*this, what, std::move(table)));
+}
+
+void RunsModel::WriteTable(const RunsTable& table) {
+    Reset(table);
 }
 
 void RunsModel::Reset(RunsTable table) {

@@ -121,6 +121,7 @@ private:
     void OpenRecent(const QString& path);
     void RememberRecent(const QString& path);
     void FillRecentMenu();
+    void ImportRuns();
     void ExportSizedRuns();
     void ExportBill();
     void SaveReport();
@@ -174,6 +175,7 @@ private:
     QAction* openAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;
+    QAction* importRunsAction_ = nullptr;
     QAction* exportRunsAction_ = nullptr;
     QAction* exportBillAction_ = nullptr;
     QAction* saveReportAction_ = nullptr;

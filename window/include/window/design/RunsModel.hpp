@@ -51,6 +51,8 @@ public:
     // Edits, each one step on the undo stack.
     void SetCells(const QString& what, const std::vector<std::pair<QModelIndex, QString>>& cells);
     void InsertRuns(int at, int count);
+    // Every run and column replaced at once (a runs file imported).
+    void ReplaceTable(const QString& what, RunsTable table);
     void RemoveRuns(std::vector<int> rows);
     // A block of cells copied from a spreadsheet, pasted with its first cell
     // at `at`: rows beyond the last run become new runs. When its first row
@@ -75,11 +77,13 @@ private:
     friend class RunCellsCommand;
     friend class InsertRunsCommand;
     friend class RemoveRunsCommand;
+    friend class ReplaceTableCommand;
 
     // What the commands do and undo, without touching the stack.
     void WriteCells(const std::vector<std::pair<QPoint, QString>>& cells);
     void WriteRows(int at, const std::vector<QStringList>& rows);
     void EraseRows(const std::vector<int>& rowsAscending);
+    void WriteTable(const RunsTable& table);
     QStringList EmptyRow() const;
     // The input column a header names (case aside), or -1.
     int ColumnNamed(const QString& header) const;

@@ -38,7 +38,11 @@ protected:
             dialogs, QStringList{QStringLiteral(DRAINAGE_REPORT_MODULE)});
         window->show();
         QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // Active where the platform activates windows (offscreen, a desktop);
+        // a bare X server with no window manager only shows it.
+        if (!QTest::qWaitForWindowActive(window.get(), 2000)) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        }
     }
 
     void TearDown() override {

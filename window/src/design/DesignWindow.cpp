@@ -130,7 +130,7 @@ DesignWindow::DesignWindow(toolkit::DocumentDialogs& dialogs, QStringList report
     pages_->setObjectName(QStringLiteral("tabPages"));
     pages_->setAccessibleName(QStringLiteral("Pages of the design"));
     pages_->setDocumentMode(true);
-    pages_->addTab(BuildFormPage(DesignPage::Job), QStringLiteral("Job"));
+    pages_->addTab(BuildJobPage(), QStringLiteral("Job"));
     pages_->addTab(BuildSoilPage(), QStringLiteral("Soil and spacing"));
     pages_->addTab(BuildPipesPage(), QStringLiteral("Pipes"));
     pages_->addTab(BuildNetworkPage(), QStringLiteral("Network"));
@@ -382,6 +382,33 @@ QWidget* DesignWindow::BuildFormPage(DesignPage page) {
     return widget;
 }
 
+QWidget* DesignWindow::BuildJobPage() {
+    auto* widget = new QWidget(this);
+    auto* columns = new QHBoxLayout(widget);
+    QWidget* form = BuildFormPage(DesignPage::Job);
+    auto* layout = static_cast<QFormLayout*>(form->layout());
+    // The title block on the left, the design's figures on the right.
+    auto* title = new QGroupBox(tr("The title block"), widget);
+    auto* titleForm = new QFormLayout(title);
+    auto* design = new QGroupBox(tr("The design"), widget);
+    auto* designForm = new QFormLayout(design);
+    for (const FormField& field : JobFormFields()) {
+        if (field.page != DesignPage::Job) {
+            continue;
+        }
+        QWidget* control = fields_.at(std::string(field.key));
+        QLabel* label = fieldLabels_.at(std::string(field.key));
+        layout->removeWidget(control);
+        layout->removeWidget(label);
+        QFormLayout* into = field.key.starts_with("job.") ? titleForm : designForm;
+        into->addRow(label, control);
+    }
+    delete form;
+    columns->addWidget(title, 1);
+    columns->addWidget(design, 1);
+    return widget;
+}
+
 QWidget* DesignWindow::BuildSoilPage() {
     auto* widget = new QWidget(this);
     auto* columns = new QHBoxLayout(widget);
@@ -518,8 +545,10 @@ QWidget* DesignWindow::BuildNetworkPage() {
     below->addWidget(chart_);
     split->addWidget(runsView_);
     split->addWidget(below);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    below->setStretchFactor(0, 2);
+    below->setStretchFactor(1, 3);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
     return split;
 }
 
@@ -599,7 +628,7 @@ void DesignWindow::UpdateUnits() {
          tr("The spacing at which the soil drains the coefficient"));
     name(spacingRounded_, tr("Spacing r&ounded down"), "feet", "m",
          tr("The spacing laid: rounded down to a whole foot (a whole half metre in SI)"));
-    name(depthD_, tr("Equivalent de&pth d"), "feet", "feet",
+    name(depthD_, tr("Equivalent de&pth d"), "feet", "m",
          tr("Hooghoudt's equivalent depth at the rounded spacing"));
     name(tableHeight_, tr("Water-table heigh&t h"), "feet", "m",
          tr("The height of the midway water table above the drains"));
@@ -609,7 +638,9 @@ void DesignWindow::UpdateUnits() {
          tr("The drainage rate the planned spacing achieves"));
     name(plannedVerdict_, tr("Planned spacing drains"), "", "",
          tr("Whether the planned spacing drains the coefficient, or is too wide"));
-    name(pipeQuestion_, tr("&Question"), "", "", tr("What is asked of the pipe"));
+    name(pipeQuestion_, tr("&Question"), "", "",
+         tr("What is asked of the pipe: the smallest listed diameter that carries the flow, the "
+            "least grade at which the diameter carries it, or the share a planned pipe uses"));
     name(pipeKind_, tr("&Line"), "", "",
          tr("A lateral carries the water of its length at the spacing; a main that of its area"));
     name(pipeLength_, tr("Length or &area"), "feet or acres", "m or ha",
@@ -893,7 +924,7 @@ void DesignWindow::WorkOutPipe() {
             continue;
         }
         const QString label = Text(figures[i].label);
-        pipeFigures_[i]->setText(QString::fromStdString(figures[i].text));
+        pipeFigures_[i]->setText(ForTheEye(QString::fromStdString(figures[i].text)));
         pipeFigures_[i]->setCursorPosition(0);
         pipeFigures_[i]->setAccessibleName(label);
         pipeFigures_[i]->setToolTip(label);

@@ -77,6 +77,7 @@ private:
     void BuildToolBar();
     void BuildStatusBar();
     QWidget* BuildFormPage(DesignPage page);
+    QWidget* BuildJobPage();
     QWidget* BuildSoilPage();
     QWidget* BuildPipesPage();
     QWidget* BuildNetworkPage();

@@ -1079,8 +1079,8 @@ void DesignWindow::ShowGuide() {
         QMessageBox::Information, tr("The guide"),
         tr("Work a design page by page: the job's title block and figures, the soil and its "
            "spacing, one pipe's questions, the runs of the network and the report. Every page is "
-           "worked out again as you type. The guide, design-window.md, is installed with the "
-           "program's documentation."));
+           "worked out again as you type. Every box's tip says what it holds and in which "
+           "unit; the guide to this window is docs/design-window.md of the program's source."));
 }
 
 void DesignWindow::ShowAbout() {

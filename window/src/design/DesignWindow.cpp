@@ -1103,6 +1103,22 @@ const QStringList NewRunsColumns = {
     QStringLiteral("material"), QStringLiteral("diameter"), QStringLiteral("note"),
 };
 
+RunsTable TableOf(const RunsCells& cells) {
+    RunsTable table;
+    table.separator = cells.separator;
+    for (const std::string& column : cells.columns) {
+        table.columns.append(FromStd(column));
+    }
+    for (const auto& row : cells.rows) {
+        QStringList texts;
+        for (const std::string& cell : row) {
+            texts.append(FromStd(cell));
+        }
+        table.rows.push_back(texts);
+    }
+    return table;
+}
+
 RunsCells CellsOf(const RunsTable& table) {
     RunsCells cells;
     cells.separator = table.separator;
@@ -1185,18 +1201,7 @@ bool DesignWindow::OpenJob(const QString& path) {
         if (job.runs) {
             const std::string runsPath = job::RunsPath(path.toStdString(), *job.runs);
             cli::FileSource file(runsPath);
-            const RunsCells cells = ReadRunsCells(file);
-            table.separator = cells.separator;
-            for (const std::string& column : cells.columns) {
-                table.columns.append(FromStd(column));
-            }
-            for (const auto& row : cells.rows) {
-                QStringList texts;
-                for (const std::string& cell : row) {
-                    texts.append(FromStd(cell));
-                }
-                table.rows.push_back(texts);
-            }
+            table = TableOf(ReadRunsCells(file));
         } else {
             table.columns = NewRunsColumns;
         }
@@ -1498,18 +1503,7 @@ void DesignWindow::ImportRuns() {
     RunsTable table;
     try {
         cli::FileSource file(path->toStdString());
-        const RunsCells cells = ReadRunsCells(file);
-        table.separator = cells.separator;
-        for (const std::string& column : cells.columns) {
-            table.columns.append(FromStd(column));
-        }
-        for (const auto& row : cells.rows) {
-            QStringList texts;
-            for (const std::string& cell : row) {
-                texts.append(FromStd(cell));
-            }
-            table.rows.push_back(texts);
-        }
+        table = TableOf(ReadRunsCells(file));
     } catch (const cli::CsvFormatError& error) {
         dialogs_.showMessage(QMessageBox::Critical, title,
                              tr("%1 was not imported: line %2: %3.")

@@ -9,19 +9,6 @@
 
 namespace drainage::window {
 
-namespace {
-
-class TextSink : public cli::ByteSink {
-public:
-    explicit TextSink(std::string& text) : text_(text) {}
-    void Write(std::string_view bytes) override { text_.append(bytes); }
-
-private:
-    std::string& text_;
-};
-
-} // namespace
-
 std::size_t HeldBytes::Read(char* buffer, std::size_t size) {
     const std::size_t count = std::min(size, bytes_.size() - at_);
     std::memcpy(buffer, bytes_.data() + at_, count);

@@ -18,15 +18,6 @@ namespace drainage::window {
 
 namespace {
 
-class TextSink : public cli::ByteSink {
-public:
-    explicit TextSink(std::string& text) : text_(text) {}
-    void Write(std::string_view bytes) override { text_.append(bytes); }
-
-private:
-    std::string& text_;
-};
-
 // The column a reason begins by naming ("length is empty"), or -1.
 int ColumnNamed(const RunsCells& cells, const std::string& reason) {
     int best = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/ByteSink.hpp"
 #include "cli/ByteSource.hpp"
 
 #include <string>
@@ -26,6 +27,16 @@ RunsCells ReadRunsCells(cli::ByteSource& source);
 // shorter than the header is filled with empty cells. With `rowLines`, also
 // the line each row starts on (a cell may hold line breaks).
 std::string RunsCellsText(const RunsCells& cells, std::vector<std::size_t>* rowLines = nullptr);
+
+// Bytes written into a text in memory.
+class TextSink : public cli::ByteSink {
+public:
+    explicit TextSink(std::string& text) : text_(text) {}
+    void Write(std::string_view bytes) override { text_.append(bytes); }
+
+private:
+    std::string& text_;
+};
 
 // Bytes held in memory, read as a file.
 class HeldBytes : public cli::ByteSource {

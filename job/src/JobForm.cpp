@@ -5,7 +5,7 @@
 
 #include <toml++/toml.h>
 
-#include <regex>
+#include <optional>
 #include <sstream>
 
 namespace drainage::job {
@@ -52,10 +52,40 @@ toml::table ValueOf(const KeyText& entry) {
     return value;
 }
 
-// The message without the file and line ":12: " that the made-up text gives.
-std::string WithoutPlace(const std::string& message) {
-    static const std::regex place(R"(^[^:]*:[0-9]+(:[0-9]+)?: )");
-    return std::regex_replace(message, place, "", std::regex_constants::format_first_only);
+// Where a message names a line of the made-up text ("file:12: why" or
+// "file:12:5: why"): the line, and where the reason after it begins.
+struct Place {
+    std::size_t line = 0;
+    std::size_t reason = 0;
+};
+std::optional<Place> PlaceOf(const std::string& message) {
+    const std::size_t colon = message.find(':');
+    if (colon == std::string::npos) {
+        return std::nullopt;
+    }
+    std::size_t at = colon + 1;
+    std::size_t line = 0;
+    const std::size_t digits = at;
+    while (at < message.size() && message[at] >= '0' && message[at] <= '9') {
+        line = line * 10 + static_cast<std::size_t>(message[at] - '0');
+        ++at;
+    }
+    if (at == digits || at >= message.size() || message[at] != ':') {
+        return std::nullopt;
+    }
+    ++at;
+    // A column after the line, as a syntax error gives.
+    std::size_t column = at;
+    while (column < message.size() && message[column] >= '0' && message[column] <= '9') {
+        ++column;
+    }
+    if (column > at && column < message.size() && message[column] == ':') {
+        at = column + 1;
+    }
+    if (at < message.size() && message[at] == ' ') {
+        ++at;
+    }
+    return Place{line, at};
 }
 
 } // namespace
@@ -108,12 +138,11 @@ Job JobFromKeyTexts(const Job& base, const std::vector<KeyText>& texts) {
         return job;
     } catch (const JobError& error) {
         // The key written on the line the message names.
-        const std::string message = WithoutPlace(error.what());
-        static const std::regex line(R"(^[^:]*:([0-9]+))");
-        std::smatch at;
         const std::string what = error.what();
-        if (std::regex_search(what, at, line)) {
-            const auto number = static_cast<std::size_t>(std::stoul(at[1]));
+        const std::optional<Place> place = PlaceOf(what);
+        const std::string message = place ? what.substr(place->reason) : what;
+        if (place) {
+            const std::size_t number = place->line;
             const toml::table again = toml::parse(text);
             for (auto&& [name, table] : again) {
                 if (const toml::table* keys = table.as_table()) {

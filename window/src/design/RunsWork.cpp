@@ -11,7 +11,6 @@
 #include "job/JobSheets.hpp"
 
 #include <algorithm>
-#include <regex>
 #include <sstream>
 
 namespace drainage::window {
@@ -37,10 +36,10 @@ int ColumnNamed(const RunsCells& cells, const std::string& reason) {
 // text the table was written as: said of the table's runs instead.
 void ReadRefusal(const std::string& errors, const std::vector<std::size_t>& rowLines,
                  const RunsCells& cells, RunsWorked& worked) {
-    static const std::regex line(R"(line ([0-9]+))");
     std::istringstream lines(errors);
     std::string said;
     std::string shown;
+    const std::string word = "line ";
     while (std::getline(lines, said)) {
         const std::string prefix = std::string(cli::CommandName) + ": ";
         if (said.starts_with(prefix)) {
@@ -48,20 +47,26 @@ void ReadRefusal(const std::string& errors, const std::vector<std::size_t>& rowL
         }
         std::vector<std::size_t> rows;
         std::string text;
-        auto from = said.cbegin();
-        for (std::sregex_iterator at(said.begin(), said.end(), line), end; at != end; ++at) {
-            const auto number = static_cast<std::size_t>(std::stoul((*at)[1]));
+        std::size_t from = 0;
+        for (std::size_t at = said.find(word); at != std::string::npos;
+             at = said.find(word, from)) {
+            std::size_t end = at + word.size();
+            std::size_t number = 0;
+            while (end < said.size() && said[end] >= '0' && said[end] <= '9') {
+                number = number * 10 + static_cast<std::size_t>(said[end] - '0');
+                ++end;
+            }
+            text.append(said, from, at - from);
             const auto row = std::find(rowLines.begin(), rowLines.end(), number);
-            text.append(from, (*at)[0].first);
-            if (row != rowLines.end()) {
+            if (end > at + word.size() && row != rowLines.end()) {
                 rows.push_back(static_cast<std::size_t>(row - rowLines.begin()));
                 text += "run " + std::to_string(rows.back() + 1);
             } else {
-                text += (*at)[0].str();
+                text.append(said, at, end - at);
             }
-            from = (*at)[0].second;
+            from = end;
         }
-        text.append(from, said.cend());
+        text.append(said, from, std::string::npos);
         for (const std::size_t row : rows) {
             // The cell a fault is in: a `to` naming no run, or the run's id.
             const bool to = text.find(": to ") != std::string::npos;

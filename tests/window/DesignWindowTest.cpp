@@ -142,6 +142,17 @@ TEST_F(DesignWindowTest, SavedJobGivesTheCommandLineTheSameRunsAndKeepsEveryColu
     window->findChild<QAction*>(QStringLiteral("actExportRuns"))->trigger();
     const QByteArray sized = CommandLineSizedRuns(path);
     EXPECT_EQ(Bytes(exported), sized);
+    // And the bill what its --bill writes.
+    const QString bill = saved.filePath(QStringLiteral("bill.csv"));
+    dialogs.plain.AnswerSaveAs(bill);
+    window->findChild<QAction*>(QStringLiteral("actExportBill"))->trigger();
+    const QString cliBill = saved.filePath(QStringLiteral("cli-bill.csv"));
+    QProcess cli;
+    cli.start(QStringLiteral(DRAINAGE_CLI),
+              {QStringLiteral("job"), path, QStringLiteral("--bill"), cliBill});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_FALSE(Bytes(bill).isEmpty());
+    EXPECT_EQ(Bytes(bill), Bytes(cliBill));
     // The table shows the command line's figures, rounded for the eye.
     const std::string bytes = sized.toStdString();
     drainage::window::HeldBytes source(bytes);

@@ -521,7 +521,9 @@ QWidget* DesignWindow::BuildNetworkPage() {
                                QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::AnyKeyPressed);
     runsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    runsView_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows of one height: a header sized to each row's contents would measure
+    // every one of a hundred thousand runs.
+    runsView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     runsView_->setTabKeyNavigation(false);
     connect(runs_, &QAbstractItemModel::modelReset, runsView_,
             [this] { runsView_->resizeColumnsToContents(); });
@@ -990,7 +992,10 @@ void DesignWindow::ShowReport() {
     const std::size_t sheets = report != nullptr ? report->sheets.size() : 0;
     QString failure;
     report::ReportLibrary* library = sheets > 0 ? loader_.Library(failure) : nullptr;
-    const std::size_t shown = library != nullptr ? sheets : 0;
+    // A network of thousands of runs has hundreds of sheets: the first ones
+    // are previewed, and every one is saved and printed.
+    constexpr std::size_t Previewed = 40;
+    const std::size_t shown = library != nullptr ? std::min(sheets, Previewed) : 0;
     while (sheetCanvases_.size() > shown) {
         delete sheetCanvases_.back();
         sheetCanvases_.pop_back();
@@ -1007,7 +1012,7 @@ void DesignWindow::ShowReport() {
         PageCanvas* canvas = sheetCanvases_[sheet];
         const QString name = tr("Sheet %1 of %2: %3")
                                  .arg(sheet + 1)
-                                 .arg(shown)
+                                 .arg(sheets)
                                  .arg(FromStd(report->sheets[sheet].title));
         canvas->setAccessibleName(name);
         canvas->setToolTip(name);
@@ -1017,6 +1022,11 @@ void DesignWindow::ShowReport() {
     }
     if (library == nullptr && sheets > 0) {
         reportStatus_->setText(tr("The sheets are drawn by the report library: %1.").arg(failure));
+    } else if (shown < sheets) {
+        reportStatus_->setText(tr("The first %1 of %2 sheets, as they print; Save report and "
+                                  "Print take every one.")
+                                   .arg(shown)
+                                   .arg(sheets));
     } else {
         reportStatus_->setText(tr("%n sheets, as they print.", "", static_cast<int>(shown)));
     }

@@ -1,9 +1,9 @@
 #include "cli/JobCommand.hpp"
 
 #include "cli/CommandName.hpp"
+#include "cli/DrainSpacingRows.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
-#include "cli/NameMatch.hpp"
 #include "cli/NetworkCommand.hpp"
 #include "cli/ReplacingFileSink.hpp"
 #include "cli/TextLayout.hpp"
@@ -15,13 +15,10 @@
 #include "job/JobSpacing.hpp"
 
 #include "cli/PictureFiles.hpp"
-#include "drainage/ProgramInfo.hpp"
+#include "cli/options/TitleOptions.hpp"
 #include "job/JobSheets.hpp"
 
-#include <CLI/CLI.hpp>
-
 #include <array>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -30,27 +27,24 @@ namespace drainage::cli {
 
 namespace {
 
-// The day the sheets are made, as their title block writes it.
-std::string Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 16> text{};
-    std::strftime(text.data(), text.size(), "%Y-%m-%d", &local);
-    return text.data();
-}
-
-// The spacing alone, for a job without a network, as the spacing command
-// writes it.
+// The spacing alone, for a job without a network, in the spacing command's
+// lines.
 void WriteSpacing(const job::Job& job, const job::JobSpacing& spacing, OutputBuffer& out) {
     const bool metric = job.units == UnitSystem::Si;
+    const auto length = [metric](double feet) {
+        return PlainText(metric ? ToMetric(Quantity::Length, feet) : feet);
+    };
+    // The texts the lines view, held while they are laid out.
+    const std::string figures[] = {
+        PlainText(spacing.spacing), spacing.depth ? length(*spacing.depth) : std::string(),
+        length(spacing.answer.waterTableHeight), SpacingMethodName(spacing.soil)};
     std::vector<LabelledValue> lines;
-    lines.emplace_back(metric ? "Spacing (m)" : "Spacing (feet)", PlainText(spacing.spacing));
+    lines.emplace_back(metric ? "Spacing (m)" : "Spacing (feet)", figures[0]);
     if (spacing.depth) {
-        lines.emplace_back(
-            metric ? "Equivalent depth (m)" : "Equivalent depth (feet)",
-            PlainText(metric ? ToMetric(Quantity::Length, *spacing.depth) : *spacing.depth));
+        lines.emplace_back(metric ? "Equivalent depth (m)" : "Equivalent depth (feet)", figures[1]);
     }
+    lines.emplace_back(metric ? "Water table height (m)" : "Water table height (feet)", figures[2]);
+    lines.emplace_back("Method", figures[3]);
     std::string text;
     AppendLabelledLines(text, lines);
     out.Append(text);
@@ -122,8 +116,7 @@ int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) 
         if (options.report.empty()) {
             return static_cast<int>(Done);
         }
-        const job::TitleBlock title = job::TitleBlockOf(
-            job.title, Today(), std::string(ProgramName) + " " + std::string(ProgramVersion));
+        const job::TitleBlock title = job::TitleBlockOf(job.title, SheetDate(), SheetProgram());
         return WriteSheets(job::MakeJobReport(job, spacing, network, title), options.report,
                            options.a4, errors);
     };
@@ -176,45 +169,5 @@ int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) 
 }
 
 } // namespace
-
-int RunJobCommandLine(int argc, const char* const* argv, ByteSink& standardOutput,
-                      std::ostream& errors) {
-    JobOptions options;
-    std::string paper = "letter";
-    CLI::App app("Works a whole job from its job file: the spacing from the soil, the network's "
-                 "runs sized, the bill and the report",
-                 "job");
-    app.add_option("FILE", options.file, "The job file (TOML)")->required();
-    app.add_option("--report", options.report,
-                   "Write the report of the whole job, every sheet with its title block, into "
-                   "FILE (PDF)")
-        ->type_name("FILE");
-    app.add_option("--bill", options.bill,
-                   "Write the bill of materials, with the fittings and their prices, into FILE "
-                   "(CSV)")
-        ->type_name("FILE");
-    app.add_option("--output", options.output,
-                   "Write the sized runs into FILE, replaced only once they are whole")
-        ->type_name("FILE");
-    app.add_option("--paper", paper, "The report's paper")
-        ->transform(CLI::IsMember({"letter", "a4"}, CLI::ignore_case))
-        ->capture_default_str();
-    OutputBuffer out(standardOutput);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        std::ostringstream help;
-        std::ostringstream message;
-        const int status = app.exit(error, help, message);
-        out.Append(help.str());
-        out.Flush();
-        errors << message.str();
-        return status == 0 ? Done : Malformed;
-    }
-    options.a4 = MatchesName(paper, "a4");
-    const int status = RunJob(options, out, errors);
-    out.Flush();
-    return status;
-}
 
 } // namespace drainage::cli

@@ -3,7 +3,6 @@
 #include "cli/CommandName.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/InputOutputError.hpp"
-#include "cli/JobCommand.hpp"
 #include "cli/OldForms.hpp"
 #include "cli/OutputBuffer.hpp"
 #include "cli/ShownText.hpp"
@@ -73,9 +72,6 @@ BatchOutcome Dispatch(const std::vector<std::string>& typed, Streams& streams) {
 
 int RunProgram(int argc, const char* const* argv, ByteSource& standardInput,
                ByteSink& standardOutput, std::ostream& standardError) {
-    if (argc > 1 && std::string_view(argv[1]) == "job") {
-        return RunJobCommandLine(argc - 1, argv + 1, standardOutput, standardError);
-    }
     // Every error of every command ends here, as its message and exit status.
     try {
         Streams streams{standardInput, standardOutput, standardError};

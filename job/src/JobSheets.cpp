@@ -538,10 +538,15 @@ JobReport MakeJobReport(const Job& job, const std::optional<JobSpacing>& spacing
         for (const double diameter : figures.diameters) {
             data.diameters.push_back(PlainText(diameter));
         }
+        data.minVelocity = figures.minVelocity;
+        data.units = job.units;
         for (std::size_t i = 0; i < network->results.size(); ++i) {
-            if (network->results[i].state == RunResult::State::WorkedOut) {
+            const RunResult& result = network->results[i];
+            if (result.state == RunResult::State::WorkedOut) {
                 data.runs.push_back({network->runs.ids[i], network->runs.runs[i].pipe.slope,
-                                     network->results[i].answer.designFlow});
+                                     result.answer.designFlow,
+                                     HasPipe(result) ? result.answer.pipe.diameter : 0,
+                                     result.answer.verdict == SizingVerdict::BelowMinimumVelocity});
             }
         }
     }

@@ -55,8 +55,7 @@ JobSpacing WorkSpacing(const Job& job) {
     const auto us = [metric](Quantity quantity, double value) {
         return metric ? ToUs(quantity, value) : value;
     };
-    JobSpacing result;
-    DrainedSoil& soil = result.soil;
+    DrainedSoil soil;
     soil.method = s.method;
     soil.depthMethod = s.equivalentDepth;
     soil.kAbove = us(Quantity::Conductivity, s.k);
@@ -69,23 +68,31 @@ JobSpacing WorkSpacing(const Job& job) {
     if (s.method == SpacingMethod::Hooghoudt) {
         soil.drainRadius = us(Quantity::Diameter, s.drainRadius.value_or(0));
     }
-    result.dc = us(Quantity::DepthPerDay, job.design.dc.value_or(0));
+    const double dc = us(Quantity::DepthPerDay, job.design.dc.value_or(0));
     try {
-        result.answer = SolveSpacing(soil, result.dc);
-        if (metric) {
-            const MetricSpacingAnswer spacing = MetricSpacing(soil, result.answer);
-            result.spacing = spacing.metres;
-            result.depth = spacing.depth;
-        } else {
-            result.spacing = result.answer.wholeFeet;
-            result.depth = result.answer.depth;
-        }
+        return SpacingOf(soil, dc, job.units);
     } catch (const SpacingFailure& failure) {
         const auto [key, what] = ProblemKey(failure);
         throw JobError(At(job, key) + ": " + what);
     } catch (const CalculationFailure& failure) {
         throw JobError(At(job, "soil.k") +
                        ": the spacing cannot be worked out from [soil]: " + failure.what());
+    }
+}
+
+JobSpacing SpacingOf(const DrainedSoil& soil, double dc, UnitSystem units) {
+    const bool metric = units == UnitSystem::Si;
+    JobSpacing result;
+    result.soil = soil;
+    result.dc = dc;
+    result.answer = SolveSpacing(soil, dc);
+    if (metric) {
+        const MetricSpacingAnswer spacing = MetricSpacing(soil, result.answer);
+        result.spacing = spacing.metres;
+        result.depth = spacing.depth;
+    } else {
+        result.spacing = result.answer.wholeFeet;
+        result.depth = result.answer.depth;
     }
     result.spacingFeet =
         static_cast<float>(metric ? ToUs(Quantity::Length, result.spacing) : result.spacing);

@@ -172,6 +172,34 @@ TEST(JobCommand, GivesTheNetworkCommandsRunsForTheSameFigures) {
     EXPECT_EQ(answer.out, network.out);
 }
 
+// A job of the soil alone answers as the spacing command does for the same
+// soil, in either units.
+TEST(JobCommand, AJobWithoutANetworkAnswersTheSpacingCommandsLines) {
+    const struct {
+        const char* units;
+        std::vector<std::string> soil;
+    } cases[] = {
+        {"us", {"0.8", "3.5", "1", "8", "0.2", "0.375"}},
+        {"si", {"0.4877", "1.0668", "0.3048", "2.4384", "5.08", "9.525"}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string>& f = c.soil;
+        const std::string job =
+            JobFolder(std::string("[job]\nunits = \"") + c.units + "\"\n[soil]\nk = " + f[0] +
+                          "\ndrain_depth = " + f[1] + "\nwater_table = " + f[2] +
+                          "\nbarrier_depth = " + f[3] + "\ndrain_radius = " + f[4] +
+                          "\n[design]\ndc = " + f[5] + "\n",
+                      "");
+        const CliResult spacing = RunCli(
+            {"spacing", "--units", c.units, "--k", f[0], "--drain-depth", f[1], "--water-table",
+             f[2], "--barrier-depth", f[3], "--drain-radius", f[4], "--dc", f[5]});
+        ASSERT_EQ(spacing.status, 0) << spacing.err;
+        const JobResult answer = Job(job);
+        EXPECT_EQ(answer.status, 0) << answer.err;
+        EXPECT_EQ(answer.out, spacing.out) << c.units;
+    }
+}
+
 struct RefusedJob {
     const char* what;
     std::string job;

@@ -7,8 +7,8 @@
 
 #include <array>
 #include <cstdio>
-#include <regex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +29,53 @@ std::string PageText(const std::string& pdf, int page) {
                  "' -");
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether the text holds a date written 2027-01-03.
+bool HasDate(const std::string& text) {
+    for (std::size_t i = 0; i + 10 <= text.size(); ++i) {
+        bool date = true;
+        for (std::size_t k = 0; k < 10 && date; ++k) {
+            date = k == 4 || k == 7 ? text[i + k] == '-' : IsDigit(text[i + k]);
+        }
+        if (date) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a figure of the text is in exponent form: 1.02e+04, 3e-7.
+bool HasExponent(const std::string& text) {
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == 'e' && IsDigit(text[i - 1])) {
+            const std::size_t next = text[i + 1] == '+' || text[i + 1] == '-' ? i + 2 : i + 1;
+            if (next < text.size() && IsDigit(text[next])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The line of the text that starts (after its blanks) with `start`, its blanks taken out.
+std::string LineWithoutBlanks(const std::string& text, const std::string& start) {
+    for (const std::string& line : Lines(text)) {
+        std::string packed;
+        for (const char c : line) {
+            if (c != ' ') {
+                packed += c;
+            }
+        }
+        if (packed.rfind(start, 0) == 0) {
+            return packed;
+        }
+    }
+    return "";
+}
+
 TEST(JobReport, EverySheetCarriesTheTitleBlock) {
     const std::string pdf = TempPath("plan.pdf");
     const CliResult result = RunBinary({"job", DRAINAGE_JOB_EXAMPLE, "--report", pdf});
@@ -37,7 +84,6 @@ TEST(JobReport, EverySheetCarriesTheTitleBlock) {
     EXPECT_NE(info.find("612 x 792 pts"), std::string::npos) << info; // Letter
     constexpr int Sheets = 6;
     EXPECT_NE(info.find("Pages:           6"), std::string::npos) << info;
-    const std::regex date("\\b20[0-9][0-9]-[01][0-9]-[0-3][0-9]\\b");
     for (int page = 1; page <= Sheets; ++page) {
         const std::string text = PageText(pdf, page);
         for (const std::string& part :
@@ -53,9 +99,9 @@ TEST(JobReport, EverySheetCarriesTheTitleBlock) {
         // The date the sheets were made, besides the revision's.
         std::string rest = text;
         rest.erase(rest.find("2027-01-03: first issue"), 10);
-        EXPECT_TRUE(std::regex_search(rest, date)) << "sheet " << page;
+        EXPECT_TRUE(HasDate(rest)) << "sheet " << page;
         // No figure in exponent form.
-        EXPECT_FALSE(std::regex_search(text, std::regex("[0-9]e[-+]?[0-9]"))) << text;
+        EXPECT_FALSE(HasExponent(text)) << text;
     }
 }
 
@@ -87,7 +133,73 @@ TEST(JobReport, WritesTheEquationsTheFiguresAndTheRemarks) {
         EXPECT_NE(text.find(part), std::string::npos) << part;
     }
     // The reducer from the main's 6 in to the first submain's 4 in.
-    EXPECT_TRUE(std::regex_search(text, std::regex("Reducer +6 ?× ?4 +1 ")));
+    EXPECT_EQ(LineWithoutBlanks(text, "Reducer"), "Reducer6×41$5.40$5.40");
+}
+
+// The one-page reports take the title block from the command line; the
+// spacing command writes the spacing's sheet alone.
+TEST(JobReport, SingleReportsCarryTheTitleBlockTheyAreGiven) {
+    const std::vector<std::string> title = {
+        "--project",  "Hollow Creek drainage", "--field",   "East 40",  "--owner", "M. Ortega",
+        "--designer", "J. Lindqvist",          "--checker", "R. Okafor"};
+    const std::vector<std::string> soil = {"--k",
+                                           "0.8",
+                                           "--drain-depth",
+                                           "3.5",
+                                           "--water-table",
+                                           "1",
+                                           "--barrier-depth",
+                                           "8",
+                                           "--drain-radius",
+                                           "0.2",
+                                           "--dc",
+                                           "0.375"};
+    const struct {
+        std::vector<std::string> command;
+        const char* shows;
+    } cases[] = {
+        {{"lateral", "--diameter", "4", "--slope", "0.1"}, "Maximum length (feet)"},
+        {{"size", "--area", "20", "--slope", "0.1"}, "Inside diameter (inches)"},
+        {{"check", "--diameter", "4", "--slope", "0.1", "--length", "1300"}, "Capacity used"},
+        {{"spacing"}, "Spacing rounded down to a whole foot"},
+    };
+    for (const auto& c : cases) {
+        const std::string pdf = TempPath(c.command.front() + ".pdf");
+        std::vector<std::string> arguments = c.command;
+        if (c.command.front() == "spacing") {
+            arguments.insert(arguments.end(), soil.begin(), soil.end());
+        }
+        arguments.push_back("--report");
+        arguments.push_back(pdf);
+        const CliResult plain = RunBinary(arguments);
+        ASSERT_EQ(plain.status, 0) << c.command.front() << ": " << plain.err;
+        const std::string untitled = PageText(pdf, 1);
+        EXPECT_NE(untitled.find(c.shows), std::string::npos) << untitled;
+        arguments.insert(arguments.end(), title.begin(), title.end());
+        const CliResult titled = RunBinary(arguments);
+        ASSERT_EQ(titled.status, 0) << c.command.front() << ": " << titled.err;
+        EXPECT_NE(
+            Shell(std::string(DRAINAGE_PDFINFO) + " '" + pdf + "'").find("Pages:           1"),
+            std::string::npos);
+        const std::string text = PageText(pdf, 1);
+        for (const char* part : {"Hollow Creek drainage", "East 40", "M. Ortega", "J. Lindqvist",
+                                 "R. Okafor", "Sheet 1 of 1", "SIGNATURE / SEAL", c.shows}) {
+            EXPECT_NE(text.find(part), std::string::npos) << c.command.front() << ": " << part;
+        }
+        if (c.command.front() != "spacing") {
+            // Without a project a one-page report is as it was.
+            EXPECT_EQ(untitled.find("SIGNATURE / SEAL"), std::string::npos) << c.command.front();
+        }
+    }
+    // The spacing's sheet: before and after rounding, as the job's.
+    const std::string pdf = TempPath("alone.pdf");
+    std::vector<std::string> arguments = {"spacing"};
+    arguments.insert(arguments.end(), soil.begin(), soil.end());
+    arguments.insert(arguments.end(), {"--report", pdf});
+    ASSERT_EQ(RunBinary(arguments).status, 0);
+    const std::string alone = PageText(pdf, 1);
+    EXPECT_NE(alone.find("62.17 ft"), std::string::npos) << alone;
+    EXPECT_NE(alone.find("Hooghoudt's equation"), std::string::npos) << alone;
 }
 
 } // namespace

@@ -34,9 +34,4 @@ NetworkRequest JobNetworkRequest(const job::Job& job);
 // network's.
 int RunJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors);
 
-// `job FILE.toml [--report PLAN.pdf] [--bill BILL.csv] [--output SIZED.csv]
-// [--paper letter|a4]`, its arguments after the program's name.
-int RunJobCommandLine(int argc, const char* const* argv, ByteSink& standardOutput,
-                      std::ostream& errors);
-
 } // namespace drainage::cli

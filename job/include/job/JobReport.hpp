@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/MetricUnits.hpp"
 #include "core/Roughness.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,11 +44,14 @@ struct Sheet {
     std::vector<SheetBlock> blocks;
 };
 
-// A run of the network chart: its grade and design flow.
+// A run of the network chart: its grade and design flow, the pipe it was
+// given and whether it is below the minimum velocity.
 struct ChartedRun {
     std::string id;
     double slope = 0;      // percent
     double designFlow = 0; // cubic foot per second
+    double diameter = 0;   // inches; 0 where no listed pipe carries it
+    bool slow = false;
 };
 
 // The network chart's pipe and runs, in US units as the chart is drawn.
@@ -57,6 +62,8 @@ struct NetworkChartData {
     std::string sediment;
     std::vector<std::string> diameters; // inches; empty: the standard list
     std::vector<ChartedRun> runs;
+    std::optional<double> minVelocity; // ft/s
+    UnitSystem units = UnitSystem::Us; // the job's, for a chart drawn in them
 };
 
 struct JobReport {

@@ -21,6 +21,11 @@ struct JobSpacing {
     float spacingFeet = 0;
 };
 
+// The spacing of a soil (US units) at a drainage coefficient (inch/day),
+// rounded for `units`. Raises SpacingFailure and CalculationFailure as
+// SolveSpacing does: for the spacing command, which names its own options.
+JobSpacing SpacingOf(const DrainedSoil& soil, double dc, UnitSystem units);
+
 // Raises JobError naming the job file, the line and the key the soil cannot be
 // worked out from ("north80.toml:9: [soil] water_table must be above
 // drain_depth"). Only for a job with [soil] and a drainage coefficient.

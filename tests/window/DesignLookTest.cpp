@@ -37,6 +37,10 @@ TEST_F(DesignLook, EveryPageInBothUnitsHoldsItsControlsWhole) {
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
     auto* pages = Control<QTabWidget>("tabPages");
     auto* units = Control<QComboBox>("fld_job_units");
+    // A planned spacing checked, so that the soil's page shows every answer.
+    auto* planned = Control<QLineEdit>("txtPlannedSpacing");
+    planned->setText(QStringLiteral("70"));
+    emit planned->textEdited(planned->text());
     for (const char* system : {"us", "si"}) {
         units->setCurrentIndex(units->findText(QString::fromLatin1(system)));
         emit units->activated(units->currentIndex());

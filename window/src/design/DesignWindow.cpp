@@ -390,8 +390,10 @@ QWidget* DesignWindow::BuildJobPage() {
     // The title block on the left, the design's figures on the right.
     auto* title = new QGroupBox(tr("The title block"), widget);
     auto* titleForm = new QFormLayout(title);
+    titleForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     auto* design = new QGroupBox(tr("The design"), widget);
     auto* designForm = new QFormLayout(design);
+    designForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     for (const FormField& field : JobFormFields()) {
         if (field.page != DesignPage::Job) {
             continue;
@@ -419,6 +421,7 @@ QWidget* DesignWindow::BuildSoilPage() {
 
     auto* answer = new QGroupBox(tr("The spacing"), widget);
     auto* form = new QFormLayout(answer);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     spacingSolved_ = ResultBox(QStringLiteral("txtSpacingSolved"), {}, {});
     spacingRounded_ = ResultBox(QStringLiteral("txtSpacingRounded"), {}, {});
     depthD_ = ResultBox(QStringLiteral("txtDepthD"), {}, {});
@@ -454,14 +457,14 @@ QWidget* DesignWindow::BuildPipesPage() {
     auto* columns = new QHBoxLayout(widget);
     auto* question = new QGroupBox(tr("One line"), widget);
     auto* form = new QFormLayout(question);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     pipeQuestion_ = new QComboBox(question);
     pipeQuestion_->setObjectName(QStringLiteral("cboPipeQuestion"));
-    pipeQuestion_->addItems({tr("Size: the smallest listed diameter that carries it"),
+    pipeQuestion_->addItems({tr("Smallest diameter that carries it"),
                              tr("Least grade for the diameter"), tr("Check a planned pipe")});
     pipeKind_ = new QComboBox(question);
     pipeKind_->setObjectName(QStringLiteral("cboPipeKind"));
-    pipeKind_->addItems(
-        {tr("A lateral, of a length at a spacing"), tr("A main, draining an area")});
+    pipeKind_->addItems({tr("A lateral, its length at a spacing"), tr("A main, its area")});
     pipeLength_ = new QLineEdit(question);
     pipeLength_->setObjectName(QStringLiteral("txtPipeLength"));
     pipeSpacing_ = new QLineEdit(question);
@@ -496,7 +499,9 @@ QWidget* DesignWindow::BuildPipesPage() {
     auto* answer = new QGroupBox(tr("The answer"), widget);
     auto* answerLayout = new QVBoxLayout(answer);
     pipeFiguresBox_ = new QWidget(answer);
-    pipeFiguresBox_->setLayout(new QFormLayout);
+    auto* figures = new QFormLayout;
+    figures->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    pipeFiguresBox_->setLayout(figures);
     answerLayout->addWidget(pipeFiguresBox_);
     pipeStatus_ = new QLabel(answer);
     pipeStatus_->setObjectName(QStringLiteral("lblPipeStatus"));
@@ -524,6 +529,7 @@ QWidget* DesignWindow::BuildNetworkPage() {
     // Rows of one height: a header sized to each row's contents would measure
     // every one of a hundred thousand runs.
     runsView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    runsView_->verticalHeader()->setDefaultSectionSize(runsView_->fontMetrics().height() * 3 / 2);
     runsView_->setTabKeyNavigation(false);
     connect(runs_, &QAbstractItemModel::modelReset, runsView_,
             [this] { runsView_->resizeColumnsToContents(); });
@@ -537,6 +543,7 @@ QWidget* DesignWindow::BuildNetworkPage() {
     billView_->setModel(bill_);
     billView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     billView_->setTabKeyNavigation(false);
+    billView_->verticalHeader()->setDefaultSectionSize(billView_->fontMetrics().height() * 3 / 2);
     chart_ = new PageCanvas(below);
     chart_->setObjectName(QStringLiteral("picNetworkChart"));
     chart_->setAccessibleName(tr("Network chart"));

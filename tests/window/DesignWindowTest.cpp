@@ -3,6 +3,7 @@
 // saving, pasting from a spreadsheet and the cells the network cannot read.
 #include "DesignFixture.hpp"
 #include "window/design/RunsFile.hpp"
+#include "window/design/TabularText.hpp"
 
 #include <QAction>
 #include <QClipboard>
@@ -381,6 +382,72 @@ TEST_F(DesignWindowTest, TheTableIsEditedFromTheKeyboardAlone) {
     EXPECT_EQ(Runs().rowCount(), 11);
     QTest::keyClick(table, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(Runs().rowCount(), 10);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TabularText, CellsAsSpreadsheetsCopyThemReadBackWhole) {
+    using drainage::window::ReadTabular;
+    using drainage::window::WriteTabular;
+    const struct {
+        const char* what;
+        QString text;
+        QList<QStringList> cells;
+    } cases[] = {
+        {"rows on lines, a last line break ending the last row",
+         QStringLiteral("a\tb\n1\t2\n"),
+         {{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("1"), QStringLiteral("2")}}},
+        {"Windows line ends and no last one",
+         QStringLiteral("a\tb\r\n1\t2"),
+         {{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("1"), QStringLiteral("2")}}},
+        {"empty cells kept",
+         QStringLiteral("\tx\t\n"),
+         {{QString(), QStringLiteral("x"), QString()}}},
+        {"a quoted cell holding a tab, a line break and a quote",
+         QStringLiteral("\"a\tb\nc \"\"d\"\"\"\t2\n"),
+         {{QStringLiteral("a\tb\nc \"d\""), QStringLiteral("2")}}},
+        {"a quote inside a cell is text",
+         QStringLiteral("4\" tile\t5\n"),
+         {{QStringLiteral("4\" tile"), QStringLiteral("5")}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ReadTabular(c.text), c.cells);
+        EXPECT_EQ(ReadTabular(WriteTabular(c.cells)), c.cells);
+    }
+}
+
+TEST_F(DesignWindowTest, AJobThatCannotBeReadIsNotOpenedAndSaysWhy) {
+    OpenWorkedJob();
+    const struct {
+        const char* what;
+        QByteArray job;
+        QString said; // in the message, in part
+    } cases[] = {
+        {"a key the job file has not", "[job]\nproject = \"x\"\ncolour = \"red\"\n",
+         QStringLiteral("bad.toml:3")},
+        {"a runs file that is not there",
+         "[design]\ndc = 0.375\n\n[network]\nruns = \"missing.csv\"\n",
+         QStringLiteral("missing.csv")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.filePath(QStringLiteral("bad.toml"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.job);
+        file.close();
+        dialogs.plain.ExpectMessage();
+        EXPECT_FALSE(window->OpenJob(path));
+        ASSERT_FALSE(dialogs.plain.messages.empty());
+        EXPECT_TRUE(dialogs.plain.messages.back().text.contains(c.said))
+            << dialogs.plain.messages.back().text.toStdString();
+        // The job open before stays open, as it was.
+        EXPECT_EQ(window->JobPath(), jobPath);
+        EXPECT_EQ(Runs().rowCount(), 10);
+    }
 }
 
 } // namespace

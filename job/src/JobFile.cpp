@@ -395,9 +395,10 @@ Job ReadJob(std::string_view text, std::string_view fileName) {
         {"network", ReadNetwork}, {"prices", ReadPrices},
     };
     for (auto&& [key, node] : file) {
+        const std::string_view name = key.str();
         const bool known =
             std::any_of(std::begin(tables), std::end(tables),
-                        [&key](const auto& table) { return table.first == key.str(); });
+                        [name](const auto& table) { return table.first == name; });
         if (!known || !node.is_table()) {
             throw JobError(job.fileName + ":" + std::to_string(node.source().begin.line) + ": " +
                            (known ? std::string(key.str()) + " must be a table [" +

@@ -5,7 +5,7 @@
 #include "core/MetricUnits.hpp"
 #include "core/NumericText.hpp"
 #include "core/PipeSizing.hpp"
-#include "job/SheetFigures.hpp"
+#include "core/SheetFigures.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,105 +1,137 @@
 #include "report/ReportLibrary.hpp"
 
 #include "report/DesignChart.hpp"
-#include "report/NetworkChart.hpp"
 #include "report/PictureFile.hpp"
 #include "report/SheetPage.hpp"
 #include "toolkit/PrintBox.hpp"
 
-#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPageSize>
-#include <QPainter>
 #include <QPrinter>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
-using namespace drainage;
 using namespace drainage::report;
 
-ChartModel ChartOf(const job::NetworkChartData& data) {
-    NetworkDesign network;
-    network.dc = data.dc;
-    network.material = data.material;
-    network.n = data.n;
-    network.sediment = data.sediment;
-    network.diameters = data.diameters;
-    for (const job::ChartedRun& run : data.runs) {
-        network.runs.push_back({run.id, run.slope, run.designFlow});
+// Qt's own notes (no runtime folder, a painter that could not start) are not
+// for the command line's user: what went wrong comes back in the message.
+void Quiet(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs(qPrintable(text), stderr);
+        std::abort();
     }
-    return NetworkChart(network);
+}
+
+// A program with no Qt of its own gets the offscreen platform, so that
+// pictures are made on a machine with no display, and hears nothing of Qt.
+class QtForPictures {
+public:
+    QtForPictures() {
+        if (QCoreApplication::instance() == nullptr) {
+            previous_ = qInstallMessageHandler(Quiet);
+            quiet_ = true;
+            static int argc = 3;
+            static char name[] = "drainage-laterals-cli";
+            static char platformOption[] = "-platform";
+            static char platform[] = "offscreen";
+            static char* argv[] = {name, platformOption, platform, nullptr};
+            application_ = std::make_unique<QGuiApplication>(argc, argv);
+        }
+    }
+    ~QtForPictures() {
+        application_.reset();
+        if (quiet_) {
+            qInstallMessageHandler(previous_);
+        }
+    }
+    QtForPictures(const QtForPictures&) = delete;
+    QtForPictures& operator=(const QtForPictures&) = delete;
+
+private:
+    QtMessageHandler previous_ = nullptr;
+    bool quiet_ = false;
+    std::unique_ptr<QGuiApplication> application_;
+};
+
+template <typename Writing> std::optional<std::string> Written(const Writing& write) {
+    const QtForPictures qt;
+    try {
+        write();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    }
+}
+
+QString Path(const std::string& path) {
+    return QString::fromStdString(path);
 }
 
 class Library final : public ReportLibrary {
 public:
-    std::optional<std::string> Save(const QString& path, const ReportModel& report) override {
-        try {
-            WriteReport(path, report, Paper::Letter);
-            return std::nullopt;
-        } catch (const PictureError& error) {
-            return std::string(error.what());
-        }
+    std::optional<std::string> SaveChart(const std::string& path, const ChartModel& chart,
+                                         Paper paper) override {
+        return Written([&] { WriteChart(Path(path), chart, paper); });
     }
 
-    Printed Print(const ReportModel& report, const QString& name,
-                  const ChoosePrinter& choose) override {
+    std::optional<std::string> SaveReport(const std::string& path, const ReportModel& report,
+                                          Paper paper) override {
+        return Written([&] { WriteReport(Path(path), report, paper); });
+    }
+
+    std::optional<std::string> SaveSheets(const std::string& path,
+                                          const drainage::job::JobReport& report,
+                                          const ChartModel& chart, Paper paper) override {
+        return Written([&] { WriteSheets(Path(path), report, chart, paper); });
+    }
+
+    Printed Print(const ReportModel& report, const ChoosePrinter& choose) override {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(QPageSize(QPageSize::Letter));
-        printer.setDocName(name);
+        printer.setDocName(QString::fromStdString(report.name));
         if (!choose(printer)) {
             return Printed::NotAsked;
         }
         return PrintReport(printer, report) ? Printed::Printed : Printed::Failed;
     }
 
-    bool ShowPrintBox(QPrinter& printer, QWidget* owner, const QString& title) override {
-        return drainage::toolkit::ShowPrintBox(printer, owner, title);
+    bool ShowPrintBox(QPrinter& printer, QWidget* owner, const std::string& title) override {
+        return drainage::toolkit::ShowPrintBox(printer, owner, QString::fromStdString(title));
     }
 
-    QSizeF SheetSize() override { return PaperPoints(Paper::Letter); }
+    QSizeF SheetSize(Paper paper) override { return PaperPoints(paper); }
 
-    void DrawSheet(QPainter& painter, const job::JobReport& report, std::size_t sheet) override {
-        SheetPage(report, sheet, ChartOf(report.chart), SheetSize()).Draw(painter);
+    void DrawSheet(QPainter& painter, const drainage::job::JobReport& report,
+                   const ChartModel& chart, std::size_t sheet, Paper paper) override {
+        SheetPage(report, sheet, chart, PaperPoints(paper)).Draw(painter);
     }
 
-    void DrawNetworkChart(QPainter& painter, const QRectF& area,
-                          const job::NetworkChartData& chart) override {
-        const ChartModel model = ChartOf(chart);
-        DesignChart(model, area).Draw(painter);
+    void DrawChart(QPainter& painter, const QRectF& area, const ChartModel& chart) override {
+        DesignChart(chart, area).Draw(painter);
     }
 
-    std::optional<std::string> SaveSheets(const QString& path,
-                                          const job::JobReport& report) override {
-        try {
-            const ChartModel chart = ChartOf(report.chart);
-            const QFileInfo file(path);
-            if (file.suffix().toLower() == QLatin1String("pdf")) {
-                WriteSheets(path, report, chart, Paper::Letter);
-                return std::nullopt;
-            }
-            for (std::size_t sheet = 0; sheet < report.sheets.size(); ++sheet) {
-                const QString numbered =
-                    report.sheets.size() == 1
-                        ? path
-                        : file.path() + QLatin1Char('/') + file.completeBaseName() +
-                              QStringLiteral("-%1.").arg(sheet + 1) + file.suffix();
-                WriteSheet(numbered, report, chart, sheet, Paper::Letter);
-            }
-            return std::nullopt;
-        } catch (const PictureError& error) {
-            return std::string(error.what());
-        }
+    std::optional<std::string> SaveSheet(const std::string& path,
+                                         const drainage::job::JobReport& report,
+                                         const ChartModel& chart, std::size_t sheet,
+                                         Paper paper) override {
+        return Written([&] { WriteSheet(Path(path), report, chart, sheet, paper); });
     }
 
-    Printed PrintSheets(const job::JobReport& report, const QString& name,
-                        const ChoosePrinter& choose) override {
+    Printed PrintSheets(const drainage::job::JobReport& report, const ChartModel& chart,
+                        const std::string& name, const ChoosePrinter& choose) override {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(QPageSize(QPageSize::Letter));
-        printer.setDocName(name);
+        printer.setDocName(QString::fromStdString(name));
         if (!choose(printer)) {
             return Printed::NotAsked;
         }
-        return report::PrintSheets(printer, report, ChartOf(report.chart)) ? Printed::Printed
-                                                                           : Printed::Failed;
+        return drainage::report::PrintSheets(printer, report, chart) ? Printed::Printed
+                                                                     : Printed::Failed;
     }
 };
 

@@ -20,11 +20,21 @@ constexpr double HeadingHeight = 17;
 constexpr double FooterHeight = 14;
 constexpr double ChartHeightShare = 0.46; // of the body's height
 
-// Above the title block, where the report has one.
+// Where the report has a title block, it stands in the lower margin, half an
+// inch from the edge as on a job's sheets, and says the date and program the
+// footer would: the body ends above it.
+constexpr double TitleBlockMargin = 36;
+constexpr double TitleBlockGap = 6;
+
 QRectF Body(const ReportModel& model, const QSizeF& page) {
-    const double titleBlock = model.titleBlock ? TitleBlockHeight + 6 : 0;
-    return QRectF(Margin, Margin, page.width() - 2 * Margin,
-                  page.height() - 2 * Margin - titleBlock);
+    const double bottom = model.titleBlock
+                              ? page.height() - TitleBlockMargin - TitleBlockHeight - TitleBlockGap
+                              : page.height() - Margin;
+    return QRectF(Margin, Margin, page.width() - 2 * Margin, bottom - Margin);
+}
+
+double FooterOf(const ReportModel& model) {
+    return model.titleBlock ? 0 : FooterHeight;
 }
 
 constexpr double BlockGap = 6;
@@ -43,7 +53,7 @@ double ColumnBottom(const ReportModel& model, const QRectF& body) {
 // Across the lower part of the page, and lower still where a long column of
 // tables needs the room: the chart gives way rather than be written over.
 QRectF ChartArea(const ReportModel& model, const QRectF& body) {
-    const double bottom = body.bottom() - FooterHeight - 8;
+    const double bottom = body.bottom() - FooterOf(model) - 8;
     const double top =
         std::max(bottom - body.height() * ChartHeightShare, ColumnBottom(model, body) + 6);
     return QRectF(body.left(), top, body.width(), bottom - top);
@@ -89,16 +99,18 @@ void ReportPage::Draw(QPainter& painter) const {
     section_.Draw(painter);
     chart_.Draw(painter);
 
-    painter.setPen(QPen(Qt::black, 0.5));
-    painter.drawLine(QPointF(body_.left(), body_.bottom() - FooterHeight),
-                     QPointF(body_.right(), body_.bottom() - FooterHeight));
-    painter.setFont(PageFont(8));
-    painter.drawText(QRectF(body_.left(), body_.bottom() - FooterHeight + 3, body_.width(), 11),
-                     Qt::AlignLeft, ToQString(model_.footer));
     if (model_.titleBlock) {
-        DrawTitleBlock(painter,
-                       QRectF(body_.left(), body_.bottom() + 6, body_.width(), TitleBlockHeight),
-                       *model_.titleBlock, 1, 1);
+        DrawTitleBlock(
+            painter,
+            QRectF(body_.left(), body_.bottom() + TitleBlockGap, body_.width(), TitleBlockHeight),
+            *model_.titleBlock, 1, 1);
+    } else {
+        painter.setPen(QPen(Qt::black, 0.5));
+        painter.drawLine(QPointF(body_.left(), body_.bottom() - FooterHeight),
+                         QPointF(body_.right(), body_.bottom() - FooterHeight));
+        painter.setFont(PageFont(8));
+        painter.drawText(QRectF(body_.left(), body_.bottom() - FooterHeight + 3, body_.width(), 11),
+                         Qt::AlignLeft, ToQString(model_.footer));
     }
     painter.restore();
 }

@@ -29,6 +29,7 @@ struct ReportModel {
     std::int16_t sedimentPercent = 0;
     ChartModel chart;
     std::string footer; // the program, its version and the date
+    std::string name;   // a file name for it, without its ending: "lateral-3in-0.05pct"
     // The sheet's title block at its foot, when the report has a project.
     std::optional<job::TitleBlock> titleBlock{};
 };

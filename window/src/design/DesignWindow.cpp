@@ -17,6 +17,7 @@
 #include "job/JobForm.hpp"
 #include "job/JobSheets.hpp"
 #include "job/ReplacingFile.hpp"
+#include "report/NetworkChart.hpp"
 #include "report/ReportLibrary.hpp"
 #include "toolkit/DocumentDialogs.hpp"
 #include "window/design/PageCanvas.hpp"
@@ -958,13 +959,14 @@ report::ReportLibrary* DesignWindow::Library(const QString& title, bool say) {
 void DesignWindow::PaintSheet(QPainter& painter, const QRectF& page, std::size_t sheet) {
     report::ReportLibrary* library = Library({}, false);
     const std::shared_ptr<const job::JobReport> report = runs_->Answer().report;
-    if (library == nullptr || report == nullptr || sheet >= report->sheets.size()) {
+    if (library == nullptr || report == nullptr || runs_->Answer().chart == nullptr ||
+        sheet >= report->sheets.size()) {
         return;
     }
-    const QSizeF size = library->SheetSize();
+    const QSizeF size = library->SheetSize(report::Paper::Letter);
     painter.translate(page.topLeft());
     painter.scale(page.width() / size.width(), page.height() / size.height());
-    library->DrawSheet(painter, *report, sheet);
+    library->DrawSheet(painter, *report, *runs_->Answer().chart, sheet, report::Paper::Letter);
 }
 
 void DesignWindow::ShowChart() {
@@ -979,12 +981,16 @@ void DesignWindow::ShowChart() {
     }
     chart_->SetSheet({11, 8.5}, [this](QPainter& painter, const QRectF& page) {
         report::ReportLibrary* library = Library({}, false);
-        const std::shared_ptr<const job::JobReport> shown = runs_->Answer().report;
+        const std::shared_ptr<const report::ChartModel> shown = runs_->Answer().chart;
         if (library != nullptr && shown != nullptr) {
             // Drawn in points on a landscape Letter page, scaled to the canvas.
+            const QSizeF size = library->SheetSize(report::Paper::Letter).transposed();
             painter.translate(page.topLeft());
-            painter.scale(page.width() / 792, page.height() / 612);
-            library->DrawNetworkChart(painter, QRectF(18, 18, 756, 576), shown->chart);
+            painter.scale(page.width() / size.width(), page.height() / size.height());
+            const double margin = 18;
+            library->DrawChart(
+                painter, QRectF(QPointF(margin, margin), size - QSizeF(2 * margin, 2 * margin)),
+                *shown);
         }
     });
     QString failure;
@@ -1014,7 +1020,8 @@ void DesignWindow::ShowReport() {
         previewPages_->addWidget(canvas);
         sheetCanvases_.push_back(canvas);
     }
-    const QSizeF size = library != nullptr ? library->SheetSize() : QSizeF(612, 792);
+    const QSizeF size =
+        library != nullptr ? library->SheetSize(report::Paper::Letter) : QSizeF(612, 792);
     for (std::size_t sheet = 0; sheet < shown; ++sheet) {
         PageCanvas* canvas = sheetCanvases_[sheet];
         const QString name = tr("Sheet %1 of %2: %3")
@@ -1063,7 +1070,24 @@ void DesignWindow::SaveReport() {
     if (!path) {
         return;
     }
-    if (const std::optional<std::string> failure = library->SaveSheets(*path, *report)) {
+    // A PDF of every sheet; an SVG or a PNG a sheet, numbered after the name.
+    const QFileInfo file(*path);
+    const report::ChartModel& chart = *runs_->Answer().chart;
+    std::optional<std::string> failure;
+    if (file.suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
+        failure = library->SaveSheets(path->toStdString(), *report, chart, report::Paper::Letter);
+    } else {
+        for (std::size_t sheet = 0; sheet < report->sheets.size() && !failure; ++sheet) {
+            const QString numbered =
+                report->sheets.size() == 1
+                    ? *path
+                    : file.path() + QLatin1Char('/') + file.completeBaseName() +
+                          QStringLiteral("-%1.").arg(sheet + 1) + file.suffix();
+            failure = library->SaveSheet(numbered.toStdString(), *report, chart, sheet,
+                                         report::Paper::Letter);
+        }
+    }
+    if (failure) {
         dialogs_.showMessage(QMessageBox::Critical, title,
                              tr("The report was not saved: %1.").arg(FromStd(*failure)));
         return;
@@ -1080,11 +1104,11 @@ void DesignWindow::PrintReport() {
     }
     const toolkit::PrintBox box = [library](QPrinter& printer, QWidget* owner,
                                             const QString& boxTitle) {
-        return library->ShowPrintBox(printer, owner, boxTitle);
+        return library->ShowPrintBox(printer, owner, boxTitle.toStdString());
     };
-    const auto printed = library->PrintSheets(*report, ReportName(), [&](QPrinter& printer) {
-        return dialogs_.choosePrinter(printer, title, box);
-    });
+    const auto printed = library->PrintSheets(
+        *report, *runs_->Answer().chart, ReportName().toStdString(),
+        [&](QPrinter& printer) { return dialogs_.choosePrinter(printer, title, box); });
     if (printed == report::ReportLibrary::Printed::Failed) {
         dialogs_.showMessage(QMessageBox::Critical, title,
                              tr("The report was not printed: the printer could not be started."));
@@ -1191,6 +1215,8 @@ RunsAnswer AnswerOf(const RunsWorked& worked, const RunsTable& table) {
         answer.points.push_back({FromStd(point.id), point.slope, point.designFlow});
     }
     answer.report = std::make_shared<const job::JobReport>(worked.report);
+    answer.chart = std::make_shared<const report::ChartModel>(
+        report::NetworkChart(report::NetworkDesignOf(worked.report.chart)));
     return answer;
 }
 

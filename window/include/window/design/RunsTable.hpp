@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "job/JobReport.hpp"
+#include "report/ChartModel.hpp"
 
 #include <memory>
 #include <optional>
@@ -47,6 +48,8 @@ struct RunsAnswer {
     std::vector<Point> points;
     // The job's report, sheet by sheet, as the job command makes it.
     std::shared_ptr<const job::JobReport> report;
+    // The network's chart as its sheet draws it.
+    std::shared_ptr<const report::ChartModel> chart;
 };
 
 } // namespace drainage::window

@@ -5,23 +5,20 @@
 #include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
 #include "cli/NetworkCommand.hpp"
+#include "cli/PictureFiles.hpp"
 #include "cli/ReplacingFileSink.hpp"
 #include "cli/TextLayout.hpp"
+#include "cli/options/TitleOptions.hpp"
 #include "core/NumericText.hpp"
 #include "job/BillCsv.hpp"
 #include "job/JobError.hpp"
 #include "job/JobFile.hpp"
 #include "job/JobNetwork.hpp"
+#include "job/JobSheets.hpp"
 #include "job/JobSpacing.hpp"
 
-#include "cli/PictureFiles.hpp"
-#include "cli/options/TitleOptions.hpp"
-#include "job/JobSheets.hpp"
-
-#include <array>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 namespace drainage::cli {
 

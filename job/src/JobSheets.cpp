@@ -528,17 +528,16 @@ JobReport MakeJobReport(const Job& job, const std::optional<JobSpacing>& spacing
         chart.blocks.push_back({BlockKind::NetworkChart});
         after.push_back(std::move(chart));
         NetworkChartData& data = report.chart;
-        const NetworkFigures figures = FiguresOf(job);
-        data.dc = PlainText(static_cast<double>(figures.dc));
+        data.dc = PlainText(job.design.dc.value_or(0));
         data.material = job.design.material;
         if (job.design.n) {
             data.n = PlainText(*job.design.n);
         }
         data.sediment = PlainText(job.design.sediment);
-        for (const double diameter : figures.diameters) {
+        for (const double diameter : job.design.diameters) {
             data.diameters.push_back(PlainText(diameter));
         }
-        data.minVelocity = figures.minVelocity;
+        data.minVelocity = job.design.minVelocity;
         data.units = job.units;
         for (std::size_t i = 0; i < network->results.size(); ++i) {
             const RunResult& result = network->results[i];

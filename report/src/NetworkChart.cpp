@@ -148,6 +148,7 @@ NetworkDesign NetworkDesignOf(const job::NetworkChartData& chart) {
     if (chart.minVelocity) {
         design.minVelocity = PlainText(*chart.minVelocity);
     }
+    design.units = chart.units;
     for (const job::ChartedRun& run : chart.runs) {
         design.runs.push_back({run.id, run.slope, run.designFlow, run.diameter, run.slow});
     }

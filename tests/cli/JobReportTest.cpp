@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,36 @@ TEST(JobReport, SingleReportsCarryTheTitleBlockTheyAreGiven) {
     const std::string alone = PageText(pdf, 1);
     EXPECT_NE(alone.find("62.17 ft"), std::string::npos) << alone;
     EXPECT_NE(alone.find("Hooghoudt's equation"), std::string::npos) << alone;
+}
+
+// A metric job: every sheet in mm, m, ha, L/s and m/s, the spacing rounded
+// down to a whole half metre, the chart in the same units.
+TEST(JobReport, AMetricJobsSheetsAreMetric) {
+    const std::string folder = TempPath("metric-job");
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream(folder + "/job.toml")
+            << "[job]\nproject = \"Metric trial\"\nunits = \"si\"\n"
+               "[soil]\nk = 0.4877\ndrain_depth = 1.0668\nwater_table = 0.3048\n"
+               "barrier_depth = 2.4384\ndrain_radius = 5.08\n"
+               "[design]\ndc = 9.525\nmin_velocity = 0.25\ndiameters = [101.6, 127, 152.4]\n"
+               "[network]\nruns = \"runs.csv\"\n";
+        std::ofstream(folder + "/runs.csv")
+            << "id,to,length,slope,spacing,area\nL1,S,200,0.15,soil,\nL2,S,200,0.15,soil,\n"
+               "S,,100,0.1,,1.5\n";
+    }
+    const std::string pdf = folder + "/plan.pdf";
+    const CliResult result = RunBinary({"job", folder + "/job.toml", "--report", pdf});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string text = Shell(std::string(DRAINAGE_PDFTOTEXT) + " -layout '" + pdf + "' -");
+    for (const char* part :
+         {"18.5 m (Hooghoudt's equation", "Spacing rounded down to a whole half metre",
+          "0.4877 m/day", "5.08 mm", "Length (m)", "Area (ha)", "Flow (L/s)", "Diameter (mm)",
+          "Velocity (m/s)", "101.6", "below 0.25 m/s", "Capacity flowing full (L/s)",
+          "down to a whole 5 m", "9.525 mm/day"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(text.find("ft/s)"), std::string::npos); // no US column heading
 }
 
 } // namespace

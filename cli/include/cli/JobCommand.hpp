@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cli/ByteSink.hpp"
 #include "cli/NetworkCommand.hpp"
 #include "cli/OutputBuffer.hpp"
 #include "job/Job.hpp"

@@ -54,16 +54,18 @@ struct ChartedRun {
     bool slow = false;
 };
 
-// The network chart's pipe and runs, in US units as the chart is drawn.
+// The network chart's pipe and runs: the texts and the minimum velocity in the
+// job's units (inch/day, inches, ft/s; or mm/day, mm, m/s), each run's flow
+// and pipe in US units (ft³/s, inches), as the network chart reads them.
 struct NetworkChartData {
-    std::string dc; // inch/day
+    std::string dc;
     Material material = Material::CorrugatedPlastic;
     std::string n;
     std::string sediment;
-    std::vector<std::string> diameters; // inches; empty: the standard list
+    std::vector<std::string> diameters; // empty: the standard list
     std::vector<ChartedRun> runs;
-    std::optional<double> minVelocity; // ft/s
-    UnitSystem units = UnitSystem::Us; // the job's, for a chart drawn in them
+    std::optional<double> minVelocity;
+    UnitSystem units = UnitSystem::Us;
 };
 
 struct JobReport {

@@ -44,8 +44,8 @@ struct NetworkDesign {
 // asked is marked so.
 ChartModel NetworkChart(const NetworkDesign& network);
 
-// The network a job's report charts, in US units as its sheet draws it: what
-// the command line's report and the design window's page both draw.
+// The network a job's report charts, in the job's units, as its sheet draws
+// it: what the command line's report and the design window's page both draw.
 NetworkDesign NetworkDesignOf(const job::NetworkChartData& chart);
 
 } // namespace drainage::report

@@ -136,21 +136,7 @@ int WriteSheets(const job::JobReport& sheets, const std::string& file, bool a4,
     }
     // The network chart, for a sheet that shows it, drawn as the network
     // command draws its own.
-    const job::NetworkChartData& data = sheets.chart;
-    report::NetworkDesign design;
-    design.dc = data.dc;
-    design.material = data.material;
-    design.n = data.n;
-    design.sediment = data.sediment;
-    design.diameters = data.diameters;
-    if (data.minVelocity) {
-        design.minVelocity = PlainText(*data.minVelocity);
-    }
-    design.units = data.units;
-    for (const job::ChartedRun& run : data.runs) {
-        design.runs.push_back({run.id, run.slope, run.designFlow, run.diameter, run.slow});
-    }
-    const report::ChartModel chart = report::NetworkChart(design);
+    const report::ChartModel chart = report::NetworkChart(report::NetworkDesignOf(sheets.chart));
     return Said(library->SaveSheets(file, sheets, chart, PaperOf(a4)), errors);
 }
 

@@ -186,6 +186,32 @@ void WriteSheets(const QString& path, const job::JobReport& report, const ChartM
     }
 }
 
+void WriteSheet(const QString& path, const job::JobReport& report, const ChartModel& chart,
+                std::size_t sheet, Paper paper) {
+    const QSizeF page = PaperPoints(paper);
+    WritePicture(path, PageSizeOf(paper), ToQString(report.sheets[sheet].title),
+                 [&](QPainter& painter) { SheetPage(report, sheet, chart, page).Draw(painter); });
+}
+
+bool PrintSheets(QPrinter& printer, const job::JobReport& report, const ChartModel& chart) {
+    printer.setFullPage(true);
+    printer.setCreator(Creator());
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    const double scale = printer.resolution() / PointsPerInch;
+    painter.scale(scale, scale);
+    const QSizeF page = printer.pageLayout().fullRect(QPageLayout::Point).size();
+    for (std::size_t sheet = 0; sheet < report.sheets.size(); ++sheet) {
+        if (sheet > 0 && !printer.newPage()) {
+            return false;
+        }
+        SheetPage(report, sheet, chart, page).Draw(painter);
+    }
+    return painter.end();
+}
+
 bool PrintReport(QPrinter& printer, const ReportModel& report) {
     printer.setFullPage(true);
     printer.setDocName(ToQString(report.title));

@@ -38,8 +38,14 @@ void WritePlan(const QString& path, const PlanModel& plan);
 void WriteSheets(const QString& path, const job::JobReport& report, const ChartModel& chart,
                  Paper paper);
 
+// One sheet of a job's report alone, as .pdf, .svg or .png by its name.
+void WriteSheet(const QString& path, const job::JobReport& report, const ChartModel& chart,
+                std::size_t sheet, Paper paper);
+
 // The report on the printer's page, whatever its size; false when the printer
 // could not be started.
 bool PrintReport(QPrinter& printer, const ReportModel& report);
+// Every sheet of a job's report, a page each.
+bool PrintSheets(QPrinter& printer, const job::JobReport& report, const ChartModel& chart);
 
 } // namespace drainage::report

@@ -5,11 +5,15 @@
 #include "report/PlanModel.hpp"
 #include "report/ReportModel.hpp"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 
+class QPainter;
 class QPrinter;
+class QRectF;
+class QSizeF;
 class QWidget;
 
 // The report module's one interface, for the window and the command line
@@ -63,6 +67,22 @@ public:
 
     // The system's print box over `owner`: true when the user asked to print.
     virtual bool ShowPrintBox(QPrinter& printer, QWidget* owner, const std::string& title) = 0;
+
+    // A job's sheets in the design window: a sheet's size in points, one sheet
+    // drawn onto a painter whose units are points, a chart alone drawn into
+    // an area of one, one sheet written alone (.pdf, .svg or .png by its
+    // name), and every sheet printed, a page each, on a Letter printer named
+    // `name` set up through `choose`.
+    virtual QSizeF SheetSize(Paper paper) = 0;
+    virtual void DrawSheet(QPainter& painter, const job::JobReport& report, const ChartModel& chart,
+                           std::size_t sheet, Paper paper) = 0;
+    virtual void DrawChart(QPainter& painter, const QRectF& area, const ChartModel& chart) = 0;
+    virtual std::optional<std::string> SaveSheet(const std::string& path,
+                                                 const job::JobReport& report,
+                                                 const ChartModel& chart, std::size_t sheet,
+                                                 Paper paper) = 0;
+    virtual Printed PrintSheets(const job::JobReport& report, const ChartModel& chart,
+                                const std::string& name, const ChoosePrinter& choose) = 0;
 };
 
 // The module's one object; null when it was built for another version.

@@ -25,7 +25,7 @@ class QWidget;
 namespace drainage::report {
 
 // Raised whenever the interface below or the models it takes change shape.
-inline constexpr int ReportLibraryVersion = 6;
+inline constexpr int ReportLibraryVersion = 7;
 // The file name of the module, beside the program or in its library folder.
 #define DRAINAGE_REPORT_LIBRARY "libdrainage-report.so"
 // The function the loader looks up: a ReportLibraryEntry.

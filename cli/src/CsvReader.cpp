@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace drainage::cli {
 
@@ -61,12 +62,128 @@ bool AllPlainPrintable(const char* bytes, const char* end) {
     return true;
 }
 
+// The bytes equal to `c` in every byte of a word: the high bit of each such
+// byte set, exactly (no borrow crosses bytes).
+std::uint64_t BytesEqual(std::uint64_t word, char c) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t lows = 0x7F7F7F7F7F7F7F7F;
+    const std::uint64_t x = word ^ (ones * Byte(c));
+    return ~(((x & lows) + lows) | x) & ~lows;
+}
+
+// How many high bits are set in a word of BytesEqual.
+std::size_t HighBits(std::uint64_t found) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    return static_cast<std::size_t>(((found >> 7) * ones) >> 56);
+}
+
+// The quotes and the LFs in bytes..end, eight bytes at a time.
+std::pair<std::size_t, std::size_t> CountQuotesAndLineFeeds(const char* bytes, const char* end) {
+    std::size_t quotes = 0;
+    std::size_t lineFeeds = 0;
+    for (; end - bytes >= 8; bytes += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, sizeof word);
+        quotes += HighBits(BytesEqual(word, '"'));
+        lineFeeds += HighBits(BytesEqual(word, '\n'));
+    }
+    for (; bytes != end; ++bytes) {
+        quotes += *bytes == '"' ? 1 : 0;
+        lineFeeds += *bytes == '\n' ? 1 : 0;
+    }
+    return {quotes, lineFeeds};
+}
+
+std::size_t CountLineFeeds(const char* bytes, const char* end) {
+    return static_cast<std::size_t>(std::count(bytes, end, '\n'));
+}
+
 } // namespace
 
 CsvReader::CsvReader(ByteSource& source, CsvReaderOptions options)
-    : decoder_(source), maxRecordSize_(options.maxRecordSize), separator_(options.separator),
-      buffer_(InitialBufferSize) {
+    : decoder_(source), input_(&decoder_), maxRecordSize_(options.maxRecordSize),
+      separator_(options.separator), buffer_(InitialBufferSize) {
     UseSeparator(separator_);
+}
+
+CsvReader::CsvReader(ByteSource& block, const CsvBlockStart& start)
+    : decoder_(block), input_(&block), blockEncoding_(start.encoding),
+      maxRecordSize_(start.maxRecordSize), separator_(start.separator), firstRecord_(false),
+      buffer_(InitialBufferSize), nextLine_(start.line) {
+    UseSeparator(separator_);
+}
+
+BlockCut CsvReader::CutBlock(std::string& block, std::size_t size, std::size_t limit,
+                             std::size_t& line) {
+    // From begin_, a record's start: outside quotes wherever an even number of
+    // quotes stands before (a doubled quote is two, a quoted field's own pair
+    // two), which holds for every record Next reads without a fault.
+    std::size_t p = 0; // bytes after begin_ searched
+    std::size_t quotes = 0;
+    std::size_t lineFeeds = 0;
+    std::size_t cut = 0;
+    for (;;) {
+        const char* const b = buffer_.data() + begin_;
+        const std::size_t have = end_ - begin_;
+        const bool quoted = (quotes & 1) != 0;
+        if (p == have || (p + 1 == have && b[p] == '\r' && !quoted && p >= size)) {
+            if (atEnd_) {
+                if (have == 0) {
+                    return BlockCut::End;
+                }
+                cut = have;
+                lineFeeds += CountLineFeeds(b + p, b + have);
+                break;
+            }
+            if (p >= limit) {
+                return BlockCut::NoRecordEnd;
+            }
+            Fill();
+            continue;
+        }
+        if (p < size) {
+            const std::size_t stop = std::min(size, have);
+            const auto [q, lf] = CountQuotesAndLineFeeds(b + p, b + stop);
+            quotes += q;
+            lineFeeds += lf;
+            p = stop;
+            continue;
+        }
+        const std::size_t from = p;
+        if (quoted) {
+            const void* quote = std::memchr(b + p, '"', have - p);
+            p = quote == nullptr ? have
+                                 : static_cast<std::size_t>(static_cast<const char*>(quote) - b) + 1;
+            quotes += quote == nullptr ? 0 : 1;
+            lineFeeds += CountLineFeeds(b + from, b + p);
+            continue;
+        }
+        while (p != have && !endsScan_[Byte(b[p])]) {
+            ++p;
+        }
+        if (p == have || (b[p] == '\r' && p + 1 == have)) {
+            continue; // more to read; where a CR ends the bytes, an LF may follow
+        }
+        if (b[p] == '"') {
+            ++quotes;
+            ++p;
+            continue;
+        }
+        cut = p + 1 + (b[p] == '\r' && b[p + 1] == '\n' ? 1 : 0);
+        lineFeeds += b[cut - 1] == '\n' ? 1 : 0;
+        break;
+    }
+    block.assign(buffer_.data() + begin_, cut);
+    line = nextLine_;
+    // Every line end in whole records is one of the file's lines, in quotes or
+    // not: an LF, a CR LF, or a CR alone.
+    nextLine_ += lineFeeds;
+    for (const char* cr = block.data(), *end = block.data() + block.size();
+         (cr = static_cast<const char*>(std::memchr(cr, '\r', end - cr))) != nullptr; ++cr) {
+        nextLine_ += cr + 1 == end || cr[1] != '\n' ? 1 : 0;
+    }
+    begin_ += cut;
+    return BlockCut::Cut;
 }
 
 // Sets the bytes that end plain text and a record's search for `separator`, or
@@ -137,7 +254,7 @@ void CsvReader::Fill() {
     if (end_ == buffer_.size()) {
         buffer_.resize(buffer_.size() * 2);
     }
-    const std::size_t read = decoder_.Read(buffer_.data() + end_, buffer_.size() - end_);
+    const std::size_t read = input_->Read(buffer_.data() + end_, buffer_.size() - end_);
     if (read == 0) {
         atEnd_ = true;
     }

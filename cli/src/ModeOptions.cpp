@@ -34,7 +34,7 @@ const ModeReading Modes[] = {
     {Mode::OneLateral,
      "one lateral",
      {PipeInputs, Names{"--details", "--window-reading", "--report", "--paper"}}},
-    {Mode::Batch, "--csv", {PipeInputs, Reading, Names{"--csv", "--details", "--window-reading"}}},
+    {Mode::Batch, "--csv", {PipeInputs, Reading, Names{"--csv", "--details", "--window-reading", "--jobs"}}},
     {Mode::Table,
      "--table",
      {Names{"--table", "--dc", "--spacing", "--sediment", "--material", "--n", "--diameters",
@@ -62,7 +62,7 @@ const ModeReading Modes[] = {
      {PipeInputs, Names{"--drain-spacing", "--format", "--details"}}},
     {Mode::DrainSpacingBatch,
      "--csv and --drain-spacing",
-     {PipeInputs, Reading, Names{"--drain-spacing", "--csv"}}},
+     {PipeInputs, Reading, Names{"--drain-spacing", "--csv", "--jobs"}}},
 };
 
 bool Reads(const ModeReading& mode, std::string_view option) {

@@ -21,6 +21,7 @@
 #include "cli/ShownText.hpp"
 #include "cli/SizingOptions.hpp"
 #include "cli/StrictNumber.hpp"
+#include "cli/UsableCores.hpp"
 #include "cli/UsageError.hpp"
 #include "drainage/ProgramInfo.hpp"
 
@@ -171,6 +172,7 @@ struct Arguments {
     std::string delimiter;
     bool decimalComma = false;
     std::string maxRecordSize = std::string(DefaultMaxRecordSizeText);
+    unsigned jobs = UsableCores();
     std::string output;
     std::string chart;
     std::string report;
@@ -264,6 +266,9 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
                     "The longest CSV record read, in bytes, with K, M or G for 2^10, 2^20, 2^30")
         ->type_name("SIZE")
         ->capture_default_str();
+    app->add_option("--jobs", a.jobs, "Threads that work out the CSV rows (the output is the same)")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     app->add_option("--output", a.output,
                     "Write the answer to FILE, which is replaced only once it is whole")
         ->type_name("FILE");
@@ -326,7 +331,7 @@ void CheckCombination(const Arguments& a, const CLI::App& app) {
     if (ModeOf(app) != Mode::OneLateral) {
         return;
     }
-    for (const char* option : {"--delimiter", "--decimal-comma", "--max-record-size"}) {
+    for (const char* option : {"--delimiter", "--decimal-comma", "--max-record-size", "--jobs"}) {
         if (given(option)) {
             throw UsageError(std::string(option) + " needs --csv");
         }
@@ -579,6 +584,7 @@ BatchSettings ReadingSettings(const Arguments& a) {
     settings.reader.maxRecordSize = SizeOption(a.maxRecordSize);
     settings.decimalComma = a.decimalComma;
     settings.windowReading = a.windowReading;
+    settings.jobs = a.jobs;
     return settings;
 }
 

@@ -152,8 +152,9 @@ BlockCut CsvReader::CutBlock(std::string& block, std::size_t size, std::size_t l
         const std::size_t from = p;
         if (quoted) {
             const void* quote = std::memchr(b + p, '"', have - p);
-            p = quote == nullptr ? have
-                                 : static_cast<std::size_t>(static_cast<const char*>(quote) - b) + 1;
+            p = quote == nullptr
+                    ? have
+                    : static_cast<std::size_t>(static_cast<const char*>(quote) - b) + 1;
             quotes += quote == nullptr ? 0 : 1;
             lineFeeds += CountLineFeeds(b + from, b + p);
             continue;
@@ -178,7 +179,7 @@ BlockCut CsvReader::CutBlock(std::string& block, std::size_t size, std::size_t l
     // Every line end in whole records is one of the file's lines, in quotes or
     // not: an LF, a CR LF, or a CR alone.
     nextLine_ += lineFeeds;
-    for (const char* cr = block.data(), *end = block.data() + block.size();
+    for (const char *cr = block.data(), *end = block.data() + block.size();
          (cr = static_cast<const char*>(std::memchr(cr, '\r', end - cr))) != nullptr; ++cr) {
         nextLine_ += cr + 1 == end || cr[1] != '\n' ? 1 : 0;
     }

@@ -125,7 +125,7 @@ public:
     RowBlock* Room() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            changed_.wait(lock, [this] { return stopped_ || order_.size() < capacity_; });
+            room_.wait(lock, [this] { return stopped_ || order_.size() < capacity_; });
             if (stopped_) {
                 return nullptr;
             }
@@ -165,7 +165,7 @@ public:
             order_.push_back(&block);
             waiting_.push_back(&block);
         }
-        changed_.notify_all();
+        given_.notify_one();
     }
     // No block follows those given.
     void Finish() { Set(finished_); }
@@ -175,7 +175,7 @@ public:
     // The next block waiting; null once none is or will be, or on `stop`.
     RowBlock* Take(std::stop_token stop) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, stop, [this] { return !waiting_.empty() || finished_ || stopped_; });
+        given_.wait(lock, stop, [this] { return !waiting_.empty() || finished_ || stopped_; });
         if (waiting_.empty() || stopped_ || stop.stop_requested()) {
             return nullptr;
         }
@@ -188,16 +188,16 @@ public:
             const std::lock_guard lock(mutex_);
             block.done = true;
         }
-        changed_.notify_all();
+        done_.notify_one(); // the writer alone waits for a block's end
     }
 
     // The next block in order, once worked out; null after the last, or on `stop`.
     RowBlock* Next(std::stop_token stop) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, stop, [this] {
-            return order_.empty() ? finished_ : order_.front()->done;
+        done_.wait(lock, stop, [this] {
+            return stopped_ || (order_.empty() ? finished_ : order_.front()->done);
         });
-        return order_.empty() || stop.stop_requested() ? nullptr : order_.front();
+        return order_.empty() || stopped_ || stop.stop_requested() ? nullptr : order_.front();
     }
     // The block Next gave has been handed on: its room is free.
     void Written() {
@@ -206,7 +206,7 @@ public:
             spare_.push_back(order_.front());
             order_.pop_front();
         }
-        changed_.notify_all();
+        room_.notify_one(); // the reader alone waits for room
     }
 
 private:
@@ -215,11 +215,16 @@ private:
             const std::lock_guard lock(mutex_);
             flag = true;
         }
-        changed_.notify_all();
+        room_.notify_all();
+        given_.notify_all();
+        done_.notify_all();
     }
 
     std::mutex mutex_;
-    std::condition_variable_any changed_;
+    // For room for a block, a block given, a block worked out.
+    std::condition_variable_any room_;
+    std::condition_variable_any given_;
+    std::condition_variable_any done_;
     std::size_t capacity_;
     std::vector<std::unique_ptr<RowBlock>> all_;
     std::deque<RowBlock*> order_;
@@ -269,13 +274,13 @@ void WorkRowsInBlocks(CsvReader& reader, const RowContext& context, RowWork& wor
     try {
         while (workers.size() < jobs) {
             copies.push_back(work.Copy());
-            workers.emplace_back([&queue, &context, start, copy = copies.back().get()](
-                                     std::stop_token stop) {
-                while (RowBlock* block = queue.Take(stop)) {
-                    WorkBlock(*block, context, start, *copy);
-                    queue.Done(*block);
-                }
-            });
+            workers.emplace_back(
+                [&queue, &context, start, copy = copies.back().get()](std::stop_token stop) {
+                    while (RowBlock* block = queue.Take(stop)) {
+                        WorkBlock(*block, context, start, *copy);
+                        queue.Done(*block);
+                    }
+                });
         }
     } catch (const std::system_error&) {
         // No more threads (a limit on them, or on the address space): on with fewer.

@@ -20,8 +20,8 @@ enum class Batch { Laterals, Spacings };
 // A batch on `jobs` threads in blocks of `blockSize` bytes, its input arriving
 // `piece` bytes at a time.
 CliResult RunBatch(const std::string& csv, unsigned jobs, std::size_t blockSize,
-                   Batch batch = Batch::Laterals,
-                   drainage::cli::BatchSettings settings = {}, std::size_t piece = 1 << 20) {
+                   Batch batch = Batch::Laterals, drainage::cli::BatchSettings settings = {},
+                   std::size_t piece = 1 << 20) {
     StringSource source(csv, piece);
     StringSink sink;
     drainage::cli::OutputBuffer out(sink);
@@ -30,7 +30,8 @@ CliResult RunBatch(const std::string& csv, unsigned jobs, std::size_t blockSize,
     settings.blockSize = blockSize;
     CliResult result;
     if (batch == Batch::Laterals) {
-        result.status = drainage::cli::RunCsvBatch(source, "a.csv", out, err, settings, true).status;
+        result.status =
+            drainage::cli::RunCsvBatch(source, "a.csv", out, err, settings, true).status;
     } else {
         drainage::DrainedSoil method;
         method.drainRadius = 0.2;
@@ -52,8 +53,9 @@ void ExpectSameOnThreads(const std::string& what, const std::string& csv, std::s
     for (std::size_t blockSize = 1; blockSize <= largest; ++blockSize) {
         for (unsigned jobs : {2u, 5u}) {
             const CliResult many = RunBatch(csv, jobs, blockSize, batch, settings, 7);
-            const std::string where = what + ", " + std::to_string(jobs) + " threads in blocks of " +
-                                      std::to_string(blockSize) + " bytes";
+            const std::string where = what + ", " + std::to_string(jobs) +
+                                      " threads in blocks of " + std::to_string(blockSize) +
+                                      " bytes";
             ASSERT_EQ(many.out, one.out) << where;
             ASSERT_EQ(many.err, one.err) << where;
             ASSERT_EQ(many.status, one.status) << where;
@@ -130,8 +132,9 @@ TEST(BatchOnThreads, StopsAtTheFirstFaultAsOneThreadDoes) {
     drainage::cli::BatchSettings shortRecords;
     shortRecords.reader.maxRecordSize = 30;
     ExpectSameOnThreads("a record past the limit",
-                        LateralHeader + "L1,6,0.1,,12,plastic\n\"L2 is a long, long lateral\",6,0.1,"
-                                        ",12,plastic\nL3,6\n",
+                        LateralHeader +
+                            "L1,6,0.1,,12,plastic\n\"L2 is a long, long lateral\",6,0.1,"
+                            ",12,plastic\nL3,6\n",
                         90, Batch::Laterals, shortRecords);
 }
 
@@ -149,10 +152,9 @@ TEST(BatchOnThreads, NamesTheLineOfTheFirstMalformedRowInItsSummary) {
 // on one thread; and UTF-16, whose faults are named as UTF-16's.
 TEST(BatchOnThreads, ReadsRecordsPastABlockAndUtf16AsOneThreadDoes) {
     const std::string longNote = "\"" + Repeated("a long note,\n", 100000) + "\"";
-    ExpectSameOnThreads("a record of more than a megabyte",
-                        "id,diameter,note\nL1,6,x\n" + Repeated("L2,6," + longNote + "\n", 2) +
-                            "L3,8,y\n",
-                        3);
+    ExpectSameOnThreads(
+        "a record of more than a megabyte",
+        "id,diameter,note\nL1,6,x\n" + Repeated("L2,6," + longNote + "\n", 2) + "L3,8,y\n", 3);
     std::string utf16 = "\xFF\xFE";
     for (char c : LateralHeader + "L1,6,0.1,,12,plastic\nL2,8,0.2,,12,clay\n") {
         utf16 += c;
@@ -186,8 +188,9 @@ ShellResult Shell(const std::string& command) {
 std::string LargeSheet() {
     std::string csv = LateralHeader;
     for (int i = 0; i < 60000; ++i) {
-        csv += i == 30000 ? "L,6\n" : "L" + std::to_string(i) + ",6,0." + std::to_string(i % 9 + 1) +
-                                         ",," + std::to_string(i % 97 + 1) + ",plastic\n";
+        csv += i == 30000 ? "L,6\n"
+                          : "L" + std::to_string(i) + ",6,0." + std::to_string(i % 9 + 1) + ",," +
+                                std::to_string(i % 97 + 1) + ",plastic\n";
     }
     return csv;
 }
@@ -221,7 +224,8 @@ TEST(BatchOnThreads, TheProgramWritesTheSameFromAFileAndAPipe) {
     EXPECT_NE(closedOne.status, 0);
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     // Room for one or two threads' stacks, not fifteen.
-    const ShellResult small = Shell("ulimit -v 40000; " + program + " --csv " + sheet + " --jobs 15");
+    const ShellResult small =
+        Shell("ulimit -v 40000; " + program + " --csv " + sheet + " --jobs 15");
     EXPECT_EQ(small.out, one.out);
     EXPECT_EQ(small.err, one.err);
     EXPECT_EQ(small.status, one.status);

@@ -266,9 +266,10 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
                     "The longest CSV record read, in bytes, with K, M or G for 2^10, 2^20, 2^30")
         ->type_name("SIZE")
         ->capture_default_str();
-    app->add_option("--jobs", a.jobs, "Threads that work out the CSV rows (the output is the same)")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
+    app->add_option("--jobs", a.jobs,
+                    "Threads that work out the CSV rows, the output the same whatever their "
+                    "number (one for each core the program may use unless told)")
+        ->check(CLI::PositiveNumber);
     app->add_option("--output", a.output,
                     "Write the answer to FILE, which is replaced only once it is whole")
         ->type_name("FILE");

@@ -3,6 +3,7 @@
 #include "cli/ByteSink.hpp"
 #include "cli/ByteSource.hpp"
 #include "cli/CsvFormatError.hpp"
+#include "cli/UsableCores.hpp"
 
 #include <algorithm>
 #include <condition_variable>
@@ -117,7 +118,11 @@ void Emit(RowBlock& block, const RowContext& context, const CsvBlockStart& start
 // room for more; and how the reading and the writing ended.
 class BlockQueue {
 public:
-    explicit BlockQueue(std::size_t capacity) : capacity_(capacity) {}
+    // How many blocks may be in flight at once.
+    void Allow(std::size_t blocks) {
+        const std::lock_guard lock(mutex_);
+        capacity_ = blocks;
+    }
 
     // A block to cut into, once there is room for one; null once the writing
     // has stopped. Raises std::bad_alloc where none can be had with none in
@@ -225,7 +230,7 @@ private:
     std::condition_variable_any room_;
     std::condition_variable_any given_;
     std::condition_variable_any done_;
-    std::size_t capacity_;
+    std::size_t capacity_ = 1;
     std::vector<std::unique_ptr<RowBlock>> all_;
     std::deque<RowBlock*> order_;
     std::deque<RowBlock*> waiting_;
@@ -264,8 +269,9 @@ void WorkRowsInBlocks(CsvReader& reader, const RowContext& context, RowWork& wor
         return;
     }
 
-    // Two blocks in flight for each thread, so that none waits on the writer.
-    BlockQueue queue(2 * std::size_t{jobs} + 2);
+    // More threads than this only take turns on the cores, and each holds blocks.
+    jobs = std::min(jobs, 4 * UsableCores());
+    BlockQueue queue;
     std::exception_ptr writeFailure;
     // Declared after what they use, so that they are stopped and joined first.
     std::vector<std::unique_ptr<RowWork>> copies;
@@ -287,6 +293,8 @@ void WorkRowsInBlocks(CsvReader& reader, const RowContext& context, RowWork& wor
     } catch (const std::bad_alloc&) {
     }
     copies.resize(workers.size());
+    // Two blocks in flight for each thread, so that none waits on the writer.
+    queue.Allow(2 * workers.size() + 2);
     try {
         // Without a worker the writer works each block out itself.
         writer = std::jthread([&, alone = workers.empty()](std::stop_token stop) {

@@ -12,7 +12,8 @@ namespace drainage::cli {
 
 // Works out the rows `reader` reads from its next on as WorkRows does, and
 // writes the same bytes, but in blocks of whole records (of about `blockSize`
-// bytes) that up to `jobs` threads work out at once, each with its own copy of
+// bytes) that up to `jobs` threads (at most four for each core the process may
+// use) work out at once, each with its own copy of
 // `work` (RowWork::Copy), while this thread cuts the input and writes the
 // blocks back in their order. A fixed number of blocks is in flight, whatever
 // the input's length. Where a thread or a block cannot be had, it goes on with

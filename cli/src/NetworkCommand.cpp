@@ -113,6 +113,7 @@ public:
 
     std::span<const CsvColumn> Columns() const override { return ColumnsIn(units_); }
     std::span<const ResultColumn> Results() const override { return ResultsIn(units_); }
+    bool WritesRows() const override { return false; }
 
     std::string_view Work(const RowCells& cells, std::vector<std::string>&) override {
         for (const NetworkColumn column : RequiredColumns) {

@@ -103,6 +103,7 @@ void WorkRows(CsvReader& reader, const RowContext& context, RowWork& work, Outpu
     const CsvHeader& header = context.header;
     const std::size_t headerSize = context.headerSize;
     RowWriter writer(out, reader, work.Results(), context.decimalComma);
+    const bool write = work.WritesRows();
     RowCells cells;
     cells.texts.resize(schema.size());
     cells.present.resize(schema.size());
@@ -120,14 +121,18 @@ void WorkRows(CsvReader& reader, const RowContext& context, RowWork& work, Outpu
         if (fields.size() != headerSize) {
             malformed = std::string(StatusMalformedRow) + ": " + FieldCount(fields.size()) +
                         " where the header has " + std::to_string(headerSize);
-            writer.Row(noResults, malformed);
+            if (write) {
+                writer.Row(noResults, malformed);
+            }
             tally.Count(malformed, reader.Line());
             work.Skipped(reader.Line(), malformed);
             continue;
         }
         if (std::all_of(fields.begin(), fields.end(),
                         [](std::string_view field) { return field.empty(); })) {
-            writer.Row(noResults, StatusEmptyRow);
+            if (write) {
+                writer.Row(noResults, StatusEmptyRow);
+            }
             tally.Count(StatusEmptyRow);
             work.Skipped(reader.Line(), StatusEmptyRow);
             continue;
@@ -148,7 +153,9 @@ void WorkRows(CsvReader& reader, const RowContext& context, RowWork& work, Outpu
             result.clear();
         }
         const std::string_view status = work.Work(cells, results);
-        writer.Row(results, status);
+        if (write) {
+            writer.Row(results, status);
+        }
         tally.Count(status);
     }
 }

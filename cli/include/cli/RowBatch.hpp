@@ -78,6 +78,9 @@ public:
     // Told of a row written back without being worked out (an empty or a
     // malformed row), with the line it starts on and its status.
     virtual void Skipped(std::size_t /*line*/, std::string_view /*status*/) {}
+    // Whether the rows are written back; a work that only gathers them (a
+    // first reading, its output thrown away) has none written.
+    virtual bool WritesRows() const { return true; }
     // A work whose rows are each worked out on their own gives a copy of
     // itself as it stands, for another thread to work other rows with; null
     // (as here) where rows must be worked in their order on one thread.

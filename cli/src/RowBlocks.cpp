@@ -293,8 +293,10 @@ void WorkRowsInBlocks(CsvReader& reader, const RowContext& context, RowWork& wor
     } catch (const std::bad_alloc&) {
     }
     copies.resize(workers.size());
-    // Two blocks in flight for each thread, so that none waits on the writer.
-    queue.Allow(2 * workers.size() + 2);
+    // Four blocks in flight for each thread: where one thread is held up (the
+    // cores are shared), the others go on for a while before the writer, which
+    // waits for its block, holds them up in turn.
+    queue.Allow(4 * workers.size() + 4);
     try {
         // Without a worker the writer works each block out itself.
         writer = std::jthread([&, alone = workers.empty()](std::stop_token stop) {

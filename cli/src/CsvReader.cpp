@@ -1,5 +1,6 @@
 #include "cli/CsvReader.hpp"
 
+#include "cli/ByteScan.hpp"
 #include "cli/CsvFormatError.hpp"
 
 #include <algorithm>
@@ -34,68 +35,6 @@ std::string ControlCharacterMessage(unsigned codePoint) {
 
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Whether every byte of bytes..end is printable ASCII other than the quote, as
-// most records' are; tested eight bytes at a time. (Each test of a word is
-// exact as to whether any of its bytes is such: a borrow or carry between
-// bytes starts only at a byte that is itself found.)
-bool AllPlainPrintable(const char* bytes, const char* end) {
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    constexpr std::uint64_t highs = 0x8080808080808080;
-    for (; end - bytes >= 8; bytes += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes, sizeof word);
-        const std::uint64_t belowBlank = (word - ones * 0x20) & ~word;
-        const std::uint64_t fromDelete = (word + ones) | word;
-        const std::uint64_t quotes = word ^ (ones * '"');
-        const std::uint64_t quote = (quotes - ones) & ~quotes;
-        if (((belowBlank | fromDelete | quote) & highs) != 0) {
-            return false;
-        }
-    }
-    for (; bytes != end; ++bytes) {
-        if (!IsPrintableAscii(Byte(*bytes)) || *bytes == '"') {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The bytes equal to `c` in every byte of a word: the high bit of each such
-// byte set, exactly (no borrow crosses bytes).
-std::uint64_t BytesEqual(std::uint64_t word, char c) {
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    constexpr std::uint64_t lows = 0x7F7F7F7F7F7F7F7F;
-    const std::uint64_t x = word ^ (ones * Byte(c));
-    return ~(((x & lows) + lows) | x) & ~lows;
-}
-
-// How many high bits are set in a word of BytesEqual.
-std::size_t HighBits(std::uint64_t found) {
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    return static_cast<std::size_t>(((found >> 7) * ones) >> 56);
-}
-
-// The quotes and the LFs in bytes..end, eight bytes at a time.
-std::pair<std::size_t, std::size_t> CountQuotesAndLineFeeds(const char* bytes, const char* end) {
-    std::size_t quotes = 0;
-    std::size_t lineFeeds = 0;
-    for (; end - bytes >= 8; bytes += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes, sizeof word);
-        quotes += HighBits(BytesEqual(word, '"'));
-        lineFeeds += HighBits(BytesEqual(word, '\n'));
-    }
-    for (; bytes != end; ++bytes) {
-        quotes += *bytes == '"' ? 1 : 0;
-        lineFeeds += *bytes == '\n' ? 1 : 0;
-    }
-    return {quotes, lineFeeds};
-}
-
-std::size_t CountLineFeeds(const char* bytes, const char* end) {
-    return static_cast<std::size_t>(std::count(bytes, end, '\n'));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ struct CsvReading {
     bool decimalComma = false;
     std::optional<std::string> maxRecordSize;
     // The threads of a batch whose rows stand alone; none: the usable cores.
-    std::optional<unsigned> jobs;
+    std::optional<std::string> jobs;
 };
 
 // Adds the reading options; where `file` is given (a command whose file is

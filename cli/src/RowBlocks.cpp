@@ -319,15 +319,24 @@ void WorkRowsInBlocks(CsvReader& reader, const RowContext& context, RowWork& wor
             }
         });
     } catch (const std::exception&) {
-        // Not even a writer: the rows are worked here, record by record.
+    }
+    // The first block is worked by a thread too, in a block of the queue's.
+    RowBlock* block = nullptr;
+    if (writer.joinable()) {
+        try {
+            block = queue.Room();
+        } catch (const std::bad_alloc&) {
+            writer.request_stop();
+            writer.join();
+        }
+    }
+    if (block == nullptr) {
+        // Not even a writer or a block: the rows are worked here, record by record.
         workers.clear();
         WorkBlockInto(first, context, start, work, out, tally);
         WorkRows(reader, context, work, out, tally);
         return;
     }
-
-    // The first block is worked by a thread too, from a block of the queue's.
-    RowBlock* block = queue.Room();
     std::swap(block->input, first.input);
     block->line = first.line;
     bool tail = false; // records left for WorkRows

@@ -31,10 +31,6 @@ void CheckNeeds(const PipeQuestionOptions& o) {
     if (o.question == PipeQuestion::Check && !o.inputs.slope) {
         throw UsageError(command + " needs --slope");
     }
-    if (o.pictures.report && Units(o.common) == UnitSystem::Si) {
-        throw UsageError("--report cannot be given with " + command +
-                         " and --units si: the report of a pipe is written in US units only");
-    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "core/NetworkSizing.hpp"
 #include "core/NumericText.hpp"
 #include "core/Sediment.hpp"
+#include "job/NetworkFaultText.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -26,9 +27,8 @@ namespace drainage::cli {
 
 namespace {
 
-// At most this many faults of a file are named, and this many runs of a loop.
+// At most this many faults of a file are named.
 constexpr std::size_t FaultsNamed = 20;
-constexpr std::size_t RunsNamed = 10;
 
 constexpr std::array<ResultColumn, 8> NetworkResults = {{
     {"drained_acres", ResultColumn::Number},
@@ -97,6 +97,7 @@ struct NetworkRows {
     TextStore tos;
     std::vector<PipeRun> runs;
     std::vector<std::size_t> lines;
+    std::vector<std::size_t> soilRuns; // a job's runs whose spacing reads `soil`
     DiameterLists diameterLists;
     // A column every network needs that the file lacks.
     std::optional<NetworkColumn> missing;
@@ -124,6 +125,9 @@ public:
         rows_.ids.Add(cells.Has(Id) ? cells.Text(Id) : std::string_view());
         rows_.tos.Add(cells.Has(To) ? cells.Text(To) : std::string_view());
         rows_.runs.push_back(reader_.Read(cells));
+        if (reader_.SoilSpacing()) {
+            rows_.soilRuns.push_back(rows_.runs.size() - 1);
+        }
         rows_.lines.push_back(cells.line);
         return StatusOk;
     }
@@ -215,43 +219,6 @@ std::string HeldBytes(ByteSource& source) {
     return bytes;
 }
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
-// The message of one fault of a file that is not a network, after the source's name.
-std::string FaultMessage(const NetworkFault& fault, const NetworkRows& rows) {
-    const auto line = [&rows](std::size_t run) { return std::to_string(rows.lines[run]); };
-    switch (fault.kind) {
-    case NetworkFaultKind::RepeatedId:
-        return "line " + line(fault.runs[1]) + ": id " + Quoted(rows.ids[fault.runs[1]]) +
-               " is repeated; it is first on line " + line(fault.runs[0]);
-    case NetworkFaultKind::UnknownTo:
-        return "line " + line(fault.runs[0]) + ": to " + Quoted(rows.tos[fault.runs[0]]) +
-               " names no run";
-    case NetworkFaultKind::Loop: {
-        std::string lines;
-        std::string ids;
-        const std::size_t named = std::min(fault.runs.size(), RunsNamed);
-        for (std::size_t i = 0; i < named; ++i) {
-            lines += (i == 0 ? "" : ", ") + line(fault.runs[i]);
-            ids += Quoted(rows.ids[fault.runs[i]]) + " -> ";
-        }
-        if (named < fault.runs.size()) {
-            const std::string more = std::to_string(fault.runs.size() - named) + " more";
-            lines += " and " + more;
-            ids += "(" + more + ") -> ";
-        }
-        ids += Quoted(rows.ids[fault.runs[0]]);
-        return (fault.runs.size() == 1 ? "line " : "lines ") + lines +
-               ": a loop, the water going round " + ids;
-    }
-    case NetworkFaultKind::NoOutlet:
-        break;
-    }
-    return "no outlet: every run's to names another run, none is empty";
-}
-
 std::string BillText(const std::vector<BillLine>& bill, const BatchOutcome& form,
                      UnitSystem units) {
     const auto number = [&form](std::string text) {
@@ -331,8 +298,8 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
     if (!network.IsNetwork()) {
         const std::vector<NetworkFault>& faults = network.Faults();
         for (std::size_t i = 0; i < faults.size() && i < FaultsNamed; ++i) {
-            errors << CommandName << ": " << sourceName << ", " << FaultMessage(faults[i], rows)
-                   << '\n';
+            errors << CommandName << ": " << sourceName << ", "
+                   << job::NetworkFaultText(faults[i], ids, tos, rows.lines) << '\n';
         }
         if (faults.size() > FaultsNamed) {
             errors << CommandName << ": " << sourceName << ": and " << faults.size() - FaultsNamed
@@ -351,8 +318,19 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
             diameter = UsText(Quantity::Diameter, diameter);
         }
     }
-    const std::vector<RunResult> results =
-        SizeNetwork(network, rows.runs, DC, ListedDiameters(diameters), minVelocity);
+    std::vector<RunResult> results;
+    if (request.sizer) {
+        job::JobRuns runs{std::string(sourceName),
+                          std::vector<std::string>(ids.begin(), ids.end()),
+                          std::vector<std::string>(tos.begin(), tos.end()),
+                          rows.lines,
+                          rows.runs,
+                          rows.soilRuns};
+        results = request.sizer(network, runs);
+        rows.runs = std::move(runs.runs);
+    } else {
+        results = SizeNetwork(network, rows.runs, DC, ListedDiameters(diameters), minVelocity);
+    }
     HeldSource second(bytes);
     WriteRuns write(results, request.units);
     const BatchOutcome outcome =

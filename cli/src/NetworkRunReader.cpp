@@ -1,6 +1,7 @@
 #include "cli/NetworkRunReader.hpp"
 
 #include "cli/MaterialName.hpp"
+#include "cli/NameMatch.hpp"
 #include "core/NumericText.hpp"
 #include "core/Roughness.hpp"
 #include "core/Sediment.hpp"
@@ -28,6 +29,7 @@ double UsFigure(UnitSystem units, Quantity quantity, double value) {
 
 PipeRun NetworkRunReader::Read(const RowCells& cells) {
     cells_ = &cells;
+    soil_ = false;
     PipeRun run;
     run_ = &run;
     run.length = Number(Length).value_or(0);
@@ -65,6 +67,8 @@ PipeRun NetworkRunReader::Read(const RowCells& cells) {
     }
     if (Given(Area) && Given(Spacing)) {
         Invalid("give area or spacing but not both");
+    } else if (Given(Spacing) && request_.soilSpacing && MatchesName(cells.Text(Spacing), "soil")) {
+        soil_ = true;
     } else if (Given(Spacing)) {
         run.spacing = static_cast<float>(Number(Spacing).value_or(0));
     } else if (Given(Area)) {

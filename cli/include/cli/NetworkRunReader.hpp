@@ -41,6 +41,9 @@ public:
     NetworkRunReader(const NetworkRequest& request, DiameterLists& diameterLists)
         : request_(request), diameterLists_(diameterLists) {}
 
+    // Whether the last run read takes the job's spacing.
+    bool SoilSpacing() const { return soil_; }
+
     PipeRun Read(const RowCells& cells);
 
 private:
@@ -54,6 +57,7 @@ private:
     DiameterLists& diameterLists_;
     const RowCells* cells_ = nullptr;
     PipeRun* run_ = nullptr;
+    bool soil_ = false;
     std::array<std::string, NetworkColumns.size()> scratch_;
 };
 

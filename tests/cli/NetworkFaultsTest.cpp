@@ -1,0 +1,124 @@
+// What a network does below a run that cannot be worked out, wherever that run
+// and the runs below it stand in the file, and how it counts the faults it
+// does not list.
+#include "CliRun.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos;
+         start = comma + 1) {
+        fields.push_back(line.substr(start, comma - start));
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+// Each run's drained acres and status, by id.
+std::map<std::string, std::pair<std::string, std::string>> Statuses(const std::string& out) {
+    std::map<std::string, std::pair<std::string, std::string>> statuses;
+    const std::vector<std::string> lines = Lines(out);
+    const std::vector<std::string> header = Fields(lines.at(0));
+    const auto column = [&header](const char* name) {
+        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) -
+                                        header.begin());
+    };
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> fields = Fields(lines[i]);
+        statuses[fields.at(0)] = {fields.at(column("drained_acres")), fields.at(column("status"))};
+    }
+    return statuses;
+}
+
+// D is the outlet, the first row of the file in some of the orders tried; M empties into it and U,
+// level and so not sized, into M. Beside them a system of its own: L into E. L drains 500 x 50 /
+// 43,560 acres and E one of its own.
+TEST(NetworkFaults, RunsBelowAFailedRunAreNotSizedWhereverTheyStandInTheFile) {
+    std::vector<std::string> rows = {"D,,100,,1,1,12", "M,D,100,,1,1,", "U,M,500,50,,0,",
+                                     "E,,100,,1,1,", "L,E,500,50,,0.1,"};
+    const std::map<std::string, std::pair<std::string, std::string>> expected = {
+        {"D", {"", "upstream not worked out"}},
+        {"M", {"", "upstream not worked out"}},
+        {"U", {"", "invalid input: slope must be above 0"}},
+        {"E", {"", "ok"}},
+        {"L", {"", "ok"}},
+    };
+    std::sort(rows.begin(), rows.end());
+    int orders = 0;
+    do {
+        std::string csv = "id,to,length,spacing,area,slope,diameter\n";
+        for (const std::string& row : rows) {
+            csv += row + "\n";
+        }
+        const std::string bill = TempPath("bill.csv");
+        const CliResult result = RunCli({"--network", "-", "--bill", bill}, csv);
+        ASSERT_EQ(result.status, 0) << result.err;
+        auto statuses = Statuses(result.out);
+        const std::string order = "order " + rows[0] + " | " + rows[1] + " | " + rows[2] + " | " +
+                                  rows[3] + " | " + rows[4];
+        ASSERT_EQ(statuses.size(), 5u) << order;
+        EXPECT_NEAR(std::atof(statuses["E"].first.c_str()), 1 + 500.0 * 50 / 43560, 1e-9) << order;
+        EXPECT_NEAR(std::atof(statuses["L"].first.c_str()), 500.0 * 50 / 43560, 1e-9) << order;
+        statuses["E"].first = statuses["L"].first = "";
+        EXPECT_EQ(statuses, expected) << order;
+        // The bill holds the two runs worked out and nothing of the others.
+        const std::vector<std::string> billLines = Lines(ReadWholeFile(bill));
+        double length = 0;
+        int runs = 0;
+        for (std::size_t i = 1; i < billLines.size(); ++i) {
+            const std::vector<std::string> fields = Fields(billLines[i]);
+            length += std::atof(fields.at(2).c_str());
+            runs += std::atoi(fields.at(3).c_str());
+        }
+        EXPECT_EQ(length, 600) << order;
+        EXPECT_EQ(runs, 2) << order;
+        ++orders;
+    } while (std::next_permutation(rows.begin(), rows.end()));
+    EXPECT_EQ(orders, 120); // every order, D first in 24 of them
+}
+
+TEST(NetworkFaults, MessagesCountWhatTheyDoNotList) {
+    const std::string prefix = "drainage-laterals-cli: standard input";
+    // A loop of 13 runs: the first ten named, and 3 more.
+    std::string loop = "id,to,length,slope\nout,,1,1\n";
+    for (int i = 0; i < 13; ++i) {
+        loop += "r" + std::to_string(i) + ",r" + std::to_string((i + 1) % 13) + ",1,1\n";
+    }
+    const CliResult looped = RunCli({"--network", "-"}, loop);
+    EXPECT_EQ(looped.status, 2);
+    std::string lines = "lines 3";
+    std::string ids = "\"r0\"";
+    for (int i = 1; i < 10; ++i) {
+        lines += ", " + std::to_string(i + 3);
+        ids += " -> \"r" + std::to_string(i) + "\"";
+    }
+    EXPECT_EQ(looped.err, prefix + ", " + lines + " and 3 more: a loop, the water going round " +
+                              ids + " -> (3 more) -> \"r0\"\n");
+
+    // 23 runs that empty into no run: twenty named, then the count of the rest.
+    std::string unknown = "id,to,length,slope\nout,,1,1\n";
+    std::string expected;
+    for (int i = 0; i < 23; ++i) {
+        unknown += "r" + std::to_string(i) + ",nowhere" + std::to_string(i) + ",1,1\n";
+        if (i < 20) {
+            expected += prefix + ", line " + std::to_string(i + 3) + ": to \"nowhere" +
+                        std::to_string(i) + "\" names no run\n";
+        }
+    }
+    expected += prefix + ": and 3 more faults\n";
+    const CliResult faults = RunCli({"--network", "-"}, unknown);
+    EXPECT_EQ(faults.status, 2);
+    EXPECT_EQ(faults.err, expected);
+}
+
+} // namespace

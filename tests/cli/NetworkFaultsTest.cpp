@@ -119,6 +119,44 @@ TEST(NetworkFaults, MessagesCountWhatTheyDoNotList) {
     const CliResult faults = RunCli({"--network", "-"}, unknown);
     EXPECT_EQ(faults.status, 2);
     EXPECT_EQ(faults.err, expected);
+
+    // 22 ragged rows: twenty named, then the count of the rest.
+    std::string ragged = "id,to,length,slope\nout,,1,1\n";
+    std::string raggedMessages;
+    for (int i = 0; i < 22; ++i) {
+        ragged += "r" + std::to_string(i) + ",out,1\n";
+        if (i < 20) {
+            raggedMessages += prefix + ", line " + std::to_string(i + 3) +
+                              ": malformed row: 3 fields where the header has 4\n";
+        }
+    }
+    raggedMessages += prefix + ": and 2 more malformed rows\n";
+    const CliResult malformed = RunCli({"--network", "-"}, ragged);
+    EXPECT_EQ(malformed.status, 2);
+    EXPECT_EQ(malformed.out, "");
+    EXPECT_EQ(malformed.err, raggedMessages);
+}
+
+// A run's own list of diameters with an item that is not a number is that
+// run's fault alone, however many runs give the same list; a good list is
+// read on every row that gives it.
+TEST(NetworkFaults, ADiametersListWithAnItemThatIsNotANumber) {
+    const std::string csv = "id,to,length,area,slope,diameters\n"
+                            "A,,100,20,0.1,4;x\n"
+                            "B,,100,20,0.1,4;x\n"
+                            "C,,100,20,0.1,4;10\n"
+                            "D,,100,20,0.1,4;10\n";
+    const CliResult result = RunCli({"--network", "-"}, csv);
+    ASSERT_EQ(result.status, 0) << result.err;
+    auto statuses = Statuses(result.out);
+    for (const char* id : {"A", "B"}) {
+        EXPECT_EQ(statuses[id].second, "invalid input: diameters is not a list of numbers") << id;
+        EXPECT_EQ(statuses[id].first, "") << id;
+    }
+    for (const char* id : {"C", "D"}) {
+        EXPECT_EQ(statuses[id].second, "ok") << id;
+        EXPECT_EQ(statuses[id].first, "20") << id;
+    }
 }
 
 } // namespace

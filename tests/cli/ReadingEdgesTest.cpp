@@ -1,0 +1,94 @@
+// What the reading of a file and of the options must carry through whole: a
+// UTF-16 file's characters of every UTF-8 length, a unit in a header written
+// in any case, a design table's spacing on to its chart.
+#include "CliRun.hpp"
+
+#include "cli/CsvFormatError.hpp"
+#include "cli/CsvReader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using drainage::cli::CsvFormatError;
+using drainage::cli::CsvReader;
+
+namespace {
+
+// The first and last character of each UTF-8 length that is text (U+0080 to
+// U+009F are the C1 controls), and the first and last beyond the BMP.
+TEST(ReadingEdges, AUtf16FileGivesEachCharacterInItsUtf8Bytes) {
+    struct Character {
+        char32_t code;
+        std::string utf8;
+    };
+    const Character characters[] = {
+        {U'\u0041', "A"},
+        {U'\u007E', "~"},
+        {U'\u00A0', "\xC2\xA0"},
+        {U'\u00E9', "\xC3\xA9"},
+        {U'\u07FF', "\xDF\xBF"},
+        {U'\u0800', "\xE0\xA0\x80"},
+        {U'\uFFFD', "\xEF\xBF\xBD"},
+        {U'\U00010000', "\xF0\x90\x80\x80"},
+        {U'\U0010FFFF', "\xF4\x8F\xBF\xBF"},
+    };
+    for (const Character& c : characters) {
+        std::u16string text = u"a;b\n1;";
+        if (c.code < 0x10000) {
+            text += static_cast<char16_t>(c.code);
+        } else {
+            const char32_t v = c.code - 0x10000;
+            text += static_cast<char16_t>(0xD800 + (v >> 10));
+            text += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
+        }
+        text += u"x\n";
+        for (const bool little : {true, false}) {
+            std::string file = little ? "\xFF\xFE" : "\xFE\xFF";
+            for (const char16_t unit : text) {
+                const char low = static_cast<char>(unit & 0xFF);
+                const char high = static_cast<char>(unit >> 8);
+                file += little ? std::string{low, high} : std::string{high, low};
+            }
+            StringSource source(file);
+            CsvReader reader(source);
+            std::vector<std::string> fields;
+            try {
+                ASSERT_TRUE(reader.Next());
+                ASSERT_TRUE(reader.Next());
+                fields.assign(reader.Fields().begin(), reader.Fields().end());
+            } catch (const CsvFormatError& error) {
+                ADD_FAILURE() << error.what();
+            }
+            EXPECT_EQ(fields, (std::vector<std::string>{"1", c.utf8 + "x"}))
+                << "U+" << std::hex << static_cast<unsigned>(c.code)
+                << (little ? " little-endian" : " big-endian");
+        }
+    }
+}
+
+// A unit in brackets is known however its letters are cased.
+TEST(ReadingEdges, AUnitInAHeaderInAnyCase) {
+    for (const char* header :
+         {"id,to,Length (FT),Slope (%)", "id,to,length (Ft),slope", "ID,To,LENGTH (ft),SLOPE"}) {
+        const CliResult result = RunCli({"--network", "-"}, std::string(header) + "\nA,,100,0.1\n");
+        EXPECT_EQ(result.status, 0) << header << ": " << result.err;
+    }
+    // A unit it does not know is still refused, in capitals too.
+    const CliResult unknown = RunCli({"--network", "-"}, "id,to,length (FURLONG),slope\nA,,1,1\n");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("a unit the program does not know"), std::string::npos)
+        << unknown.err;
+}
+
+TEST(ReadingEdges, ADesignTablesSpacingReachesItsChart) {
+    const std::string svg = TempPath("table.svg");
+    const CliResult result = RunBinary({"--table", "--spacing", "80", "--chart", svg});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string picture = ReadWholeFile(svg);
+    EXPECT_NE(picture.find("spacing 80 feet"), std::string::npos);
+    EXPECT_EQ(picture.find("spacing 100 feet"), std::string::npos);
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,38 @@ TEST(ReadingEdges, AUtf16FileGivesEachCharacterInItsUtf8Bytes) {
             EXPECT_EQ(fields, (std::vector<std::string>{"1", c.utf8 + "x"}))
                 << "U+" << std::hex << static_cast<unsigned>(c.code)
                 << (little ? " little-endian" : " big-endian");
+        }
+    }
+}
+
+// A source that has said it has ended is not asked again: a terminal would
+// wait there for a second end of input.
+class EndedOnce : public drainage::cli::ByteSource {
+public:
+    explicit EndedOnce(std::string text) : text_(std::move(text)) {}
+    std::size_t Read(char* buffer, std::size_t size) override {
+        EXPECT_FALSE(ended_) << "asked again after its end: \"" << text_ << "\"";
+        const std::size_t count = std::min(size, text_.size() - at_);
+        std::copy_n(text_.data() + at_, count, buffer);
+        at_ += count;
+        ended_ = count == 0;
+        return count;
+    }
+
+private:
+    std::string text_;
+    std::size_t at_ = 0;
+    bool ended_ = false;
+};
+
+TEST(ReadingEdges, ASourceIsNotReadPastItsEnd) {
+    for (const char* text : {"", "a", "ab", "abc", "a\nb", "abcd\n", "\xEF\xBB", "\xFF\xFE"}) {
+        EndedOnce source(text);
+        CsvReader reader(source);
+        try {
+            while (reader.Next()) {
+            }
+        } catch (const CsvFormatError&) {
         }
     }
 }

@@ -186,6 +186,44 @@ TEST(PageGeometry, EverythingStandsInsideTheMarginsTheTitleFirst) {
     }
 }
 
+// No text stands on another, and above the rule over the footer stands
+// everything but the footer: the chart gives way to the tables above it and
+// to the footer below.
+TEST(PageGeometry, NoTextOverlapsAnotherAndTheFooterStandsBelowItsRule) {
+    for (const char* sediment : {"0", "20"}) {
+        LateralDesign design;
+        design.sediment = sediment;
+        const ReportModel model = *DesignReport(design, "2026-12-22");
+        for (const Paper paper : {Paper::Letter, Paper::A4}) {
+            const QSizeF page = PaperPoints(paper);
+            const Recorded r = Record(page, [&](QPainter& p) { ReportPage(model, page).Draw(p); });
+            for (std::size_t i = 0; i < r.texts.size(); ++i) {
+                for (std::size_t j = i + 1; j < r.texts.size(); ++j) {
+                    const QRectF overlap = r.texts[i].box.intersected(r.texts[j].box);
+                    EXPECT_TRUE(overlap.width() <= Hair || overlap.height() <= Hair)
+                        << r.texts[i].text.toStdString() << " on " << r.texts[j].text.toStdString();
+                }
+            }
+            const std::optional<std::size_t> footer = Find(r, Q(model.footer));
+            ASSERT_TRUE(footer.has_value());
+            // The rule: the lowest line across the page's width above the footer.
+            std::optional<double> rule;
+            for (const DrawnShape& s : r.shapes) {
+                if (!s.rectangle && s.bounds.height() == 0 && s.bounds.width() > page.width() / 2 &&
+                    s.bounds.top() <= r.texts[*footer].box.top()) {
+                    rule = std::max(rule.value_or(0), s.bounds.top());
+                }
+            }
+            ASSERT_TRUE(rule.has_value());
+            for (std::size_t i = 0; i < r.texts.size(); ++i) {
+                if (i != *footer) {
+                    EXPECT_LE(r.texts[i].box.bottom(), *rule) << r.texts[i].text.toStdString();
+                }
+            }
+        }
+    }
+}
+
 ChartModel TwoLines() {
     ChartModel chart;
     chart.title = {"Design chart", "Drainage coefficient 0.375 in/day"};
@@ -264,7 +302,8 @@ TEST(ChartGeometry, FrameTicksAndLabelsWhereTheAxesPutThem) {
         EXPECT_GE(box.left(), area.left()) << "y label " << decade;
     }
 
-    // The title lines centred across the area, inside it and above the plot.
+    // The title lines centred across the area, inside it and above the plot,
+    // which starts within a line of them.
     double below = area.top();
     for (const std::string& line : model.title) {
         const std::optional<std::size_t> at = Find(r, Q(line));
@@ -275,6 +314,7 @@ TEST(ChartGeometry, FrameTicksAndLabelsWhereTheAxesPutThem) {
         EXPECT_LE(box.bottom(), plot.top()) << line;
         below = box.bottom();
     }
+    EXPECT_LT(plot.top() - below, 16) << "a line's room left empty over the plot";
     // The axes' labels: centred on the plot, outside it, inside the area.
     const std::optional<std::size_t> xLabel = Find(r, Q(model.xLabel));
     const std::optional<std::size_t> yLabel = Find(r, Q(model.yLabel));

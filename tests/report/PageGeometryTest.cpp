@@ -7,6 +7,7 @@
 #include "report/DesignChart.hpp"
 #include "report/LogAxis.hpp"
 #include "report/PictureFile.hpp"
+#include "report/PipeReport.hpp"
 #include "report/ReportContent.hpp"
 #include "report/ReportPage.hpp"
 
@@ -189,11 +190,40 @@ TEST(PageGeometry, EverythingStandsInsideTheMarginsTheTitleFirst) {
 // No text stands on another, and above the rule over the footer stands
 // everything but the footer: the chart gives way to the tables above it and
 // to the footer below.
-TEST(PageGeometry, NoTextOverlapsAnotherAndTheFooterStandsBelowItsRule) {
+// The reports of each kind: a lateral's, in US and metric units, with and
+// without sediment, and a pipe's, sized and checked (whose tables are longer).
+std::vector<ReportModel> EachKindOfReport() {
+    std::vector<ReportModel> reports;
     for (const char* sediment : {"0", "20"}) {
         LateralDesign design;
         design.sediment = sediment;
-        const ReportModel model = *DesignReport(design, "2026-12-22");
+        reports.push_back(*DesignReport(design, "2026-12-22"));
+    }
+    LateralDesign metric;
+    metric.units = UnitSystem::Si;
+    metric.dc = MetricStartDrainageCoefficient;
+    metric.spacing = MetricStartSpacing;
+    metric.diameter = MetricStartDiameter;
+    metric.area = MetricStartArea;
+    reports.push_back(*DesignReport(metric, "2026-12-22"));
+    PipeQuestionTexts sized;
+    sized.question = PipeQuestion::Size;
+    sized.area = "20";
+    sized.slope = "0.1";
+    reports.push_back(*PipeReport(sized, "2026-12-22"));
+    PipeQuestionTexts checked;
+    checked.question = PipeQuestion::Check;
+    checked.diameter = "4";
+    checked.slope = "0.1";
+    checked.length = "1300";
+    checked.sediment = "20";
+    reports.push_back(*PipeReport(checked, "2026-12-22"));
+    return reports;
+}
+
+TEST(PageGeometry, NoTextOverlapsAnotherAndTheFooterStandsBelowItsRule) {
+    for (const ReportModel& model : EachKindOfReport()) {
+        SCOPED_TRACE(model.title);
         for (const Paper paper : {Paper::Letter, Paper::A4}) {
             const QSizeF page = PaperPoints(paper);
             const Recorded r = Record(page, [&](QPainter& p) { ReportPage(model, page).Draw(p); });
@@ -222,6 +252,32 @@ TEST(PageGeometry, NoTextOverlapsAnotherAndTheFooterStandsBelowItsRule) {
             }
         }
     }
+}
+
+// A pipe's report marks its design on the chart once, with its ring: no
+// dot of a run besides.
+TEST(PageGeometry, APipeReportMarksItsDesignOnce) {
+    PipeQuestionTexts texts;
+    texts.question = PipeQuestion::Check;
+    texts.diameter = "6";
+    texts.slope = "0.2";
+    texts.area = "5";
+    const ReportModel model = *PipeReport(texts, "2026-12-22");
+    const QSizeF page = PaperPoints(Paper::Letter);
+    const ReportPage laid(model, page);
+    const Recorded r = Record(page, [&](QPainter& p) { laid.Draw(p); });
+    const QRectF plot = laid.Chart().PlotArea();
+    int rings = 0;
+    int blackDots = 0;
+    for (const DrawnShape& s : r.shapes) {
+        if (s.rectangle || !plot.intersects(s.bounds) || s.bounds.width() > 20) {
+            continue;
+        }
+        rings += !s.brush.isValid() && s.pen == Qt::black ? 1 : 0;
+        blackDots += s.brush == Qt::black ? 1 : 0;
+    }
+    EXPECT_EQ(rings, 1);
+    EXPECT_EQ(blackDots, 0);
 }
 
 ChartModel TwoLines() {

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -105,6 +107,41 @@ TEST_F(PictureFailure, APrinterThatCannotStartIsReported) {
     QFile printed(path);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.read(5) == "%PDF-");
+}
+
+// Where the first word of a PDF's first page lies, in points from the top left,
+// as poppler reads it back.
+QPointF FirstWordAt(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral(DRAINAGE_PDFTOTEXT),
+                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                   QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpressionMatch word =
+        QRegularExpression(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""))
+            .match(out);
+    EXPECT_TRUE(word.hasMatch()) << out.left(400).toStdString();
+    return {word.captured(1).toDouble(), word.captured(2).toDouble()};
+}
+
+// On a printer the report fills the whole sheet as it does in a saved PDF:
+// the printer's own margins are not added to the page's.
+TEST_F(PictureFailure, APrintedReportLiesOnTheSheetAsTheSavedOne) {
+    const ReportModel report = WorkedExample();
+    const QString saved = Path(QStringLiteral("saved.pdf"));
+    WriteReport(saved, report, Paper::Letter);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    const QString printed = Path(QStringLiteral("printed-sheet.pdf"));
+    printer.setOutputFileName(printed);
+    ASSERT_TRUE(PrintReport(printer, report));
+    const QPointF a = FirstWordAt(saved);
+    const QPointF b = FirstWordAt(printed);
+    EXPECT_NEAR(a.x(), b.x(), 1);
+    EXPECT_NEAR(a.y(), b.y(), 1);
 }
 
 } // namespace

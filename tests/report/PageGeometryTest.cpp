@@ -196,15 +196,10 @@ std::vector<ReportModel> EachKindOfReport() {
     std::vector<ReportModel> reports;
     for (const char* sediment : {"0", "20"}) {
         LateralDesign design;
-        design.sediment = sediment;
+        design.texts.sediment = sediment;
         reports.push_back(*DesignReport(design, "2026-12-22"));
     }
-    LateralDesign metric;
-    metric.units = UnitSystem::Si;
-    metric.dc = MetricStartDrainageCoefficient;
-    metric.spacing = MetricStartSpacing;
-    metric.diameter = MetricStartDiameter;
-    metric.area = MetricStartArea;
+    const LateralDesign metric{StartTexts(UnitSystem::Si), StartMaterial, UnitSystem::Si};
     reports.push_back(*DesignReport(metric, "2026-12-22"));
     PipeQuestionTexts sized;
     sized.question = PipeQuestion::Size;
@@ -287,7 +282,7 @@ ChartModel TwoLines() {
     chart.yLabel = "Maximum length (ft)";
     chart.series = {{"3 in", {{20, 30}, {100, 600}, {700, 2000}}},
                     {"4 in", {{20, 80}, {100, 1500}, {700, 9000}}}};
-    chart.mark = ChartMark{{100, 600}, "480 ft at 100 ft"};
+    chart.mark = ChartMark{{100, 600}, "480 ft at 100 ft", std::nullopt, false};
     return chart;
 }
 
@@ -382,15 +377,15 @@ TEST(ChartGeometry, FrameTicksAndLabelsWhereTheAxesPutThem) {
     EXPECT_LT(r.texts[*yLabel].box.right(), plot.left());
     EXPECT_GE(r.texts[*yLabel].box.left(), area.left() - Hair);
 
-    // Each line's label just right of its last point, centred on it.
+    // Each line's label in the column right of the plot, inside the area.
     for (const ChartSeries& series : model.series) {
         const std::optional<std::size_t> at = Find(r, Q(series.label));
         ASSERT_TRUE(at.has_value()) << series.label;
-        const QPointF end = chart.Position(series.points.back());
         const QRectF& box = r.texts[*at].box;
-        EXPECT_NEAR(MiddleY(box), end.y(), Hair) << series.label;
-        EXPECT_GT(box.left(), end.x()) << series.label;
-        EXPECT_LT(box.left(), end.x() + 10) << series.label;
+        EXPECT_GE(box.left(), plot.right()) << series.label;
+        EXPECT_LE(box.right(), area.right() + Hair) << series.label;
+        EXPECT_GE(box.top(), plot.top() - Hair) << series.label;
+        EXPECT_LE(box.bottom(), plot.bottom() + Hair) << series.label;
     }
     // The mark: a ring round its point, its label above the ring.
     const QPointF mark = chart.Position(model.mark->at);
@@ -422,22 +417,30 @@ TEST(ChartGeometry, PointsAtZeroOrBelowOnEitherAxisAreLeftOut) {
     model.series = {{"line", {{10, 20}, {100, 40}}}};
     for (const ChartPoint& p : outside) {
         model.series[0].points.push_back(p);
-        model.points.push_back({p, "run"});
+        model.points.push_back({p, "run", std::nullopt, false});
     }
-    model.mark = ChartMark{{0, 30}, "mark"};
-    const DesignChart chart(model, QRectF(0, 0, 720, 468));
-    // The two points alone set the axes: one decade of x (10 to 100), of y (10 to 100).
-    EXPECT_EQ(chart.XAxis().Low(), 10);
-    EXPECT_EQ(chart.XAxis().High(), 100);
-    EXPECT_EQ(chart.YAxis().Low(), 10);
-    EXPECT_EQ(chart.YAxis().High(), 100);
+    model.mark = ChartMark{{0, 30}, "mark", std::nullopt, false};
+    ChartModel without;
+    without.series = {{"line", {{10, 20}, {100, 40}}}};
+    const QRectF area(0, 0, 720, 468);
+    const DesignChart chart(model, area);
+    const DesignChart plain(without, area);
+    // The axes as if the points were not there.
+    EXPECT_EQ(chart.XAxis().Low(), plain.XAxis().Low());
+    EXPECT_EQ(chart.XAxis().High(), plain.XAxis().High());
+    EXPECT_EQ(chart.YAxis().Low(), plain.YAxis().Low());
+    EXPECT_EQ(chart.YAxis().High(), plain.YAxis().High());
+    EXPECT_TRUE(chart.XAxis().Holds(10) && chart.XAxis().Holds(100));
+    EXPECT_TRUE(chart.YAxis().Holds(20) && chart.YAxis().Holds(40));
+    // And drawn as if they were not: the same shapes at the same places.
     const Recorded r = Record(QSizeF(720, 468), [&](QPainter& p) { chart.Draw(p); });
-    int dots = 0;
-    for (const DrawnShape& s : r.shapes) {
-        dots += !s.rectangle && s.brush == DesignChart::SeriesColour(0) ? 1 : 0;
-        EXPECT_TRUE(std::isfinite(s.bounds.left()) && std::isfinite(s.bounds.top()));
+    const Recorded q = Record(QSizeF(720, 468), [&](QPainter& p) { plain.Draw(p); });
+    ASSERT_EQ(r.shapes.size(), q.shapes.size());
+    for (std::size_t i = 0; i < r.shapes.size(); ++i) {
+        EXPECT_EQ(r.shapes[i].bounds, q.shapes[i].bounds) << i;
+        EXPECT_TRUE(std::isfinite(r.shapes[i].bounds.left()) &&
+                    std::isfinite(r.shapes[i].bounds.top()));
     }
-    EXPECT_EQ(dots, 2);
     EXPECT_FALSE(Find(r, QStringLiteral("run")).has_value());
     EXPECT_FALSE(Find(r, QStringLiteral("mark")).has_value());
 }

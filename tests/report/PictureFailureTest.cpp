@@ -72,7 +72,7 @@ TEST_F(PictureFailure, AFileCutShortByAFullDiskIsAFailure) {
                 const FileSizeLimit limit(512);
                 try {
                     if (isChart) {
-                        WriteChart(path, chart);
+                        WriteChart(path, chart, Paper::Letter);
                     } else {
                         WriteReport(path, report, Paper::Letter);
                     }

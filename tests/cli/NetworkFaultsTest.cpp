@@ -159,4 +159,46 @@ TEST(NetworkFaults, ADiametersListWithAnItemThatIsNotANumber) {
     }
 }
 
+// A yard's list of diameters in metric units is in millimetres. The main of
+// 10.4 ha at 10 mm/day needs 12.037 L/s at 0.2 %, which 203.2 mm carries
+// (13.26 L/s): of 150 and 250 mm, 250.
+TEST(NetworkFaults, AMetricListOfDiametersIsInMillimetres) {
+    const CliResult result =
+        RunCli({"--units", "si", "--dc", "10", "--network", "-", "--diameters", "150,250"},
+               "id,to,Length (m),slope,spacing (m),area (ha)\nL1,M,200,0.1,20,\nM,,100,0.2,,10\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 3u);
+    const std::vector<std::string> header = Fields(lines[0]);
+    const auto column = static_cast<std::size_t>(
+        std::find(header.begin(), header.end(), "diameter_mm") - header.begin());
+    EXPECT_EQ(Fields(lines[1]).at(column), "150");
+    EXPECT_EQ(Fields(lines[2]).at(column), "250");
+}
+
+// A bill's lengths are summed smallest first, so that the same runs in any
+// order give the same total: 10^15 ft and a thousand runs of 0.3 ft are
+// 10^15 + 300 that way, but 10^15 + 250 largest first (each 0.3 added to
+// 10^15 rounds to a multiple of 1/8 ft, 0.25).
+TEST(NetworkFaults, TheBillIsTheSameInAnyOrderOfTheRuns) {
+    std::string small;
+    for (int i = 0; i < 1000; ++i) {
+        small += "r" + std::to_string(i) + ",,0.3,1,1\n";
+    }
+    const std::string header = "id,to,length,area,slope\n";
+    std::vector<std::string> bills;
+    for (const std::string& csv :
+         {header + "A,,1e15,1,1\n" + small, header + small + "A,,1e15,1,1\n"}) {
+        const std::string bill = TempPath("order-bill.csv");
+        const CliResult result = RunCli({"--network", "-", "--bill", bill}, csv);
+        ASSERT_EQ(result.status, 0) << result.err;
+        bills.push_back(ReadWholeFile(bill));
+    }
+    EXPECT_EQ(bills[0], bills[1]);
+    const std::vector<std::string> lines = Lines(bills[0]);
+    ASSERT_EQ(lines.size(), 2u) << bills[0];
+    EXPECT_NEAR(std::stod(Fields(lines[1]).at(2)) - 1e15, 300, 1) << bills[0];
+    EXPECT_EQ(Fields(lines[1]).at(3), "1001");
+}
+
 } // namespace

@@ -191,7 +191,8 @@ TEST(PageGeometry, EverythingStandsInsideTheMarginsTheTitleFirst) {
 // everything but the footer: the chart gives way to the tables above it and
 // to the footer below.
 // The reports of each kind: a lateral's, in US and metric units, with and
-// without sediment, and a pipe's, sized and checked (whose tables are longer).
+// without sediment, with an input too long for its row, and a pipe's, sized
+// and checked (whose tables are longer).
 std::vector<ReportModel> EachKindOfReport() {
     std::vector<ReportModel> reports;
     for (const char* sediment : {"0", "20"}) {
@@ -201,6 +202,9 @@ std::vector<ReportModel> EachKindOfReport() {
     }
     const LateralDesign metric{StartTexts(UnitSystem::Si), StartMaterial, UnitSystem::Si};
     reports.push_back(*DesignReport(metric, "2026-12-22"));
+    LateralDesign longValue;
+    longValue.texts.dc = "0.375000000000000000000000000000000000000000000000000000000000000001";
+    reports.push_back(*DesignReport(longValue, "2026-12-22"));
     PipeQuestionTexts sized;
     sized.question = PipeQuestion::Size;
     sized.area = "20";
@@ -399,6 +403,27 @@ TEST(ChartGeometry, FrameTicksAndLabelsWhereTheAxesPutThem) {
     ASSERT_TRUE(label.has_value());
     EXPECT_LE(r.texts[*label].box.bottom(), ring->bounds.top() + Hair);
     EXPECT_GT(r.texts[*label].box.bottom(), ring->bounds.top() - 6);
+}
+
+// Between two decades the ticks stand at 2 to 9 times the lower, each once.
+TEST(ChartGeometry, EachDecadeHasItsEightTicks) {
+    ChartModel model;
+    model.series = {{"line", {{1, 1}, {1000, 1000}}}};
+    const DesignChart chart(model, QRectF(0, 0, 720, 468));
+    for (const LogAxis* axis : {&chart.XAxis(), &chart.YAxis()}) {
+        std::vector<double> ticks = axis->MinorTicks();
+        std::vector<double> expected;
+        for (const double decade : {1.0, 10.0, 100.0}) {
+            for (int m = 2; m <= 9; ++m) {
+                expected.push_back(m * decade);
+            }
+        }
+        std::sort(ticks.begin(), ticks.end());
+        ASSERT_EQ(ticks.size(), expected.size());
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            EXPECT_NEAR(ticks[i], expected[i], 1e-9 * expected[i]);
+        }
+    }
 }
 
 // A point at zero or below, or not finite, on either axis has no place on a

@@ -5,6 +5,7 @@
 
 #include "cli/CsvFormatError.hpp"
 #include "cli/CsvReader.hpp"
+#include "cli/StrictNumber.hpp"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,40 @@ TEST(ReadingEdges, ADesignTablesSpacingReachesItsChart) {
     const std::string picture = ReadWholeFile(svg);
     EXPECT_NE(picture.find("spacing 80 feet"), std::string::npos);
     EXPECT_EQ(picture.find("spacing 100 feet"), std::string::npos);
+}
+
+// Thousands separators only between groups of three after a first group of
+// one to three digits; anything else is not a number (it may be a list).
+TEST(ReadingEdges, ThousandsSeparatorsOnlyBetweenGroupsOfThree) {
+    using drainage::cli::CommaConvention;
+    using drainage::cli::PointConvention;
+    using drainage::cli::StrictNumber;
+    std::string scratch;
+    for (const char* good : {"1,000", "12,345,678", "999,999.5", "1000"}) {
+        const auto read = StrictNumber(good, PointConvention, scratch);
+        ASSERT_TRUE(read.has_value()) << good;
+        std::string plain(good);
+        plain.erase(std::remove(plain.begin(), plain.end(), ','), plain.end());
+        EXPECT_EQ(std::string(*read), plain) << good;
+    }
+    for (const char* bad :
+         {"1,00,000", "1000,000", ",100", "1,,000", "1,0000", "1,00", "12,34,567"}) {
+        EXPECT_FALSE(StrictNumber(bad, PointConvention, scratch).has_value()) << bad;
+    }
+    EXPECT_FALSE(StrictNumber("1.00.000", CommaConvention, scratch).has_value());
+    EXPECT_TRUE(StrictNumber("1.000.000", CommaConvention, scratch).has_value());
+}
+
+TEST(ReadingEdges, ANetworksSedimentReachesItsChart) {
+    const std::string svg = TempPath("network.svg");
+    const CliResult result = RunBinary({"--network",
+                                        WriteTempFile("field.csv", "id,to,length,area,slope\n"
+                                                                   "A,,100,2,0.1\n"),
+                                        "--sediment", "20", "--chart", svg});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string picture = ReadWholeFile(svg);
+    EXPECT_NE(picture.find("20 % sediment"), std::string::npos);
+    EXPECT_EQ(picture.find(" 0 % sediment"), std::string::npos);
 }
 
 } // namespace

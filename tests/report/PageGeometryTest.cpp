@@ -405,6 +405,31 @@ TEST(ChartGeometry, FrameTicksAndLabelsWhereTheAxesPutThem) {
     EXPECT_GT(r.texts[*label].box.bottom(), ring->bounds.top() - 6);
 }
 
+// A run below the least velocity asked stands in a ring of the slow colour,
+// round its own dot; a run at speed has none.
+TEST(ChartGeometry, ASlowRunStandsInARingOfItsOwnColour) {
+    ChartModel model;
+    model.series = {{"line", {{1, 1}, {100, 100}}}};
+    model.points = {{{10, 10}, "slow", std::nullopt, true},
+                    {{50, 20}, "fast", std::nullopt, false}};
+    const DesignChart chart(model, QRectF(0, 0, 720, 468));
+    const Recorded r = Record(QSizeF(720, 468), [&](QPainter& p) { chart.Draw(p); });
+    const auto ringsAt = [&](ChartPoint p) {
+        const QPointF at = chart.Position(p);
+        int rings = 0;
+        for (const DrawnShape& s : r.shapes) {
+            rings += !s.rectangle && !s.brush.isValid() && s.pen == DesignChart::SlowColour() &&
+                             std::fabs(MiddleX(s.bounds) - at.x()) < 1e-9 &&
+                             std::fabs(MiddleY(s.bounds) - at.y()) < 1e-9
+                         ? 1
+                         : 0;
+        }
+        return rings;
+    };
+    EXPECT_EQ(ringsAt({10, 10}), 1);
+    EXPECT_EQ(ringsAt({50, 20}), 0);
+}
+
 // Between two decades the ticks stand at 2 to 9 times the lower, each once.
 TEST(ChartGeometry, EachDecadeHasItsEightTicks) {
     ChartModel model;

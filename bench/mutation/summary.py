@@ -5,7 +5,8 @@
 
 A mutant tried in more than one run counts once, with its latest result (a
 survivor run again after a test was added). A survivor listed in
-equivalent.json (by file and the line before and after) is left out of the
+equivalent.json (by file, the line before and after, and where the same
+text stands on several lines, its number) is left out of the
 non-equivalent count, and its reason printed; every other survivor is listed.
 """
 import json
@@ -22,8 +23,15 @@ def main():
             m = json.loads(line)
             if m.get("result") in ("killed", "survived", "uncompilable"):
                 latest[(m["file"], m["old"].strip(), m["new"].strip())] = m
-    equivalent = {(e["file"], e["old"].strip(), e["new"].strip()): e["why"]
-                  for e in json.loads((HERE / "equivalent.json").read_text())}
+    # An entry may name its line too, where the same text stands on several.
+    equivalent = {}
+    for e in json.loads((HERE / "equivalent.json").read_text()):
+        equivalent[(e["file"], e["old"].strip(), e["new"].strip(), e.get("line"))] = e["why"]
+
+    def why_equivalent(m):
+        key = (m["file"], m["old"].strip(), m["new"].strip())
+        return equivalent.get(key + (m["line"],)) or equivalent.get(key + (None,))
+
     areas = {}
     for key, m in latest.items():
         a = areas.setdefault(m["area"], {"killed": 0, "equivalent": [], "survived": [],
@@ -32,8 +40,8 @@ def main():
             a["killed"] += 1
         elif m["result"] == "uncompilable":
             a["uncompilable"] += 1
-        elif key in equivalent:
-            a["equivalent"].append((m, equivalent[key]))
+        elif why_equivalent(m):
+            a["equivalent"].append((m, why_equivalent(m)))
         else:
             a["survived"].append(m)
     print("| area | mutants | not compiled | killed | equivalent | other survivors | killed of non-equivalent |")

@@ -47,7 +47,7 @@ AREAS = {
                "core/src/SiltedSection.cpp", "core/src/Sediment.cpp",
                "core/include/core/PipeSizing.hpp"],
     "network": ["core/src/DrainageNetwork.cpp", "core/src/NetworkSizing.cpp",
-                "cli/src/NetworkCommand.cpp"],
+                "cli/src/NetworkCommand.cpp", "cli/src/NetworkRunReader.cpp"],
     "spacing": ["core/src/DrainSpacing.cpp", "core/src/EquivalentDepth.cpp",
                 "core/src/PortableLogarithm.cpp", "core/include/core/BracketedRoot.hpp"],
     "metric": ["core/src/MetricUnits.cpp", "core/include/core/MetricUnits.hpp"],

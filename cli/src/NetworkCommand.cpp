@@ -266,6 +266,10 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
             errors << CommandName << ": " << sourceName << ", line " << rows.malformed[i].first
                    << ": " << rows.malformed[i].second << '\n';
         }
+        if (rows.malformed.size() > FaultsNamed) {
+            errors << CommandName << ": " << sourceName << ": and "
+                   << rows.malformed.size() - FaultsNamed << " more malformed rows\n";
+        }
         return {Malformed, false};
     }
     if (rows.missing) {

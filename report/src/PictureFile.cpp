@@ -7,6 +7,8 @@
 #include "report/ReportPage.hpp"
 #include "report/SheetPage.hpp"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -44,9 +46,22 @@ void Begin(QPainter& painter, QPaintDevice& device, const QString& path) {
     painter.setRenderHint(QPainter::TextAntialiasing);
 }
 
+// The picture is made in memory and written in one piece, each write checked:
+// the painters' own writers do not tell a write that failed (a full disk) from
+// one that did not, and a file cut short must not pass for a picture.
+void SaveWhole(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush()) {
+        throw CannotWrite(path);
+    }
+}
+
 void WritePdf(const QString& path, const QPageSize& pageSize, const QString& title,
               const Painting& paint) {
-    QPdfWriter writer(path);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&bytes);
     writer.setPageSize(pageSize);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(PdfResolution);
@@ -57,12 +72,15 @@ void WritePdf(const QString& path, const QPageSize& pageSize, const QString& tit
     painter.scale(PdfResolution / PointsPerInch, PdfResolution / PointsPerInch);
     paint(painter);
     painter.end();
+    SaveWhole(path, bytes.data());
 }
 
 void WriteSvg(const QString& path, const QSizeF& page, const QString& title,
               const Painting& paint) {
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setFileName(path);
+    generator.setOutputDevice(&bytes);
     generator.setSize(page.toSize());
     generator.setViewBox(QRectF(QPointF(0, 0), page));
     generator.setResolution(static_cast<int>(PointsPerInch));
@@ -73,6 +91,7 @@ void WriteSvg(const QString& path, const QSizeF& page, const QString& title,
     painter.fillRect(QRectF(QPointF(0, 0), page), Qt::white);
     paint(painter);
     painter.end();
+    SaveWhole(path, bytes.data());
 }
 
 void WritePng(const QString& path, const QSizeF& page, const Painting& paint) {
@@ -88,9 +107,12 @@ void WritePng(const QString& path, const QSizeF& page, const Painting& paint) {
     painter.scale(scale, scale);
     paint(painter);
     painter.end();
-    if (!image.save(path, "PNG")) {
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    if (!image.save(&bytes, "PNG")) {
         throw CannotWrite(path);
     }
+    SaveWhole(path, bytes.data());
 }
 
 void WritePicture(const QString& path, const QPageSize& pageSize, const QString& title,

@@ -405,6 +405,151 @@ TEST(ChartGeometry, FrameTicksAndLabelsWhereTheAxesPutThem) {
     EXPECT_GT(r.texts[*label].box.bottom(), ring->bounds.top() - 6);
 }
 
+// The grid in two weights: the decades' lines as heavy as the frame in a mid
+// grey, the lines between them lighter and thinner, so that the decades read
+// first and neither is taken for the frame or for a line of the design.
+TEST(ChartGeometry, DecadeLinesAtTheFramesWeightTheOthersLighter) {
+    const ChartModel model = TwoLines();
+    const DesignChart chart(model, QRectF(30, 20, 660, 430));
+    const Recorded r = Record(QSizeF(720, 468), [&](QPainter& p) { chart.Draw(p); });
+    const QRectF plot = chart.PlotArea();
+    const auto frame = std::find_if(r.shapes.begin(), r.shapes.end(), [](const DrawnShape& s) {
+        return s.rectangle && !s.brush.isValid() && s.pen == Qt::black;
+    });
+    ASSERT_NE(frame, r.shapes.end());
+    ASSERT_GT(frame->penWidth, 0);
+    // The grid lines across the plot at a place along an axis: frame edge to
+    // frame edge, in a grey.
+    const auto across = [&](bool alongX, double at) {
+        std::vector<DrawnShape> found;
+        for (const DrawnShape& s : r.shapes) {
+            const bool full =
+                alongX ? std::fabs(s.bounds.left() - at) < 1e-6 && s.bounds.width() < 1e-6 &&
+                             std::fabs(s.bounds.top() - plot.top()) < 1e-6 &&
+                             std::fabs(s.bounds.bottom() - plot.bottom()) < 1e-6
+                       : std::fabs(s.bounds.top() - at) < 1e-6 && s.bounds.height() < 1e-6 &&
+                             std::fabs(s.bounds.left() - plot.left()) < 1e-6 &&
+                             std::fabs(s.bounds.right() - plot.right()) < 1e-6;
+            if (full && !s.rectangle && s.pen.isValid() && s.pen != Qt::black) {
+                found.push_back(s);
+            }
+        }
+        return found;
+    };
+    const auto grey = [](const QColor& c) { return c.red() == c.green() && c.green() == c.blue(); };
+    std::vector<DrawnShape> major;
+    std::vector<DrawnShape> minor;
+    for (const bool alongX : {true, false}) {
+        const LogAxis& axis = alongX ? chart.XAxis() : chart.YAxis();
+        for (const double decade : axis.Decades()) {
+            const std::vector<DrawnShape> lines = across(alongX, axis.Position(decade));
+            ASSERT_EQ(lines.size(), 1u) << (alongX ? "x " : "y ") << decade;
+            major.push_back(lines.front());
+        }
+        for (const double tick : axis.MinorTicks()) {
+            const std::vector<DrawnShape> lines = across(alongX, axis.Position(tick));
+            ASSERT_EQ(lines.size(), 1u) << (alongX ? "x " : "y ") << tick;
+            minor.push_back(lines.front());
+        }
+    }
+    ASSERT_FALSE(major.empty());
+    ASSERT_FALSE(minor.empty());
+    for (const DrawnShape& line : major) {
+        EXPECT_DOUBLE_EQ(line.penWidth, frame->penWidth);
+        EXPECT_TRUE(grey(line.pen)) << line.pen.name().toStdString();
+        EXPECT_EQ(line.pen, major.front().pen);
+    }
+    for (const DrawnShape& line : minor) {
+        EXPECT_LT(line.penWidth, major.front().penWidth);
+        EXPECT_TRUE(grey(line.pen)) << line.pen.name().toStdString();
+        // Lighter than the decades', which are lighter than the frame's black.
+        EXPECT_GT(line.pen.red(), major.front().pen.red());
+    }
+    EXPECT_GT(major.front().pen.red(), 0);
+}
+
+// Each line's label in the column right of the plot, joined to the line's end
+// by a thin line of its colour that ends just short of the label's text at
+// the text's middle height: reaching it, never running into it.
+TEST(ChartGeometry, EachLinesLabelIsJoinedToItsEndShortOfTheText) {
+    ChartModel model = TwoLines();
+    // Two more lines ending close to the first two, so that their labels move apart.
+    model.series.push_back({"5 in", {{20, 35}, {700, 2100}}});
+    model.series.push_back({"6 in", {{20, 90}, {700, 9300}}});
+    const DesignChart chart(model, QRectF(30, 20, 660, 430));
+    const Recorded r = Record(QSizeF(720, 468), [&](QPainter& p) { chart.Draw(p); });
+    const QRectF plot = chart.PlotArea();
+    for (std::size_t i = 0; i < model.series.size(); ++i) {
+        const ChartSeries& series = model.series[i];
+        const std::optional<std::size_t> at = Find(r, Q(series.label));
+        ASSERT_TRUE(at.has_value()) << series.label;
+        const QRectF& text = r.texts[*at].box;
+        const QPointF end = chart.Position(series.points.back());
+        std::vector<DrawnShape> leaders;
+        for (const DrawnShape& s : r.shapes) {
+            if (!s.rectangle && s.pen == DesignChart::SeriesColour(i) &&
+                s.bounds.right() > plot.right()) {
+                leaders.push_back(s);
+            }
+        }
+        ASSERT_EQ(leaders.size(), 1u) << series.label;
+        const QRectF& leader = leaders.front().bounds;
+        EXPECT_NEAR(leader.left(), end.x(), 1e-9) << series.label;
+        EXPECT_LE(leader.right(), text.left()) << series.label << ": into its text";
+        EXPECT_GT(leader.right(), text.left() - 2) << series.label << ": short of its text";
+        // One end at the line's end, the other at the text's middle height.
+        const bool downward = std::fabs(leader.top() - end.y()) < 1e-9;
+        EXPECT_TRUE(downward || std::fabs(leader.bottom() - end.y()) < 1e-9) << series.label;
+        EXPECT_NEAR(downward ? leader.bottom() : leader.top(), MiddleY(text), Hair) << series.label;
+        EXPECT_LT(leaders.front().penWidth, 1.3) << "thinner than the line itself";
+    }
+}
+
+// A point's label has the same room inside the frame at the plot's foot as
+// at its top: a point a given distance under the top has its label above it
+// exactly when, the same distance over the foot and its place above taken
+// by another point's dot, the label fits below it.
+TEST(ChartGeometry, APointsLabelHasAsMuchRoomAtTheFootAsAtTheTop) {
+    ChartModel corners;
+    corners.points = {{{1, 1}, "", std::nullopt, false}, {{1000, 1000}, "", std::nullopt, false}};
+    const QRectF area(0, 0, 720, 468);
+    const DesignChart frame(corners, area);
+    const QRectF plot = frame.PlotArea();
+    const LogAxis& x = frame.XAxis();
+    const LogAxis& y = frame.YAxis();
+    const double middle = MiddleX(plot);
+    const auto labelSide = [&](const ChartModel& model, double pointY) {
+        const DesignChart chart(model, area);
+        EXPECT_EQ(chart.PlotArea(), plot);
+        const Recorded r = Record(QSizeF(720, 468), [&](QPainter& p) { chart.Draw(p); });
+        const std::optional<std::size_t> at = Find(r, QStringLiteral("run"));
+        EXPECT_TRUE(at.has_value());
+        const QRectF box = at ? r.texts[*at].box : QRectF();
+        return box.bottom() < pointY ? -1 : box.top() > pointY ? 1 : 0;
+    };
+    int above = 0;
+    int notAbove = 0;
+    // Distances a quarter point apart, none on a point's boundary to the bit.
+    for (int k = 0; k < 48; ++k) {
+        const double d = 10.125 + 0.25 * k;
+        ChartModel top = corners;
+        top.points.push_back(
+            {{x.Value(middle), y.Value(plot.top() + d)}, "run", std::nullopt, false});
+        ChartModel foot = corners;
+        foot.points.push_back(
+            {{x.Value(middle), y.Value(plot.bottom() - d)}, "run", std::nullopt, false});
+        foot.points.push_back(
+            {{x.Value(middle + 10), y.Value(plot.bottom() - d - 10)}, "", std::nullopt, false});
+        const bool labelAbove = labelSide(top, plot.top() + d) < 0;
+        const bool labelBelow = labelSide(foot, plot.bottom() - d) > 0;
+        EXPECT_EQ(labelAbove, labelBelow) << d << " pt from the frame";
+        (labelAbove ? above : notAbove) += 1;
+    }
+    // Both sides of the boundary were tried.
+    EXPECT_GT(above, 0);
+    EXPECT_GT(notAbove, 0);
+}
+
 // A run below the least velocity asked stands in a ring of the slow colour,
 // round its own dot; a run at speed has none.
 TEST(ChartGeometry, ASlowRunStandsInARingOfItsOwnColour) {

@@ -26,6 +26,7 @@ struct DrawnShape {
     QColor pen;   // invalid when there is no pen
     QColor brush; // invalid when there is no brush
     bool rectangle = false;
+    double penWidth = 0; // in points, as the pen was set (0 when there is no pen)
 };
 
 class RecordingEngine : public QPaintEngine {
@@ -75,8 +76,10 @@ private:
         const QRectF bounds = t.mapRect(path.isEmpty() ? rect : path.boundingRect());
         const QPen pen = painter()->pen();
         const QBrush brush = painter()->brush();
-        shapes.push_back({bounds, pen.style() == Qt::NoPen ? QColor() : pen.color(),
-                          brush.style() == Qt::NoBrush ? QColor() : brush.color(), rectangle});
+        const bool penned = pen.style() != Qt::NoPen;
+        shapes.push_back({bounds, penned ? pen.color() : QColor(),
+                          brush.style() == Qt::NoBrush ? QColor() : brush.color(), rectangle,
+                          penned ? pen.widthF() : 0.0});
     }
 };
 

@@ -60,7 +60,15 @@ AREAS = {
     "report": ["report/src/DesignChart.cpp", "report/src/LogAxis.cpp",
                "report/src/PictureFile.cpp", "report/src/PipeReport.cpp",
                "report/src/NetworkChart.cpp", "report/src/ReportPage.cpp",
-               "report/src/PageText.cpp"],
+               "report/src/PageText.cpp", "report/src/LabelPlacement.cpp"],
+    # The command line's subcommands: each reads its options, runs its
+    # question and writes its answer.
+    "commands": ["cli/src/commands/CheckCommand.cpp", "cli/src/commands/Command.cpp",
+                 "cli/src/commands/CommandHelp.cpp", "cli/src/commands/JobFileCommand.cpp",
+                 "cli/src/commands/LateralCommand.cpp", "cli/src/commands/LayoutCommand.cpp",
+                 "cli/src/commands/MinSlopeCommand.cpp", "cli/src/commands/NetworkFileCommand.cpp",
+                 "cli/src/commands/PipeQuestionCommand.cpp", "cli/src/commands/SizeCommand.cpp",
+                 "cli/src/commands/SpacingCommand.cpp", "cli/src/commands/TableCommand.cpp"],
 }
 
 # What is built and run: the test programs of the layers these areas lie in
@@ -290,6 +298,8 @@ def main():
     ap.add_argument("--area", action="append", choices=sorted(AREAS), help="area (repeatable); all by default")
     ap.add_argument("-n", type=int, default=30, help="mutants sampled per area")
     ap.add_argument("--seed", type=int, default=24)
+    ap.add_argument("--file", action="append",
+                    help="only the mutants of this file of the area (repeatable)")
     ap.add_argument("--list", action="store_true", help="list areas, files and mutant counts")
     ap.add_argument("--dry-run", action="store_true", help="print the sampled mutants only")
     ap.add_argument("--rerun", type=Path, help="run again the mutants of a survivors file")
@@ -334,7 +344,7 @@ def main():
     else:
         chosen = []
         for a in areas:
-            pool = all_mutants(a)
+            pool = [m for m in all_mutants(a) if not args.file or m["file"] in args.file]
             random.Random(f"{args.seed}:{a}").shuffle(pool)
             chosen += pool[:args.n]
     if args.dry_run:

@@ -2,6 +2,9 @@
 
 #include "cli/CommandName.hpp"
 #include "cli/ExitStatus.hpp"
+#include "cli/InputOutputError.hpp"
+#include "cli/OutputFile.hpp"
+#include "cli/RunFiles.hpp"
 #include "report/PictureEntry.h"
 
 #include <dlfcn.h>
@@ -9,6 +12,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -54,16 +58,30 @@ DrainageWritePicture LoadEntry(std::string& failure) {
     return nullptr;
 }
 
-int Write(const DrainagePictureRequest& request, std::ostream& errors) {
+int Write(DrainagePictureRequest request, std::ostream& errors) {
     std::string failure;
     const DrainageWritePicture write = LoadEntry(failure);
     if (write == nullptr) {
         errors << CommandName << ": " << failure << '\n';
         return CannotRead;
     }
-    std::array<char, 1024> message{};
-    if (write(&request, message.data(), message.size()) != 0) {
-        errors << CommandName << ": " << message.data() << '\n';
+    if (const std::optional<std::string> kind = PictureKindError("the picture", request.file)) {
+        errors << CommandName << ": " << *kind << '\n';
+        return CannotRead;
+    }
+    try {
+        // The library paints; the file is put in place here, by the rule
+        // every output of the program follows.
+        OutputFile file(request.file);
+        request.descriptor = file.Descriptor();
+        std::array<char, 1024> message{};
+        if (write(&request, message.data(), message.size()) != 0) {
+            errors << CommandName << ": " << message.data() << '\n';
+            return CannotRead;
+        }
+        file.Commit();
+    } catch (const InputOutputError& error) {
+        errors << CommandName << ": " << error.what() << '\n';
         return CannotRead;
     }
     return Done;

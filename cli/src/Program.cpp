@@ -17,7 +17,8 @@
 #include "cli/OutputBuffer.hpp"
 #include "cli/PictureFiles.hpp"
 #include "cli/PipeSizingCommand.hpp"
-#include "cli/ReplacingFileSink.hpp"
+#include "cli/OutputFile.hpp"
+#include "cli/RunFiles.hpp"
 #include "cli/ShownText.hpp"
 #include "cli/SizingOptions.hpp"
 #include "cli/StrictNumber.hpp"
@@ -655,7 +656,7 @@ BatchOutcome RunNetworkFile(const Arguments& a, Material material, const CLI::Ap
     // Only a network worked out has a bill or a chart: a file that was not one
     // leaves none behind that looks complete.
     if (withBill && outcome.complete) {
-        ReplacingFileSink billFile(a.sizing.bill);
+        OutputFile billFile(a.sizing.bill);
         billFile.Write(bill);
         billFile.Commit();
     }
@@ -762,6 +763,21 @@ BatchOutcome Run(Arguments& a, const DrainSpacingArguments& spacing, const CLI::
     return {status, status == Done};
 }
 
+// The files the run reads and writes, for the checks made before either.
+std::vector<RunFile> RunFilesOf(const CLI::App& app) {
+    std::vector<RunFile> files;
+    for (const auto& [option, role] :
+         {std::pair{"--csv", RunFile::Role::Input}, std::pair{"--network", RunFile::Role::Input},
+          std::pair{"--output", RunFile::Role::Output}, std::pair{"--bill", RunFile::Role::Output},
+          std::pair{"--chart", RunFile::Role::Picture},
+          std::pair{"--report", RunFile::Role::Picture}}) {
+        if (app.count(option) > 0) {
+            files.push_back({option, app.get_option(option)->as<std::string>(), role});
+        }
+    }
+    return files;
+}
+
 } // namespace
 
 int RunProgram(int argc, const char* const* argv, ByteSource& standardInput,
@@ -788,8 +804,9 @@ int RunProgram(int argc, const char* const* argv, ByteSource& standardInput,
                           << (lineEnd == std::string::npos ? "" : text.substr(lineEnd));
             return status == 0 ? Done : Malformed;
         }
-        std::optional<ReplacingFileSink> file;
-        if (app->count("--output") > 0) {
+        CheckRunFiles(RunFilesOf(*app));
+        std::optional<OutputFile> file;
+        if (app->count("--output") > 0 && a.output != "-") {
             file.emplace(a.output);
         }
         OutputBuffer out(file ? static_cast<ByteSink&>(*file) : standardOutput);

@@ -10,11 +10,13 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -94,11 +96,48 @@ std::string Today() {
     return QDate::currentDate().toString(Qt::ISODate).toStdString();
 }
 
+// The picture to the request's descriptor, or to its file.
+class Destination {
+public:
+    explicit Destination(const DrainagePictureRequest& request)
+        : file_(QString::fromLocal8Bit(request.file)), descriptor_(request.descriptor) {}
+
+    void Chart(const ChartModel& chart) const { Put(ChartBytes(PictureKindOf(file_), chart)); }
+    void Report(const ReportModel& report, Paper paper) const {
+        Put(ReportBytes(PictureKindOf(file_), report, paper));
+    }
+
+private:
+    void Put(const QByteArray& bytes) const {
+        if (descriptor_ < 0) {
+            SaveBytes(file_, bytes);
+            return;
+        }
+        const char* next = bytes.constData();
+        auto left = static_cast<std::size_t>(bytes.size());
+        while (left > 0) {
+            const ssize_t written = ::write(descriptor_, next, left);
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written < 0) {
+                throw PictureError("cannot write " + file_.toStdString() + ": " +
+                                   std::strerror(errno));
+            }
+            next += written;
+            left -= static_cast<std::size_t>(written);
+        }
+    }
+
+    QString file_;
+    int descriptor_;
+};
+
 void Write(const DrainagePictureRequest& request) {
-    const QString file = QString::fromLocal8Bit(request.file);
+    const Destination file(request);
     const Paper paper = request.a4 ? Paper::A4 : Paper::Letter;
     if (request.kind == DRAINAGE_PICTURE_NETWORK_CHART) {
-        WriteChart(file, NetworkChart(NetworkOf(request)));
+        file.Chart(NetworkChart(NetworkOf(request)));
         return;
     }
     if (request.kind == DRAINAGE_PICTURE_PIPE_REPORT) {
@@ -106,7 +145,7 @@ void Write(const DrainagePictureRequest& request) {
         if (!report) {
             throw PictureError("the pipe cannot be worked out, so there is no report to write");
         }
-        WriteReport(file, *report, paper);
+        file.Report(*report, paper);
         return;
     }
     LateralDesign design;
@@ -126,19 +165,18 @@ void Write(const DrainagePictureRequest& request) {
     design.material = MaterialOf(request.material);
     SetText(design.n, request.n);
     if (request.kind == DRAINAGE_PICTURE_CHART) {
-        WriteChart(file,
-                   DesignTableChart(TableOf(
-                       design,
-                       request.diameters ? Texts(request.diameters, request.diameterCount)
-                                         : ChartDiametersIn(design.units),
-                       request.slopes ? Texts(request.slopes, request.slopeCount) : ChartSlopes)));
+        file.Chart(DesignTableChart(
+            TableOf(design,
+                    request.diameters ? Texts(request.diameters, request.diameterCount)
+                                      : ChartDiametersIn(design.units),
+                    request.slopes ? Texts(request.slopes, request.slopeCount) : ChartSlopes)));
         return;
     }
     const std::optional<ReportModel> report = DesignReport(design, Today());
     if (!report) {
         throw PictureError("the lateral cannot be worked out, so there is no report to write");
     }
-    WriteReport(file, *report, paper);
+    file.Report(*report, paper);
 }
 
 void Say(const std::string& text, char* message, size_t messageSize) {

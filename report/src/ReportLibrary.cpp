@@ -21,15 +21,23 @@ public:
         }
     }
 
-    Printed Print(const ReportModel& report, const QString& name,
-                  const ChoosePrinter& choose) override {
+    Printed Print(const ReportModel& report, const QString& name, const ChoosePrinter& choose,
+                  std::string& failure) override {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(QPageSize(QPageSize::Letter));
         printer.setDocName(name);
         if (!choose(printer)) {
             return Printed::NotAsked;
         }
-        return PrintReport(printer, report) ? Printed::Printed : Printed::Failed;
+        try {
+            if (PrintReport(printer, report)) {
+                return Printed::Printed;
+            }
+            failure = "the printer could not be started";
+        } catch (const PictureError& error) {
+            failure = error.what();
+        }
+        return Printed::Failed;
     }
 
     bool ShowPrintBox(QPrinter& printer, QWidget* owner, const QString& title) override {

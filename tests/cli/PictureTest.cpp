@@ -164,7 +164,7 @@ TEST_F(Pictures, RefusesPicturesOfTheWrongKind) {
         EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
     }
     const CliResult unknown = RunBinary({"--report", Path("lateral.doc")});
-    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.status, 2); // a usage error, found before anything runs
     EXPECT_NE(unknown.err.find("end it with .pdf, .svg or .png"), std::string::npos);
     const CliResult folder = RunBinary({"--report", Path("none") + "/lateral.pdf"});
     EXPECT_EQ(folder.status, 1);

@@ -80,13 +80,15 @@ void ReportCommands::Print() {
                                             const QString& title) {
         return library->ShowPrintBox(printer, owner, title);
     };
-    const report::ReportLibrary::Printed printed =
-        library->Print(*model, Text(report::ReportBaseName(design)), [&](QPrinter& printer) {
-            return dialogs_.choosePrinter(printer, PrintTitle, box);
-        });
+    std::string failure;
+    const report::ReportLibrary::Printed printed = library->Print(
+        *model, Text(report::ReportBaseName(design)),
+        [&](QPrinter& printer) { return dialogs_.choosePrinter(printer, PrintTitle, box); },
+        failure);
     if (printed == report::ReportLibrary::Printed::Failed) {
         dialogs_.showMessage(QMessageBox::Critical, PrintTitle,
-                             notPrinted + QStringLiteral(": the printer could not be started."));
+                             notPrinted + QStringLiteral(": ") + QString::fromStdString(failure) +
+                                 QLatin1Char('.'));
     }
 }
 

@@ -11,7 +11,7 @@ extern "C" {
 #endif
 
 /* Raised whenever the request below changes shape. */
-#define DRAINAGE_PICTURE_VERSION 3
+#define DRAINAGE_PICTURE_VERSION 4
 #define DRAINAGE_PICTURE_ENTRY "drainage_write_picture"
 /* The file name of the library, beside the program or in its library folder. */
 #define DRAINAGE_PICTURE_LIBRARY "libdrainage-report.so"
@@ -71,6 +71,10 @@ struct DrainagePictureRequest {
     int question; /* enum DrainagePictureQuestion */
     const char* length;
     const char* minVelocity;
+    /* Where the picture's bytes go: an open descriptor, written to and left
+     * open (the caller puts the file in place); below 0, the file above is
+     * written. The kind is told by the file's name either way. */
+    int descriptor;
 };
 
 /* Writes the picture; 0 when it is written. Otherwise 1, with a message of at

@@ -18,7 +18,7 @@ class QWidget;
 namespace drainage::report {
 
 // Raised whenever the interface below changes shape.
-inline constexpr int ReportLibraryVersion = 1;
+inline constexpr int ReportLibraryVersion = 2;
 // The loader looks this function up (a ReportLibraryEntry) beside the command
 // line's entry, in the same library file.
 #define DRAINAGE_REPORT_LIBRARY_ENTRY "drainage_report_library"
@@ -39,8 +39,10 @@ public:
 
     // A Letter printer named `name` (the print box shows it), set up through
     // `choose`, then the report printed on whatever page the user chose.
+    // Failed sets `failure` to why: the printer could not be started, or the
+    // file printed to could not be written (the file then stands as it was).
     virtual Printed Print(const ReportModel& report, const QString& name,
-                          const ChoosePrinter& choose) = 0;
+                          const ChoosePrinter& choose, std::string& failure) = 0;
 
     // The system's print box over `owner`: true when the user asked to print.
     virtual bool ShowPrintBox(QPrinter& printer, QWidget* owner, const QString& title) = 0;

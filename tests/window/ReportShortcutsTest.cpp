@@ -100,6 +100,49 @@ TEST_F(ReportShortcuts, PrintCalculatesAndPrintsTheReport) {
         PdfText(Path("printed.pdf")).contains(QStringLiteral("Maximum length (feet) ") + shown));
 }
 
+// Save and Print to File write by the rule every output follows: a link's
+// target is replaced and the link kept, a mode-600 file stays mode 600, and a
+// full disk (a link to /dev/full, written through as the device it is) is a
+// message that gives the system's reason.
+TEST_F(ReportShortcuts, SaveAndPrintToFileNeverDestroy) {
+    for (const bool print : {false, true}) {
+        const QString verb = print ? QStringLiteral("printed") : QStringLiteral("saved");
+        const QString target = Path(print ? "printed-target.pdf" : "saved-target.pdf");
+        const QString link = Path(print ? "printed-link.pdf" : "saved-link.pdf");
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(QFile::link(target, link));
+        const auto answer = [&](const QString& path, bool fails) {
+            print ? dialogs.AnswerPrintTo(path) : dialogs.AnswerSaveAs(path);
+            if (fails) {
+                dialogs.ExpectMessage();
+            }
+            Press(print ? QKeySequence::Print : QKeySequence::Save);
+        };
+        answer(link, false);
+        EXPECT_TRUE(dialogs.messages.empty()) << verb.toStdString();
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_TRUE(PdfText(target).contains(QStringLiteral("Maximum length (feet)")));
+        EXPECT_EQ(QFile::permissions(target), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadUser | QFileDevice::WriteUser);
+
+        const QString full = Path(print ? "printed-full.pdf" : "saved-full.pdf");
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), full));
+        answer(full, true);
+        ASSERT_EQ(dialogs.messages.size(), 1u) << verb.toStdString();
+        const QString message = dialogs.messages.front().text;
+        EXPECT_TRUE(message.startsWith(QStringLiteral("The report was not ") + verb))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("No space left on device")))
+            << message.toStdString();
+        dialogs.messages.clear();
+    }
+}
+
 // Where Calculate warns, the warning shows and neither box is raised.
 TEST_F(ReportShortcuts, NothingIsSavedOrPrintedOnTheWarning) {
     TypeInto(Box("txtDia"), QStringLiteral("0"));

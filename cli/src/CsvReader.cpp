@@ -64,8 +64,8 @@ bool AllPlainPrintable(const char* bytes, const char* end) {
 } // namespace
 
 CsvReader::CsvReader(ByteSource& source, CsvReaderOptions options)
-    : decoder_(source), maxRecordSize_(options.maxRecordSize), separator_(options.separator),
-      buffer_(InitialBufferSize) {
+    : decoder_(source, options.encoding), maxRecordSize_(options.maxRecordSize),
+      separator_(options.separator), buffer_(InitialBufferSize) {
     UseSeparator(separator_);
 }
 
@@ -275,7 +275,13 @@ std::size_t CsvReader::TextCharacter(std::size_t p, std::size_t end, std::size_t
     if (c < 0x80) {
         throw CsvFormatError(line, ControlCharacterMessage(c));
     }
-    const std::string notText = "bytes that are not " + std::string(Encoding()) + " text";
+    // A sheet a spreadsheet saved in a western European locale is most often
+    // Windows-1252; the reader never takes it for that unasked.
+    const std::string notText =
+        "bytes that are not " + std::string(Encoding()) + " text" +
+        (decoder_.Named() || Encoding() != "UTF-8"
+             ? std::string()
+             : std::string("; a sheet saved as Windows-1252 reads with --encoding windows-1252"));
     // UTF-8: the lead byte gives the length, and the second byte's range rules
     // out overlong forms, surrogates and code points above U+10FFFF.
     std::size_t length = 0;

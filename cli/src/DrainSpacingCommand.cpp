@@ -105,8 +105,9 @@ struct Reading {
 Reading Read(const DrainSpacingArguments& a, const CLI::App& app,
              const DrainSpacingRequest& request) {
     const auto given = [&app](const char* option) { return app.count(option) > 0; };
-    for (const char* option : {"--csv", "--table", "--diameters", "--slopes", "--window-reading",
-                               "--delimiter", "--decimal-comma", "--max-record-size"}) {
+    for (const char* option :
+         {"--csv", "--table", "--diameters", "--slopes", "--window-reading", "--delimiter",
+          "--decimal-comma", "--encoding", "--max-record-size"}) {
         if (given(option)) {
             throw UsageError(std::string(option) + " cannot be given with --drain-spacing");
         }

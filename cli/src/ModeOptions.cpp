@@ -20,7 +20,7 @@ const Names Everywhere = {"--help", "--version", "--output", "--units"};
 // The inputs of one pipe, and of its material.
 const Names PipeInputs = {"--dc",       "--spacing", "--diameter", "--slope",
                           "--sediment", "--area",    "--material", "--n"};
-const Names Reading = {"--delimiter", "--decimal-comma", "--max-record-size"};
+const Names Reading = {"--delimiter", "--decimal-comma", "--encoding", "--max-record-size"};
 
 struct ModeReading {
     Mode mode;

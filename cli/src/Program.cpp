@@ -15,9 +15,9 @@
 #include "cli/NameMatch.hpp"
 #include "cli/NetworkCommand.hpp"
 #include "cli/OutputBuffer.hpp"
+#include "cli/OutputFile.hpp"
 #include "cli/PictureFiles.hpp"
 #include "cli/PipeSizingCommand.hpp"
-#include "cli/OutputFile.hpp"
 #include "cli/RunFiles.hpp"
 #include "cli/ShownText.hpp"
 #include "cli/SizingOptions.hpp"
@@ -171,6 +171,7 @@ struct Arguments {
     bool windowReading = false;
     std::string delimiter;
     bool decimalComma = false;
+    std::string encoding;
     std::string maxRecordSize = std::string(DefaultMaxRecordSizeText);
     std::string output;
     std::string chart;
@@ -261,6 +262,10 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
     app->add_flag("--decimal-comma", a.decimalComma,
                   "The CSV file's numbers have a decimal comma (so too with a semicolon "
                   "separator)");
+    app->add_option("--encoding", a.encoding,
+                    "The CSV file's encoding: utf-8, utf-16, windows-1252 or latin-1 (UTF-8, or "
+                    "what its byte order mark says, when not given; never guessed)")
+        ->type_name("NAME");
     app->add_option("--max-record-size", a.maxRecordSize,
                     "The longest CSV record read, in bytes, with K, M or G for 2^10, 2^20, 2^30")
         ->type_name("SIZE")
@@ -327,7 +332,8 @@ void CheckCombination(const Arguments& a, const CLI::App& app) {
     if (ModeOf(app) != Mode::OneLateral) {
         return;
     }
-    for (const char* option : {"--delimiter", "--decimal-comma", "--max-record-size"}) {
+    for (const char* option :
+         {"--delimiter", "--decimal-comma", "--encoding", "--max-record-size"}) {
         if (given(option)) {
             throw UsageError(std::string(option) + " needs --csv");
         }
@@ -573,11 +579,23 @@ int RunTable(const Arguments& a, Material material, OutputBuffer& out, std::ostr
     return Done;
 }
 
+TextEncoding EncodingOption(const std::string& name) {
+    if (name.empty()) {
+        return TextEncoding::Unnamed;
+    }
+    if (const std::optional<TextEncoding> encoding = EncodingNamed(name)) {
+        return *encoding;
+    }
+    throw UsageError("--encoding " + ShownText(name) +
+                     ": name utf-8, utf-16, windows-1252 or latin-1");
+}
+
 // How a batch reads its file, from the options.
 BatchSettings ReadingSettings(const Arguments& a) {
     BatchSettings settings;
     settings.reader.separator = Separator(a.delimiter);
     settings.reader.maxRecordSize = SizeOption(a.maxRecordSize);
+    settings.reader.encoding = EncodingOption(a.encoding);
     settings.decimalComma = a.decimalComma;
     settings.windowReading = a.windowReading;
     return settings;

@@ -17,6 +17,9 @@ using drainage::cli::CsvReaderOptions;
 
 namespace {
 
+// What follows a refusal of bytes that are not UTF-8, where no encoding was named.
+#define NotUtf8Advice "; a sheet saved as Windows-1252 reads with --encoding windows-1252"
+
 // Every record's fields, or the message and line of the fault that stopped it.
 struct Read {
     std::vector<std::vector<std::string>> records;
@@ -35,6 +38,60 @@ Read ReadAll(const std::string& text, CsvReaderOptions options = {}, std::size_t
         read.fault = "line " + std::to_string(error.Line()) + ": " + error.what();
     }
     return read;
+}
+
+// An encoding named is the one read, whatever the bytes would suggest: each
+// byte's character, or the refusal of what that encoding does not hold.
+TEST(CsvReader, ReadsTheEncodingNamedAndNoOther) {
+    using drainage::cli::TextEncoding;
+    struct Case {
+        TextEncoding encoding;
+        std::string bytes;
+        std::string field; // as UTF-8, or empty where the line is refused
+        std::string fault;
+    };
+    const Case cases[] = {
+        {TextEncoding::Windows1252,
+         "a\nSt\xFC"
+         "ck \x80 \x84x\x93\n",
+         "St\xC3\xBC"
+         "ck \xE2\x82\xAC \xE2\x80\x9Ex\xE2\x80\x9C",
+         ""},
+        {TextEncoding::Windows1252, "a\nx\x81y\n", "",
+         "line 2: bytes that are not Windows-1252 text"},
+        {TextEncoding::Windows1252,
+         "\xEF\xBB\xBF"
+         "a\nx\n",
+         "", "line 1: bytes that are not Windows-1252 text"},
+        {TextEncoding::Latin1, "a\n\xE4\xFF\n", "\xC3\xA4\xC3\xBF", ""},
+        {TextEncoding::Latin1, "a\n\x80\n", "",
+         "line 2: a control character (U+0080), which is not text"},
+        {TextEncoding::Utf16, std::string("a\0\n\0\xE4\0\n\0", 8), "\xC3\xA4", ""},
+        {TextEncoding::Utf16, std::string("\xFE\xFF\0a\0\n\0\xE4\0\n", 10), "\xC3\xA4", ""},
+        {TextEncoding::Utf8,
+         "\xEF\xBB\xBF"
+         "a\n\xC3\xA4\n",
+         "\xC3\xA4", ""},
+        {TextEncoding::Utf8, "a\n\xE4\n", "", "line 2: bytes that are not UTF-8 text"},
+        {TextEncoding::Utf8,
+         std::string("\xFF\xFE"
+                     "a\0\n\0",
+                     6),
+         "", "line 1: bytes that are not UTF-8 text"},
+    };
+    for (const Case& c : cases) {
+        CsvReaderOptions options;
+        options.encoding = c.encoding;
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{1} << 20}) {
+            const Read read = ReadAll(c.bytes, options, piece);
+            EXPECT_EQ(read.fault, c.fault) << testing::PrintToString(c.bytes);
+            if (c.fault.empty()) {
+                ASSERT_EQ(read.records.size(), 2u) << testing::PrintToString(c.bytes);
+                EXPECT_EQ(read.records[0], std::vector<std::string>{"a"});
+                EXPECT_EQ(read.records[1], std::vector<std::string>{c.field});
+            }
+        }
+    }
 }
 
 TEST(CsvReader, TakesTheFirstAndLastCharacterOfEachUtf8RangeAndRefusesTheBytesBeyond) {
@@ -64,7 +121,8 @@ TEST(CsvReader, TakesTheFirstAndLastCharacterOfEachUtf8RangeAndRefusesTheBytesBe
             EXPECT_EQ(read.records[1], (std::vector<std::string>{"x" + text, text + "y"}));
         }
         for (const std::string& text : c.refused) {
-            EXPECT_EQ(ReadAll("a\n" + text + "\n").fault, "line 2: bytes that are not UTF-8 text")
+            EXPECT_EQ(ReadAll("a\n" + text + "\n").fault,
+                      "line 2: bytes that are not UTF-8 text" NotUtf8Advice)
                 << testing::PrintToString(text);
         }
     }

@@ -5,6 +5,7 @@
 #include "cli/InputOutputError.hpp"
 #include "cli/OutputFile.hpp"
 #include "cli/RunFiles.hpp"
+#include "report/ModuleCheck.hpp"
 #include "report/PictureEntry.h"
 
 #include <dlfcn.h>
@@ -38,6 +39,13 @@ DrainageWritePicture LoadEntry(std::string& failure) {
     for (const std::string& path :
          {folder + DRAINAGE_PICTURE_LIBRARY,
           folder + DRAINAGE_REPORT_LIBRARY_FROM_PROGRAM "/" DRAINAGE_PICTURE_LIBRARY}) {
+        if (::access(path.c_str(), F_OK) != 0) {
+            continue;
+        }
+        if (const std::optional<std::string> damage = report::ModuleDamage(path)) {
+            failure = *damage;
+            return nullptr;
+        }
         // Kept loaded to the end: Qt does not expect to be unloaded.
         void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr) {

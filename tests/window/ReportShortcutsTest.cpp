@@ -176,7 +176,7 @@ TEST_F(ReportShortcuts, CancelWritesNothingAndABadNameSaysSo) {
 }
 
 // The window with no report library where it looks, or a file there that is
-// not one: each shortcut says so, and nothing else happens, not even the
+// not one or is cut short: each shortcut says so, and nothing else happens, not even the
 // calculation it would have started with.
 class WithoutTheReportLibrary : public ReportShortcuts,
                                 public ::testing::WithParamInterface<const char*> {
@@ -184,10 +184,19 @@ protected:
     QStringList ReportLibraryPlaces() const override { return {Path("libdrainage-report.so")}; }
 
     void SetUp() override {
-        if (const QString contents = QString::fromLatin1(GetParam()); !contents.isEmpty()) {
+        QByteArray contents = QByteArray(GetParam());
+        if (contents == "cut") {
+            // The real module cut short, as a copy interrupted halfway leaves it:
+            // loaded, it would end the window with SIGBUS.
+            QFile module(QStringLiteral(DRAINAGE_REPORT_MODULE));
+            ASSERT_TRUE(module.open(QIODevice::ReadOnly));
+            contents = module.readAll();
+            contents.truncate(contents.size() / 2);
+        }
+        if (!contents.isEmpty()) {
             QFile file(Path("libdrainage-report.so"));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(contents.toLatin1());
+            file.write(contents);
         }
         ReportShortcuts::SetUp();
     }
@@ -226,6 +235,6 @@ TEST_P(WithoutTheReportLibrary, EachShortcutSaysSoAndNothingElseChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MissingOrNotALibrary, WithoutTheReportLibrary,
-                         ::testing::Values("", "not a shared library"));
+                         ::testing::Values("", "not a shared library", "cut"));
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "window/ReportLoader.hpp"
 
+#include "report/ModuleCheck.hpp"
 #include "report/PictureEntry.h"
 #include "report/ReportLibrary.hpp"
 
@@ -24,6 +25,12 @@ report::ReportLibrary* ReportLoader::Library(QString& failure) {
         if (!QFileInfo::exists(place)) {
             continue;
         }
+#ifdef DRAINAGE_MODULE_CHECK
+        if (const std::optional<std::string> damage = report::ModuleDamage(place.toStdString())) {
+            failure = QString::fromStdString(*damage);
+            return nullptr;
+        }
+#endif
         QLibrary file(place);
         if (!file.load()) {
             failure = file.errorString();

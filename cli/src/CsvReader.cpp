@@ -31,6 +31,20 @@ std::string ControlCharacterMessage(unsigned codePoint) {
     return std::string("a control character (") + name + "), which is not text";
 }
 
+// U+FDD0 to U+FDEF and the last two code points of every plane: kept by
+// Unicode for a program's own use, never for text, and U+FFFE and U+FFFF are
+// characters no XML document may hold, so that a chart or report holding one
+// could not be read back.
+bool IsNoncharacter(unsigned codePoint) {
+    return (codePoint >= 0xFDD0 && codePoint <= 0xFDEF) || (codePoint & 0xFFFE) == 0xFFFE;
+}
+
+std::string NoncharacterMessage(unsigned codePoint) {
+    char name[12];
+    std::snprintf(name, sizeof name, "U+%04X", codePoint);
+    return std::string("a noncharacter (") + name + "), which is not text";
+}
+
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -313,6 +327,15 @@ std::size_t CsvReader::TextCharacter(std::size_t p, std::size_t end, std::size_t
     // U+0080 to U+009F, the C1 controls, are C2 80 to C2 9F.
     if (c == 0xC2 && b[p + 1] < 0xA0) {
         throw CsvFormatError(line, ControlCharacterMessage(b[p + 1]));
+    }
+    if (length >= 3) {
+        unsigned codePoint = c & (length == 3 ? 0x0F : 0x07);
+        for (std::size_t i = 1; i < length; ++i) {
+            codePoint = codePoint << 6 | (b[p + i] & 0x3F);
+        }
+        if (IsNoncharacter(codePoint)) {
+            throw CsvFormatError(line, NoncharacterMessage(codePoint));
+        }
     }
     return length;
 }

@@ -38,7 +38,8 @@ inline constexpr std::string_view DefaultMaxRecordSizeText = "16M";
 // the line, for a quote inside an unquoted field, text after a closing quote, a
 // quoted field that is never closed, a record longer than the limit, and bytes
 // that are not text (not the file's encoding; control characters other than tab,
-// C0, DEL and C1 alike; a line break inside quotes is text).
+// C0, DEL and C1 alike; a line break inside quotes is text; the noncharacters,
+// U+FFFE and U+FFFF among them, which no XML document may hold).
 class CsvReader {
 public:
     explicit CsvReader(ByteSource& source, CsvReaderOptions options = {});

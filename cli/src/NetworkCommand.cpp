@@ -352,9 +352,10 @@ public:
         results[1] = ShownFloatFigure(units_, Quantity::Flow, answer.designFlow);
         results[2] = ShownFigure(units_, Quantity::Diameter, answer.pipe.diameter);
         results[3] = PlainText(answer.pipe.n);
-        results[4] = ShownFigure(units_, Quantity::Flow, answer.pipe.Q);
+        // The capacity and velocity come through n and the flow area, floats too.
+        results[4] = ShownFloatFigure(units_, Quantity::Flow, answer.pipe.Q);
         results[5] = FloatHeldText(answer.capacityUsed);
-        results[6] = ShownFigure(units_, Quantity::Velocity, answer.pipe.velocity);
+        results[6] = ShownFloatFigure(units_, Quantity::Velocity, answer.pipe.velocity);
         return VerdictText(answer.verdict);
     }
 

@@ -24,6 +24,10 @@ namespace {
 // the folder it would be made in (resolved) and its name.
 struct Identity {
     bool exists = false;
+    // A device, a pipe or a terminal: written through, never replaced, so two
+    // paths naming one destroy nothing (--output /dev/null --bill /dev/null,
+    // or standard input and output on one terminal).
+    bool shared = false;
     dev_t device = 0;
     ino_t inode = 0;
     std::string place;
@@ -43,6 +47,7 @@ Identity IdentityOf(const RunFile& file) {
     }
     if (known) {
         identity.exists = true;
+        identity.shared = !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
         identity.device = status.st_dev;
         identity.inode = status.st_ino;
         return identity;
@@ -66,7 +71,8 @@ std::string Named(const RunFile& file) {
 } // namespace
 
 bool SameFile(const RunFile& first, const RunFile& second) {
-    return IdentityOf(first) == IdentityOf(second);
+    const Identity one = IdentityOf(first);
+    return !one.shared && one == IdentityOf(second);
 }
 
 std::optional<std::string> PictureKindError(const std::string& option, const std::string& path) {

@@ -18,6 +18,8 @@ struct RunFile {
 // Whether two paths name one file: the same device and inode, links followed;
 // for a path not there yet, the same name in the same folder (its links
 // followed). "-" as an input is standard input, as an output standard output.
+// A device, a pipe or a terminal is written through and never replaced, so
+// two paths naming one are not taken for one file (nothing of it is lost).
 bool SameFile(const RunFile& first, const RunFile& second);
 
 // Checks every file of a run before anything is read or written, so that a run

@@ -3,6 +3,7 @@
 #include "cli/InputOutputError.hpp"
 #include "cli/ShownText.hpp"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>

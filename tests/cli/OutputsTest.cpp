@@ -159,6 +159,44 @@ TEST(Outputs, AReplacedFileKeepsItsOwner) {
     EXPECT_TRUE(ran.after) << ran.log;
 }
 
+// A disk that is really full: a tmpfs of 64 KiB, filled, in a mount namespace
+// of the test's own (where the test may make one). The batch's answer and a
+// report each fail with the system's reason, and the old files stay whole.
+TEST(Outputs, AFullDiskKeepsTheOldFiles) {
+    const std::string folder = TempPath("tmpfs");
+    fs::create_directories(folder + "/disk");
+    std::string rows = Batch;
+    for (int i = 0; i < 400; ++i) {
+        rows += "4,0.1,0.375,66,20\n";
+    }
+    std::ofstream(folder + "/in.csv") << rows;
+    const std::string script =
+        "cd '" + folder +
+        "' && mount -t tmpfs -o size=64k tmpfs disk || exit 99\n"
+        "echo old > disk/out.csv && echo old > disk/rep.svg\n"
+        "dd if=/dev/zero of=disk/filler bs=1k count=100 2>/dev/null\n"
+        "'" DRAINAGE_CLI_PROGRAM "' --csv in.csv --output disk/out.csv 2> batch.err\n"
+        "echo $? > batch.status\n"
+        "'" DRAINAGE_CLI_PROGRAM "' --report disk/rep.svg > /dev/null 2> report.err\n"
+        "echo $? > report.status\n"
+        "cat disk/out.csv > out.after; cat disk/rep.svg > rep.after; ls -A disk > listing\n";
+    std::ofstream(folder + ".sh") << script;
+    const int wait = std::system(("unshare -m sh '" + folder + ".sh' > /dev/null 2>&1").c_str());
+    if (!WIFEXITED(wait) || WEXITSTATUS(wait) == 99 || !fs::exists(folder + "/listing")) {
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    }
+    EXPECT_EQ(ReadWholeFile(folder + "/batch.status"), "1\n");
+    EXPECT_EQ(ReadWholeFile(folder + "/batch.err"),
+              "drainage-laterals-cli: cannot write disk/out.csv: No space left on device\n");
+    EXPECT_EQ(ReadWholeFile(folder + "/report.status"), "1\n");
+    EXPECT_NE(ReadWholeFile(folder + "/report.err").find("No space left on device"),
+              std::string::npos)
+        << ReadWholeFile(folder + "/report.err");
+    EXPECT_EQ(ReadWholeFile(folder + "/out.after"), "old\n");
+    EXPECT_EQ(ReadWholeFile(folder + "/rep.after"), "old\n");
+    EXPECT_EQ(ReadWholeFile(folder + "/listing"), "filler\nout.csv\nrep.svg\n");
+}
+
 // A temporary file beside the output, and nothing else that is hidden.
 std::vector<std::string> Hidden(const std::string& folder) {
     std::vector<std::string> names;

@@ -100,6 +100,8 @@ const OutputCase Cases[] = {
      "test ! -s stdout && grep -q 'nodir/bill.csv: No such file or directory' stderr"},
     {"a chart of no known kind prints nothing", "", "--table --chart c.jpg", 2,
      "test ! -s stdout && grep -q 'end it with .pdf, .svg or .png' stderr && test ! -e c.jpg"},
+    {"a report with no folder prints nothing", "", "--report nodir/r.pdf", 1,
+     "test ! -s stdout && grep -q 'nodir/r.pdf: No such file or directory' stderr"},
     {"a chart with no folder prints nothing", "", "--table --chart nodir/c.png", 1,
      "test ! -s stdout && grep -q 'nodir/c.png: No such file or directory' stderr"},
 };

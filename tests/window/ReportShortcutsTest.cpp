@@ -101,7 +101,7 @@ TEST_F(ReportShortcuts, PrintCalculatesAndPrintsTheReport) {
 }
 
 // Save and Print to File write by the rule every output follows: a link's
-// target is replaced and the link kept, a mode-600 file stays mode 600, and a
+// target is replaced and the link kept, a file of mode 664 stays 664, and a
 // full disk (a link to /dev/full, written through as the device it is) is a
 // message that gives the system's reason.
 TEST_F(ReportShortcuts, SaveAndPrintToFileNeverDestroy) {
@@ -114,7 +114,13 @@ TEST_F(ReportShortcuts, SaveAndPrintToFileNeverDestroy) {
             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
             old.write("old");
         }
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // Group-writable: a mode the temporary file is not made with, and the
+        // umask would take away.
+        const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                              QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                              QFileDevice::ReadOther;
+        QFile::setPermissions(target, mode);
         ASSERT_TRUE(QFile::link(target, link));
         const auto answer = [&](const QString& path, bool fails) {
             print ? dialogs.AnswerPrintTo(path) : dialogs.AnswerSaveAs(path);
@@ -127,8 +133,7 @@ TEST_F(ReportShortcuts, SaveAndPrintToFileNeverDestroy) {
         EXPECT_TRUE(dialogs.messages.empty()) << verb.toStdString();
         EXPECT_TRUE(QFileInfo(link).isSymLink());
         EXPECT_TRUE(PdfText(target).contains(QStringLiteral("Maximum length (feet)")));
-        EXPECT_EQ(QFile::permissions(target), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ReadUser | QFileDevice::WriteUser);
+        EXPECT_EQ(QFile::permissions(target), mode);
 
         const QString full = Path(print ? "printed-full.pdf" : "saved-full.pdf");
         ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), full));

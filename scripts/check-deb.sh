@@ -112,6 +112,7 @@ fi
 rm -f "$report"
 for file in "/usr/share/applications/org.drainagelaterals.DrainageLaterals.desktop" \
     "/usr/share/man/man1/drainage-laterals-cli.1.gz" \
+    /usr/share/man/man1/drainage-laterals-cli-{lateral,table,size,min-slope,check,network,spacing}.1.gz \
     "/usr/share/man/man1/$package.1.gz" \
     "/usr/share/doc/$package/changelog.gz" \
     "/usr/share/icons/hicolor/48x48/apps/org.drainagelaterals.DrainageLaterals.png" \
@@ -119,17 +120,21 @@ for file in "/usr/share/applications/org.drainagelaterals.DrainageLaterals.deskt
     dpkg -S "$file" >/dev/null 2>&1 || { echo "the package does not hold $file" >&2; exit 1; }
 done
 
-# The command line's examples stand unfilled in its manual page: each command
-# of its --help's examples whole on a line of its own, even on a narrow terminal.
-examples=$(/usr/bin/drainage-laterals-cli --help | sed -n '/^Examples:/,/^$/s/^ *\(drainage-laterals-cli .*\)/\1/p')
-[ -n "$examples" ] || { echo "drainage-laterals-cli --help shows no examples" >&2; exit 1; }
-page=$(MANWIDTH=50 man drainage-laterals-cli 2>/dev/null | sed 's/^ *//')
-while IFS= read -r example; do
-    if ! grep -qxF -- "$example" <<<"$page"; then
-        echo "the manual page of drainage-laterals-cli breaks the example: $example" >&2
-        exit 1
-    fi
-done <<<"$examples"
+# The command line's examples stand unfilled in its manual pages: each command
+# of a --help's examples whole on a line of its own, even on a narrow terminal.
+for command in "" lateral table size min-slope check network spacing; do
+    name=drainage-laterals-cli${command:+-$command}
+    # shellcheck disable=SC2086 # the program's own help has no command
+    examples=$(/usr/bin/drainage-laterals-cli $command --help | sed -n '/^Examples:/,/^$/s/^ *\(drainage-laterals-cli .*\)/\1/p')
+    [ -n "$examples" ] || { echo "$name --help shows no examples" >&2; exit 1; }
+    page=$(MANWIDTH=50 man "$name" 2>/dev/null | sed 's/^ *//')
+    while IFS= read -r example; do
+        if ! grep -qxF -- "$example" <<<"$page"; then
+            echo "the manual page of $name breaks the example: $example" >&2
+            exit 1
+        fi
+    done <<<"$examples"
+done
 
 trap - EXIT
 purge

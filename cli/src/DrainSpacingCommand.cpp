@@ -11,6 +11,7 @@
 #include "cli/StrictNumber.hpp"
 #include "cli/TextLayout.hpp"
 #include "cli/UsageError.hpp"
+#include "cli/options/CommonOptions.hpp"
 #include "core/CalculationFailure.hpp"
 #include "core/DrainSpacing.hpp"
 #include "core/NumericText.hpp"
@@ -19,6 +20,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -31,18 +33,16 @@ namespace drainage::cli {
 namespace {
 
 // The pipe's inputs: any of them carries the spacing on to the lateral.
-constexpr const char* PipeOptions[] = {"--diameter", "--slope", "--material",
-                                       "--sediment", "--area",  "--n"};
+constexpr std::optional<std::string> LateralInputs::*PipeOptions[] = {
+    &LateralInputs::diameter, &LateralInputs::slope, &LateralInputs::material,
+    &LateralInputs::sediment, &LateralInputs::area,  &LateralInputs::n};
 
-// The options that only --drain-spacing reads.
-constexpr const char* SoilOptions[] = {"--k",
-                                       "--k-below",
-                                       "--drain-depth",
-                                       "--water-table",
-                                       "--barrier-depth",
-                                       "--drain-radius",
-                                       "--equivalent-depth",
-                                       "--method"};
+// The options the ellipse equation has no use for.
+std::array<std::pair<const char*, bool>, 3> EllipseRefuses(const DrainSpacingArguments& a) {
+    return {{{"--k-below", a.kBelow.has_value()},
+             {"--equivalent-depth", a.equivalentDepth.has_value()},
+             {"--drain-radius", a.drainRadius.has_value()}}};
+}
 
 // Each soil and drain figure is read strictly, as the other options are by
 // default: they have no window box whose reading they could keep, and a typing
@@ -101,57 +101,51 @@ struct Reading {
     bool withLateral = false;
 };
 
-// The options that go together with --drain-spacing, read into the soil.
-Reading Read(const DrainSpacingArguments& a, const CLI::App& app,
-             const DrainSpacingRequest& request) {
-    const auto given = [&app](const char* option) { return app.count(option) > 0; };
-    for (const char* option :
-         {"--csv", "--table", "--diameters", "--slopes", "--window-reading", "--delimiter",
-          "--decimal-comma", "--encoding", "--max-record-size"}) {
-        if (given(option)) {
-            throw UsageError(std::string(option) + " cannot be given with --drain-spacing");
-        }
-    }
+// The options of the spacing from the soil, read into the soil.
+Reading Read(const DrainSpacingArguments& a, const DrainSpacingRequest& request) {
     const bool ellipse = a.method == "ellipse";
     if (ellipse) {
-        for (const char* option : {"--k-below", "--equivalent-depth", "--drain-radius"}) {
-            if (given(option)) {
+        for (const auto& [option, value] : EllipseRefuses(a)) {
+            if (value) {
                 throw UsageError(std::string(option) +
                                  " does not apply to --method ellipse, which has one K and "
                                  "no radial resistance");
             }
         }
-        if (!given("--barrier-depth")) {
+        if (!a.barrierDepth) {
             throw UsageError("--method ellipse needs --barrier-depth, the depth of the "
                              "restrictive layer below the surface (feet)");
         }
-    } else if (!given("--drain-radius")) {
-        throw UsageError("--drain-spacing needs --drain-radius, the drain's effective radius "
+    } else if (!a.drainRadius) {
+        throw UsageError("spacing needs --drain-radius, the drain's effective radius "
                          "(inches): for corrugated tubing it is far smaller than half the bore, "
                          "so it is never guessed");
     }
-    for (const char* option : {"--k", "--drain-depth", "--water-table"}) {
-        if (!given(option)) {
-            throw UsageError(std::string("--drain-spacing needs ") + option);
+    const std::pair<const char*, const std::optional<std::string>*> needed[] = {
+        {"--k", &a.k}, {"--drain-depth", &a.drainDepth}, {"--water-table", &a.waterTable}};
+    for (const auto& [option, value] : needed) {
+        if (!*value) {
+            throw UsageError(std::string("spacing needs ") + option);
         }
     }
+    const LateralInputs& given = request.given;
     Reading r;
-    if (given("--spacing")) {
+    if (given.spacing) {
         r.spacing = UsFigure(request, Quantity::Length,
                              NumberOption("--spacing", std::string(request.lateral.spacing)));
-    } else if (!given("--dc")) {
-        throw UsageError("--drain-spacing needs --dc, the drainage coefficient (inch/day), "
+    } else if (!given.dc) {
+        throw UsageError("spacing needs --dc, the drainage coefficient (inch/day), "
                          "or --spacing, a planned spacing to check");
     }
-    if (given("--dc")) {
+    if (given.dc) {
         r.dc = UsFigure(request, Quantity::DepthPerDay,
                         NumberOption("--dc", std::string(request.lateral.dc)));
     }
-    for (const char* option : PipeOptions) {
-        r.withLateral = r.withLateral || given(option);
+    for (const auto option : PipeOptions) {
+        r.withLateral = r.withLateral || (given.*option).has_value();
     }
     if (request.details && !r.withLateral) {
-        throw UsageError("--details with --drain-spacing needs one of the pipe's inputs "
+        throw UsageError("--details with spacing needs one of the pipe's inputs "
                          "(--diameter, --slope, --material, --sediment, --area)");
     }
     DrainedSoil& soil = r.soil;
@@ -160,16 +154,15 @@ Reading Read(const DrainSpacingArguments& a, const CLI::App& app,
     const auto figure = [&request](Quantity quantity, const char* option, const std::string& text) {
         return UsFigure(request, quantity, NumberOption(option, text));
     };
-    soil.kAbove = figure(Quantity::Conductivity, "--k", a.k);
-    soil.kBelow =
-        given("--k-below") ? figure(Quantity::Conductivity, "--k-below", a.kBelow) : soil.kAbove;
-    soil.drainDepth = figure(Quantity::Length, "--drain-depth", a.drainDepth);
-    soil.waterTable = figure(Quantity::Length, "--water-table", a.waterTable);
-    if (given("--barrier-depth")) {
-        soil.barrierDepth = figure(Quantity::Length, "--barrier-depth", a.barrierDepth);
+    soil.kAbove = figure(Quantity::Conductivity, "--k", *a.k);
+    soil.kBelow = a.kBelow ? figure(Quantity::Conductivity, "--k-below", *a.kBelow) : soil.kAbove;
+    soil.drainDepth = figure(Quantity::Length, "--drain-depth", *a.drainDepth);
+    soil.waterTable = figure(Quantity::Length, "--water-table", *a.waterTable);
+    if (a.barrierDepth) {
+        soil.barrierDepth = figure(Quantity::Length, "--barrier-depth", *a.barrierDepth);
     }
     if (!ellipse) {
-        soil.drainRadius = figure(Quantity::Diameter, "--drain-radius", a.drainRadius);
+        soil.drainRadius = figure(Quantity::Diameter, "--drain-radius", *a.drainRadius);
     }
     return r;
 }
@@ -244,43 +237,39 @@ void Write(const std::vector<Figure>& figures, const std::optional<LateralAnswer
 } // namespace
 
 void AddDrainSpacingOptions(CLI::App& app, DrainSpacingArguments& a) {
-    app.add_flag("--drain-spacing", a.requested,
-                 "Work out the laterals' spacing from the soil (with --spacing, the drainage "
-                 "rate a planned spacing achieves)");
-    app.add_option("--k", a.k,
-                   "Hydraulic conductivity above the drains (inch/hour; m/day with --units si)");
-    app.add_option("--k-below", a.kBelow,
-                   "Hydraulic conductivity below the drains (inch/hour, m/day; default: --k)");
-    app.add_option("--drain-depth", a.drainDepth,
-                   "Depth of the drains below the surface (feet; m with --units si)");
-    app.add_option("--water-table", a.waterTable,
-                   "Target depth of the midway water table below the surface (feet, m)");
-    app.add_option("--barrier-depth", a.barrierDepth,
-                   "Depth of the restrictive layer below the surface (feet, m; leave out for a "
-                   "deep barrier)");
-    app.add_option("--drain-radius", a.drainRadius,
-                   "Effective radius of the drain (inches; mm with --units si)");
-    app.add_option("--equivalent-depth", a.equivalentDepth,
-                   "Hooghoudt's equivalent depth by Moody's formulas or the series")
+    const auto number = [&app](const char* name, std::optional<std::string>& value,
+                               const char* description) {
+        AddText(app, name, value, description)->type_name("NUMBER");
+    };
+    number("--k", a.k,
+           "Hydraulic conductivity above the drains (inch/hour; m/day with --units si)");
+    number("--k-below", a.kBelow,
+           "Hydraulic conductivity below the drains (inch/hour, m/day; default: --k)");
+    number("--drain-depth", a.drainDepth,
+           "Depth of the drains below the surface (feet; m with --units si)");
+    number("--water-table", a.waterTable,
+           "Target depth of the midway water table below the surface (feet, m)");
+    number("--barrier-depth", a.barrierDepth,
+           "Depth of the restrictive layer below the surface (feet, m; leave out for a deep "
+           "barrier)");
+    number("--drain-radius", a.drainRadius,
+           "Effective radius of the drain (inches; mm with --units si)");
+    app.add_option_function<std::string>(
+           "--equivalent-depth", [&a](const std::string& text) { a.equivalentDepth = text; },
+           "Hooghoudt's equivalent depth by Moody's formulas or the series")
         ->transform(CLI::IsMember({"moody", "series"}, CLI::ignore_case))
-        ->capture_default_str();
+        ->default_str("moody");
     app.add_option("--method", a.method,
                    "Hooghoudt's equation, or the ellipse equation (needs --barrier-depth)")
         ->transform(CLI::IsMember({"hooghoudt", "ellipse"}, CLI::ignore_case))
         ->capture_default_str();
-    for (const char* option : SoilOptions) {
-        if (std::string_view(option) != "--equivalent-depth" &&
-            std::string_view(option) != "--method") {
-            app.get_option(option)->type_name("NUMBER");
-        }
-    }
 }
 
-DrainedSoil SpacingBatchMethod(const DrainSpacingArguments& a, const CLI::App& app) {
+DrainedSoil SpacingBatchMethod(const DrainSpacingArguments& a) {
     const bool ellipse = a.method == "ellipse";
     if (ellipse) {
-        for (const char* option : {"--k-below", "--equivalent-depth", "--drain-radius"}) {
-            if (app.count(option) > 0) {
+        for (const auto& [option, value] : EllipseRefuses(a)) {
+            if (value) {
                 throw UsageError(std::string(option) + " does not apply to --method ellipse");
             }
         }
@@ -291,42 +280,20 @@ DrainedSoil SpacingBatchMethod(const DrainSpacingArguments& a, const CLI::App& a
     return method;
 }
 
-std::vector<std::optional<std::string>> SpacingBatchDefaults(const DrainSpacingArguments& a,
-                                                             const CLI::App& app) {
-    const std::pair<const char*, const std::string*> options[] = {
-        {"--k", &a.k},
-        {"--k-below", &a.kBelow},
-        {"--drain-depth", &a.drainDepth},
-        {"--water-table", &a.waterTable},
-        {"--barrier-depth", &a.barrierDepth},
-        {"--drain-radius", &a.drainRadius},
-    };
+std::vector<std::optional<std::string>> SpacingBatchDefaults(const DrainSpacingArguments& a) {
+    const std::optional<std::string>* options[] = {&a.k,          &a.kBelow,       &a.drainDepth,
+                                                   &a.waterTable, &a.barrierDepth, &a.drainRadius};
     static_assert(std::size(options) == SoilColumns.size());
-    std::vector<std::optional<std::string>> defaults(SoilColumns.size());
-    for (std::size_t i = 0; i < SoilColumns.size(); ++i) {
-        if (app.count(options[i].first) > 0) {
-            defaults[i] = *options[i].second;
-        }
+    std::vector<std::optional<std::string>> defaults;
+    for (const std::optional<std::string>* option : options) {
+        defaults.push_back(*option);
     }
     return defaults;
 }
 
-bool IsSoilOption(std::string_view option) {
-    return std::find(std::begin(SoilOptions), std::end(SoilOptions), option) !=
-           std::end(SoilOptions);
-}
-
-void RefuseDrainSpacingOptions(const CLI::App& app) {
-    for (const char* option : SoilOptions) {
-        if (app.count(option) > 0) {
-            throw UsageError(std::string(option) + " needs --drain-spacing");
-        }
-    }
-}
-
-int RunDrainSpacing(const DrainSpacingArguments& arguments, const CLI::App& app,
-                    const DrainSpacingRequest& request, OutputBuffer& out, std::ostream& errors) {
-    const Reading r = Read(arguments, app, request);
+int RunDrainSpacing(const DrainSpacingArguments& arguments, const DrainSpacingRequest& request,
+                    OutputBuffer& out, std::ostream& errors) {
+    const Reading r = Read(arguments, request);
     const bool metric = request.units == UnitSystem::Si;
     // A length or a rate of the soil's answer in the units asked for.
     const auto shown = [metric](Quantity quantity, double us) {

@@ -200,11 +200,11 @@ TEST(DrainSpacing, AMalformedCommandLineGetsStatusTwo) {
     };
     const Case cases[] = {
         {Field({"--dc", "0.375"}),
-         "drainage-laterals-cli: --drain-spacing needs --drain-radius, the drain's effective "
+         "drainage-laterals-cli: spacing needs --drain-radius, the drain's effective "
          "radius (inches): for corrugated tubing it is far smaller than half the bore, so it "
          "is never guessed"},
         {Field({"--drain-radius", "0.2"}),
-         "drainage-laterals-cli: --drain-spacing needs --dc, the drainage coefficient "
+         "drainage-laterals-cli: spacing needs --dc, the drainage coefficient "
          "(inch/day), or --spacing, a planned spacing to check"},
         {Field({"--dc", "0.375", "--method", "ellipse", "--k-below", "2"}),
          "drainage-laterals-cli: --k-below does not apply to --method ellipse, which has one K "
@@ -217,9 +217,9 @@ TEST(DrainSpacing, AMalformedCommandLineGetsStatusTwo) {
          "drainage-laterals-cli: --method ellipse needs --barrier-depth, the depth of the "
          "restrictive layer below the surface (feet)"},
         {Field(Joined(Design, {"--method", "donnan"})),
-         "--method: donnan not in {hooghoudt,ellipse}"},
+         "drainage-laterals-cli: --method: donnan not in {hooghoudt,ellipse}"},
         {Field(Joined(Design, {"--equivalent-depth", "table"})),
-         "--equivalent-depth: table not in {moody,series}"},
+         "drainage-laterals-cli: --equivalent-depth: table not in {moody,series}"},
         {Field({"--dc", "0.375", "--drain-radius", "0.2in"}),
          "drainage-laterals-cli: --drain-radius: \"0.2in\" is not a number"},
         {Field({"--dc", "x", "--drain-radius", "0.2"}),
@@ -234,13 +234,15 @@ TEST(DrainSpacing, AMalformedCommandLineGetsStatusTwo) {
          "drainage-laterals-cli: --drain-radius: \"\" is not a number"},
         {{"--drain-spacing", "--drain-depth", "3.5", "--water-table", "1", "--dc", "0.375",
           "--drain-radius", "0.2"},
-         "drainage-laterals-cli: --drain-spacing needs --k"},
-        {{"--k", "1", "--dc", "0.375"}, "drainage-laterals-cli: --k needs --drain-spacing"},
-        {{"--method", "ellipse"}, "drainage-laterals-cli: --method needs --drain-spacing"},
+         "drainage-laterals-cli: spacing needs --k"},
+        // The soil's options belong to the spacing alone.
+        {{"--k", "1", "--dc", "0.375"},
+         "drainage-laterals-cli: lateral has no option --k; did you mean --n?"},
+        {{"--method", "ellipse"}, "drainage-laterals-cli: lateral has no option --method"},
         {Field(Joined(Design, {"--table"})),
-         "drainage-laterals-cli: --table cannot be given with --drain-spacing"},
+         "drainage-laterals-cli: spacing has no option --table"},
         {Field(Joined(Design, {"--details"})),
-         "drainage-laterals-cli: --details with --drain-spacing needs one of the pipe's inputs "
+         "drainage-laterals-cli: --details with spacing needs one of the pipe's inputs "
          "(--diameter, --slope, --material, --sediment, --area)"},
     };
     for (const Case& c : cases) {
@@ -311,13 +313,14 @@ TEST(DrainSpacingBatch, AConductivityInOtherUnitsStopsTheBatch) {
 }
 
 TEST(DrainSpacingBatch, RefusesOptionsTheBatchDoesNotTake) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"--details"}, {"--format", "csv"}, {"--window-reading"}};
-    for (const std::vector<std::string>& option : cases) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--details"}, "--details cannot be given with --csv"},
+        {{"--format", "csv"}, "--format cannot be given with --csv"},
+        {{"--window-reading"}, "spacing has no option --window-reading"}};
+    for (const auto& [option, message] : cases) {
         const CliResult result = RunCli(Joined({"--drain-spacing", "--csv", "-"}, option));
         EXPECT_EQ(result.status, 2) << option[0];
-        EXPECT_EQ(Lines(result.err).at(0), "drainage-laterals-cli: " + option[0] +
-                                               " cannot be given with --csv and --drain-spacing");
+        EXPECT_EQ(Lines(result.err).at(0), "drainage-laterals-cli: " + message);
     }
 }
 

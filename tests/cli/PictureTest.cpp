@@ -152,9 +152,9 @@ TEST_F(Pictures, NoReportWhereTheWindowWouldWarn) {
 TEST_F(Pictures, RefusesPicturesOfTheWrongKind) {
     const std::string pdf = Path("x.pdf");
     const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{"--chart", pdf}, "--chart needs --table"},
-        {{"--table", "--report", pdf}, "cannot be given with --table"},
-        {{"--csv", "-", "--report", pdf}, "cannot be given with --csv"},
+        {{"--chart", pdf}, "lateral has no option --chart"},
+        {{"--table", "--report", pdf}, "table has no option --report"},
+        {{"--csv", "-", "--report", pdf}, "--report cannot be given with --csv"},
         {{"--paper", "a4"}, "--paper needs --report"},
         {{"--report", pdf, "--paper", "legal"}, "--paper: legal not in {letter,a4}"},
     };

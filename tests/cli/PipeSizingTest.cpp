@@ -237,39 +237,30 @@ TEST(PipeQuestions, InputsThatCannotBeWorkedOut) {
 TEST(PipeQuestions, OptionsThatDoNotGoTogether) {
     const UsageCase cases[] = {
         {{"--size", "--area", "1", "--length", "100"},
-         "drainage-laterals-cli: --length and --area cannot both be given: a lateral has a "
-         "length (at --spacing), a main the area it drains"},
-        {{"--size"}, "drainage-laterals-cli: --size needs --length (a lateral) or --area (a main)"},
-        {{"--size", "--check", "--area", "1"},
-         "drainage-laterals-cli: --size cannot be given with --check: the program answers one "
-         "question at a time"},
+         "drainage-laterals-cli: --area cannot be given with --length"},
+        {{"--size"}, "drainage-laterals-cli: size needs --length (a lateral) or --area (a main)"},
+        {{"--size", "--check", "--area", "1"}, "drainage-laterals-cli: size has no option --check"},
         {{"--size", "--area", "1", "--diameter", "6"},
-         "drainage-laterals-cli: --diameter cannot be given with --size, which chooses it from "
-         "--diameters"},
+         "drainage-laterals-cli: size has no option --diameter; did you mean --diameters?"},
         {{"--min-slope", "--length", "1", "--slope", "1", "--diameter", "6"},
-         "drainage-laterals-cli: --slope cannot be given with --min-slope, which finds it"},
+         "drainage-laterals-cli: min-slope has no option --slope"},
         {{"--check", "--area", "1", "--slope", "1"},
-         "drainage-laterals-cli: --check needs --diameter"},
+         "drainage-laterals-cli: check needs --diameter"},
         {{"--check", "--area", "1", "--diameter", "6"},
-         "drainage-laterals-cli: --check needs --slope"},
+         "drainage-laterals-cli: check needs --slope"},
         {{"--size", "--area", "1", "--spacing", "50"},
-         "drainage-laterals-cli: --spacing is read only for a lateral (--length), not with --area"},
-        {{"--length", "100"},
-         "drainage-laterals-cli: --length needs --size, --min-slope or --check"},
-        {{"--min-velocity", "1"},
-         "drainage-laterals-cli: --min-velocity needs --size, --min-slope, --check or --network"},
+         "drainage-laterals-cli: --spacing cannot be given with --area"},
+        {{"--length", "100"}, "drainage-laterals-cli: lateral has no option --length"},
+        {{"--min-velocity", "1"}, "drainage-laterals-cli: lateral has no option --min-velocity"},
         {{"--check", "--diameter", "3", "--slope", "1", "--area", "1", "--diameters", "3,4"},
-         "drainage-laterals-cli: --diameters cannot be given with --check"},
+         "drainage-laterals-cli: check has no option --diameters; did you mean --diameter?"},
         {{"--network", "-", "--slope", "1"},
-         "drainage-laterals-cli: --slope cannot be given with --network, which reads it from "
-         "the file for each run"},
+         "drainage-laterals-cli: network has no option --slope"},
         {{"--network", "-", "--csv", "-"},
-         "drainage-laterals-cli: --network cannot be given with --csv: the program answers one "
-         "question at a time"},
-        {{"--bill", "bill.csv"}, "drainage-laterals-cli: --bill needs --network"},
+         "drainage-laterals-cli: lateral has no option --network"},
+        {{"--bill", "bill.csv"}, "drainage-laterals-cli: lateral has no option --bill"},
         {{"--size", "--area", "1", "--details"},
-         "drainage-laterals-cli: --details cannot be given with --size, which prints its own "
-         "figures"},
+         "drainage-laterals-cli: size has no option --details"},
     };
     ExpectUsageErrors(cases);
 }

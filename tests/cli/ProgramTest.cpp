@@ -89,21 +89,20 @@ TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
         {{"--n", "0.02"},
          "drainage-laterals-cli: --n is read only with --material other; the n of plastic "
          "follows from the material"},
-        {{"--csv", "-", "--table"},
-         "drainage-laterals-cli: --table cannot be given with --csv, which reads every input "
-         "from the file"},
+        {{"--csv", "-", "--table"}, "drainage-laterals-cli: lateral has no option --table"},
         {{"--table", "--slope", "1"},
-         "drainage-laterals-cli: --slope cannot be given with --table, which takes --diameters "
-         "and --slopes and has no area"},
-        {{"--diameters", "3,4"}, "drainage-laterals-cli: --diameters needs --table"},
-        {{"--format", "csv"}, "drainage-laterals-cli: --format needs --table"},
+         "drainage-laterals-cli: table has no option --slope; did you mean --slopes?"},
+        {{"--diameters", "3,4"},
+         "drainage-laterals-cli: lateral has no option --diameters; did you mean --diameter?"},
+        {{"--format", "csv"}, "drainage-laterals-cli: lateral has no option --format"},
         {{"--material", "wood"},
          "drainage-laterals-cli: --material: wood not in {plastic,clay,smooth,other}"},
-        {{"--table", "--format", "xml"}, "--format: xml not in {text,csv}"},
-        {{"--width", "3"}, "The following arguments were not expected: 3 --width"},
-        {{"--dc"}, "--dc: 1 required TEXT missing"},
+        {{"--table", "--format", "xml"}, "drainage-laterals-cli: --format: xml not in {text,csv}"},
+        {{"--width", "3"}, "drainage-laterals-cli: lateral has no option --width"},
+        {{"--dc"}, "drainage-laterals-cli: --dc: 1 required TEXT missing"},
         // Each list is one argument; a blank would leave the rest unread.
-        {{"--table", "--slopes", "0.1", "0.2"}, "The following argument was not expected: 0.2"},
+        {{"--table", "--slopes", "0.1", "0.2"},
+         "drainage-laterals-cli: table takes no argument \"0.2\""},
         // A value option never takes the next option as its value.
         {{"--area", "--details"},
          "drainage-laterals-cli: --area needs a value; \"--details\" is an option"},
@@ -138,7 +137,7 @@ TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
          "drainage-laterals-cli: --material: wood\\r\\x1B[2J not in {plastic,clay,smooth,other}"},
         {{"--diameter", std::string(1000, '9') + "x"},
          "drainage-laterals-cli: --diameter: \"" + std::string(60, '9') + "...\" is not a number"},
-        {{"--width\r", "3"}, "The following arguments were not expected: 3 --width\\r"},
+        {{"--width\r", "3"}, "drainage-laterals-cli: lateral has no option --width\\r"},
     };
     ExpectUsageErrors(cases);
 }
@@ -161,32 +160,27 @@ TEST(Usage, VersionAndHelpAnswerOnStandardOutput) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "drainage-laterals-cli " DRAINAGE_PROJECT_VERSION "\n");
 
-    const CliResult help = RunCli({"--help"});
+    const CliResult help = RunCli({"lateral", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* text : {"Usage: drainage-laterals-cli [OPTIONS]",
-                             "--dc TEXT=0.375",
-                             "--spacing TEXT=100",
-                             "--diameter TEXT=3",
-                             "--slope TEXT=0.05",
-                             "--sediment TEXT=0",
-                             "--area TEXT=1",
-                             "--material TEXT:{plastic,clay,smooth,other}=plastic",
-                             "--n TEXT",
-                             "--csv FILE",
-                             "--table",
-                             "--diameters TEXT=3,4,5,6,8,10,12,15",
-                             "--slopes TEXT=0.05,0.1,0.2,0.3,0.5,1.0",
-                             "--format TEXT:{text,csv}=text",
-                             "--details",
-                             "--window-reading",
-                             "--delimiter SEP",
-                             "--decimal-comma",
-                             "--max-record-size SIZE=16M",
-                             "--output FILE",
-                             "Exit status:"}) {
+    for (const char* text :
+         {"Usage: drainage-laterals-cli lateral [OPTIONS]", "--dc TEXT=0.375", "--spacing TEXT=100",
+          "--diameter TEXT=3", "--slope TEXT=0.05", "--sediment TEXT=0", "--area TEXT=1",
+          "--material TEXT:{plastic,clay,smooth,other}=plastic", "--n TEXT", "--csv FILE",
+          "--details", "--window-reading", "--delimiter SEP", "--decimal-comma",
+          "--max-record-size SIZE=16M", "--output FILE"}) {
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     }
+    const CliResult table = RunCli({"table", "--help"});
+    for (const char* text :
+         {"--diameters TEXT=3,4,5,6,8,10,12,15", "--slopes TEXT=0.05,0.1,0.2,0.3,0.5,1.0",
+          "--format TEXT:{text,csv}=text"}) {
+        EXPECT_NE(table.out.find(text), std::string::npos) << text;
+    }
+    const CliResult program = RunCli({"--help"});
+    EXPECT_NE(program.out.find("Usage: drainage-laterals-cli [OPTIONS] [COMMAND]"),
+              std::string::npos);
+    EXPECT_NE(program.out.find("Exit status:"), std::string::npos);
 }
 
 TEST(Usage, TheProgramsExitStatusesReachTheShell) {

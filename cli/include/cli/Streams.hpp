@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cli/ByteSink.hpp"
+#include "cli/ByteSource.hpp"
+
+#include <ostream>
+
+namespace drainage::cli {
+
+// Where a command reads and writes: standard input (for a file named "-"), the
+// answer's output and the messages.
+struct Streams {
+    ByteSource& input;
+    ByteSink& output;
+    std::ostream& errors;
+};
+
+} // namespace drainage::cli

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "cli/OutputBuffer.hpp"
+#include "cli/RowBatch.hpp"
+#include "cli/Streams.hpp"
+#include "core/MetricUnits.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+class Option;
+} // namespace CLI
+
+namespace drainage::cli {
+
+// The options every command reads: the units of its figures, where its answer
+// goes, and (where it reads the lateral's numbers) how they are read.
+struct CommonOptions {
+    std::string units = "us";
+    std::optional<std::string> output;
+    bool windowReading = false;
+};
+
+// Adds --units and --output, and --window-reading where `windowReading`.
+void AddCommonOptions(CLI::App& command, CommonOptions& options, bool windowReading = true);
+
+UnitSystem Units(const CommonOptions& options);
+
+// Adds an option that holds a text, empty until it is given.
+CLI::Option* AddText(CLI::App& command, const std::string& name, std::optional<std::string>& value,
+                     const std::string& description);
+
+// Runs `answer` into standard output, or with --output into a file that is
+// put in place only once the answer is whole.
+BatchOutcome WithOutput(const CommonOptions& options, Streams& streams,
+                        const std::function<BatchOutcome(OutputBuffer&)>& answer);
+
+} // namespace drainage::cli

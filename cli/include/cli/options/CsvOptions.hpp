@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cli/RowBatch.hpp"
+
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+class Option;
+} // namespace CLI
+
+namespace drainage::cli {
+
+// How a CSV file is read: its separator, its decimal mark, its encoding and the
+// longest record taken.
+struct CsvReading {
+    std::optional<std::string> delimiter;
+    bool decimalComma = false;
+    std::optional<std::string> encoding;
+    std::optional<std::string> maxRecordSize;
+};
+
+// Adds the reading options; where `file` is given (a command whose file is
+// optional), each of them needs it.
+void AddCsvReading(CLI::App& command, CsvReading& reading, CLI::Option* file = nullptr);
+
+// Adds --csv FILE, the batch's file.
+CLI::Option* AddCsvFile(CLI::App& command, std::optional<std::string>& file);
+
+// How a batch reads its file, from the options.
+BatchSettings ReadingSettings(const CsvReading& reading, bool windowReading);
+
+} // namespace drainage::cli

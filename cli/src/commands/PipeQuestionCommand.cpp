@@ -1,0 +1,117 @@
+#include "cli/commands/PipeQuestionCommand.hpp"
+
+#include "cli/ExitStatus.hpp"
+#include "cli/PictureFiles.hpp"
+#include "cli/PipeSizingCommand.hpp"
+#include "cli/UsageError.hpp"
+#include "cli/commands/CommandHelp.hpp"
+#include "cli/options/OptionText.hpp"
+
+#include <CLI/CLI.hpp>
+
+namespace drainage::cli {
+
+namespace {
+
+std::string CommandOf(PipeQuestion question) {
+    return question == PipeQuestion::Size       ? "size"
+           : question == PipeQuestion::MinSlope ? "min-slope"
+                                                : "check";
+}
+
+// What the question needs beyond the parser's own rules.
+void CheckNeeds(const PipeQuestionOptions& o) {
+    const std::string command = CommandOf(o.question);
+    if (!o.length && !o.inputs.area) {
+        throw UsageError(command + " needs --length (a lateral) or --area (a main)");
+    }
+    if (o.question != PipeQuestion::Size && !o.inputs.diameter) {
+        throw UsageError(command + " needs --diameter");
+    }
+    if (o.question == PipeQuestion::Check && !o.inputs.slope) {
+        throw UsageError(command + " needs --slope");
+    }
+    if (o.pictures.report && Units(o.common) == UnitSystem::Si) {
+        throw UsageError("--report cannot be given with " + command +
+                         " and --units si: the report of a pipe is written in US units only");
+    }
+}
+
+} // namespace
+
+CLI::App* PipeQuestionCommand::Register(CLI::App& program, PipeQuestionOptions& o,
+                                        const std::string& name, const std::string& description,
+                                        const std::string& examples) {
+    CLI::App* command = AddCommand(program, name, description, examples);
+    const PipeQuestion question = o.question;
+    // Size chooses the diameter and min-slope finds the grade: neither reads
+    // what it answers.
+    const bool diameter = question != PipeQuestion::Size;
+    const bool slope = question != PipeQuestion::MinSlope;
+    AddLateralInputs(*command, o.inputs,
+                     {LateralInput::Dc, LateralInput::Spacing, LateralInput::Area,
+                      diameter ? LateralInput::Diameter : LateralInput::Dc,
+                      slope ? LateralInput::Slope : LateralInput::Dc, LateralInput::Sediment,
+                      LateralInput::Material, LateralInput::N});
+    CLI::Option* length =
+        AddText(*command, "--length", o.length, "Length of a lateral (feet; m with --units si)")
+            ->type_name("FT");
+    CLI::Option* area = command->get_option("--area");
+    length->excludes(area);
+    area->excludes(command->get_option("--spacing"));
+    AddText(*command, "--min-velocity", o.minVelocity,
+            "Report a velocity flowing full below this (ft/s; m/s): slow lines silt up")
+        ->type_name("FPS");
+    if (question == PipeQuestion::Size) {
+        AddText(*command, "--diameters", o.diameters,
+                "Inside diameters to size from (inches; mm with --units si), comma-separated")
+            ->default_str("3,4,5,6,8,10,12,15,18,24,30,36");
+    }
+    command->add_option("--format", o.format, "Aligned text or CSV")
+        ->transform(CLI::IsMember({"text", "csv"}, CLI::ignore_case))
+        ->capture_default_str();
+    if (question != PipeQuestion::MinSlope) {
+        AddReport(*command, o.pictures, "the pipe");
+    }
+    AddCommonOptions(*command, o.common);
+    return command;
+}
+
+BatchOutcome PipeQuestionCommand::Run(const PipeQuestionOptions& o, Streams& streams) {
+    return WithOutput(o.common, streams, [&](OutputBuffer& out) {
+        CheckNeeds(o);
+        const bool a4 = o.pictures.report && A4Paper(o.pictures);
+        const UnitSystem units = Units(o.common);
+        const bool windowReading = o.common.windowReading;
+        const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, windowReading);
+        PipeSizingRequest request;
+        request.question = o.question;
+        request.dc = numbers.dc;
+        request.spacing = numbers.spacing;
+        request.material = ChosenMaterial(o.inputs);
+        if (o.length) {
+            request.length = OptionNumber("--length", *o.length, windowReading);
+        } else {
+            request.area = numbers.area;
+        }
+        request.diameter = numbers.diameter;
+        request.slope = numbers.slope;
+        request.sediment = numbers.sediment;
+        request.n = numbers.n;
+        if (o.diameters) {
+            request.diameters = ListItems("--diameters", *o.diameters);
+        }
+        if (o.minVelocity) {
+            request.minVelocity = OptionNumber("--min-velocity", *o.minVelocity, windowReading);
+        }
+        request.csv = o.format == "csv";
+        request.units = units;
+        int status = RunPipeSizing(request, out, streams.errors);
+        if (status == Done && o.pictures.report) {
+            status = WritePipeReport(request, *o.pictures.report, a4, streams.errors);
+        }
+        return BatchOutcome{status, status == Done};
+    });
+}
+
+} // namespace drainage::cli

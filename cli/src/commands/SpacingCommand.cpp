@@ -1,0 +1,90 @@
+#include "cli/commands/SpacingCommand.hpp"
+
+#include "cli/DrainSpacingCommand.hpp"
+#include "cli/DrainSpacingRows.hpp"
+#include "cli/ExitStatus.hpp"
+#include "cli/FileSource.hpp"
+#include "cli/ShownText.hpp"
+#include "cli/commands/CommandHelp.hpp"
+
+#include <CLI/CLI.hpp>
+
+namespace drainage::cli {
+
+namespace {
+
+constexpr const char* Examples = R"(Examples:
+  drainage-laterals-cli spacing --k 1 --drain-depth 3.5 --water-table 1 --barrier-depth 10 --dc 0.375 --drain-radius 0.2
+  drainage-laterals-cli spacing --k 1 --drain-depth 3.5 --water-table 1 --drain-radius 0.2 --spacing 60
+  drainage-laterals-cli spacing --csv fields.csv --drain-radius 0.2 > spacings.csv
+
+A batch reads the columns k, k_below, drain_depth, water_table,
+barrier_depth, dc and drain_radius and adds its spacing; a spacing column
+checks a planned one, and any of the pipe's columns carries the row's
+spacing on to its lateral.
+)";
+
+BatchOutcome Batch(const SpacingCommand::Options& o, const LateralNumbers& numbers,
+                   Streams& streams, OutputBuffer& out) {
+    const UnitSystem units = Units(o.common);
+    DrainSpacingRows rows(SpacingBatchMethod(o.soil), units);
+    BatchSettings settings = ReadingSettings(o.reading, false);
+    settings.defaults = SpacingBatchDefaults(o.soil);
+    AppendLateralDefaults(o.inputs, numbers, settings.defaults);
+    if (*o.csv == "-") {
+        return RunRowBatch(streams.input, "standard input", out, streams.errors, settings, rows);
+    }
+    FileSource file(*o.csv);
+    return RunRowBatch(file, ShownText(*o.csv), out, streams.errors, settings, rows);
+}
+
+} // namespace
+
+CLI::App* SpacingCommand::Register(CLI::App& program, Options& o) {
+    CLI::App* command =
+        AddCommand(program, "spacing",
+                   "The laterals' spacing from the soil; with --csv, a field a row", Examples);
+    AddDrainSpacingOptions(*command, o.soil);
+    AddLateralInputs(*command, o.inputs, AllLateralInputs);
+    // Here the spacing is the answer, or a planned one to check; the rate is
+    // the soil's, given or asked.
+    command->get_option("--spacing")
+        ->default_str("")
+        ->description("A planned spacing to check (feet; m with --units si)");
+    command->get_option("--dc")->default_str("")->description(
+        "Drainage rate, the drainage coefficient (inch/day; mm/day with --units "
+        "si)");
+    CLI::Option* format = command->add_option("--format", o.format, "Aligned text or CSV")
+                              ->transform(CLI::IsMember({"text", "csv"}, CLI::ignore_case))
+                              ->capture_default_str();
+    CLI::Option* details =
+        command->add_flag("--details", o.details,
+                          "Add the lateral's n used, open flow area, capacity, velocity, acres "
+                          "per lateral and the unstepped capacity length");
+    CLI::Option* csv = AddCsvFile(*command, o.csv);
+    csv->excludes(format)->excludes(details);
+    AddCsvReading(*command, o.reading, csv);
+    AddCommonOptions(*command, o.common, false);
+    return command;
+}
+
+BatchOutcome SpacingCommand::Run(const Options& o, Streams& streams) {
+    return WithOutput(o.common, streams, [&](OutputBuffer& out) {
+        const UnitSystem units = Units(o.common);
+        const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, false);
+        if (o.csv) {
+            return Batch(o, numbers, streams, out);
+        }
+        DrainSpacingRequest request;
+        request.lateral = TextsOf(numbers);
+        request.given = o.inputs;
+        request.material = ChosenMaterial(o.inputs);
+        request.csv = o.format == "csv";
+        request.details = o.details;
+        request.units = units;
+        const int status = RunDrainSpacing(o.soil, request, out, streams.errors);
+        return BatchOutcome{status, status == Done};
+    });
+}
+
+} // namespace drainage::cli

@@ -129,8 +129,7 @@ TEST(PipeQuestions, CsvHasOneHeaderAndOneRow) {
     EXPECT_EQ(Lines(slope.out).at(0),
               "slope_pct,diameter_in,n_used,design_flow_ft3_per_s,capacity_ft3_per_s,"
               "capacity_used_pct,velocity_ft_per_s,parallel_count,status");
-    EXPECT_EQ(Lines(slope.out).at(1),
-              "0.6,3,0.015,0.04701968,0.04720939,99.59814,1.121406,1,ok");
+    EXPECT_EQ(Lines(slope.out).at(1), "0.6,3,0.015,0.04701968,0.04720939,99.59814,1.121406,1,ok");
     // The window's 480 ft maximum is its capacity length stepped up: over.
     const CliResult check = RunCli(
         {"--check", "--diameter", "3", "--slope", "0.05", "--length", "480", "--format", "csv"});

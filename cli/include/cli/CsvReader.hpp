@@ -19,6 +19,8 @@ struct CsvReaderOptions {
     char separator = 0;
     // The longest record read, in bytes; a longer one stops the reading.
     std::size_t maxRecordSize = std::size_t{16} << 20;
+    // The encoding --encoding names; unnamed, UTF-8 or what a byte order mark says.
+    TextEncoding encoding = TextEncoding::Unnamed;
 };
 
 // The default limit, as the option that raises it shows it.
@@ -36,7 +38,8 @@ inline constexpr std::string_view DefaultMaxRecordSizeText = "16M";
 // the line, for a quote inside an unquoted field, text after a closing quote, a
 // quoted field that is never closed, a record longer than the limit, and bytes
 // that are not text (not the file's encoding; control characters other than tab,
-// C0, DEL and C1 alike; a line break inside quotes is text).
+// C0, DEL and C1 alike; a line break inside quotes is text; the noncharacters,
+// U+FFFE and U+FFFF among them, which no XML document may hold).
 class CsvReader {
 public:
     explicit CsvReader(ByteSource& source, CsvReaderOptions options = {});
@@ -59,7 +62,7 @@ public:
     char Separator() const { return separator_; }
     // Whether the file began with a "sep=X" line.
     bool SeparatorLine() const { return separatorLine_; }
-    // "UTF-8" or "UTF-16".
+    // "UTF-8", "UTF-16", "Windows-1252" or "Latin-1".
     std::string_view Encoding() const { return decoder_.Encoding(); }
 
 private:

@@ -3,11 +3,15 @@
 #include "cli/CsvReader.hpp"
 #include "cli/ShownText.hpp"
 #include "cli/TextDecoder.hpp"
+#include "cli/UsableCores.hpp"
 #include "cli/UsageError.hpp"
 #include "cli/options/CommonOptions.hpp"
 #include "cli/options/OptionText.hpp"
 
 #include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <system_error>
 
 namespace drainage::cli {
 
@@ -36,6 +40,14 @@ void AddCsvReading(CLI::App& command, CsvReading& reading, CLI::Option* file) {
     }
 }
 
+void AddCsvJobs(CLI::App& command, CsvReading& reading, CLI::Option* file) {
+    AddText(command, "--jobs", reading.jobs,
+            "Threads that work out the CSV rows, the output the same whatever their number "
+            "(one for each core the program may use unless told)")
+        ->type_name("N")
+        ->needs(file);
+}
+
 CLI::Option* AddCsvFile(CLI::App& command, std::optional<std::string>& file) {
     return AddText(command, "--csv", file,
                    "Work out each row of a CSV file (\"-\" for standard input)")
@@ -55,6 +67,16 @@ TextEncoding EncodingOption(const std::optional<std::string>& name) {
                      ": name utf-8, utf-16, windows-1252 or latin-1");
 }
 
+unsigned JobsOption(const std::string& text) {
+    unsigned jobs = 0;
+    const char* const end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, jobs);
+    if (error != std::errc() || at != end || jobs == 0) {
+        throw UsageError("--jobs: " + Quoted(text) + " is not a number of threads (1 or more)");
+    }
+    return jobs;
+}
+
 } // namespace
 
 BatchSettings ReadingSettings(const CsvReading& reading, bool windowReading) {
@@ -65,6 +87,7 @@ BatchSettings ReadingSettings(const CsvReading& reading, bool windowReading) {
     settings.reader.encoding = EncodingOption(reading.encoding);
     settings.decimalComma = reading.decimalComma;
     settings.windowReading = windowReading;
+    settings.jobs = reading.jobs ? JobsOption(*reading.jobs) : UsableCores();
     return settings;
 }
 

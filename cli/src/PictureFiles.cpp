@@ -173,4 +173,14 @@ int WriteSheets(const job::JobReport& sheets, const std::string& file, bool a4,
         errors);
 }
 
+int WritePlan(const report::PlanModel& plan, const std::string& file, std::ostream& errors) {
+    report::ReportLibrary* library = Library(errors);
+    if (library == nullptr) {
+        return CannotRead;
+    }
+    return Put(
+        file, [&](const report::PictureTarget& target) { return library->SavePlan(target, plan); },
+        errors);
+}
+
 } // namespace drainage::cli

@@ -3,6 +3,7 @@
 #include "drainage/ProgramInfo.hpp"
 #include "report/DesignChart.hpp"
 #include "report/PageText.hpp"
+#include "report/PlanDrawing.hpp"
 #include "report/ReportPage.hpp"
 #include "report/SheetPage.hpp"
 
@@ -237,6 +238,22 @@ void WriteChart(const QString& path, const ChartModel& chart, Paper paper) {
 
 void WriteReport(const QString& path, const ReportModel& report, Paper paper) {
     SaveBytes(path, ReportBytes(PictureKindOf(path), report, paper));
+}
+
+QByteArray PlanBytes(PictureKind kind, const PlanModel& plan) {
+    const QSizeF page(792, 612);
+    const QString title = ToQString(plan.title);
+    return PictureBytes(kind, QPageSize(page, QPageSize::Point, title, QPageSize::ExactMatch),
+                        title, [&plan, page](QPainter& painter) {
+                            const double margin = 24;
+                            PlanDrawing(plan, QRectF(QPointF(margin, margin),
+                                                     page - QSizeF(2 * margin, 2 * margin)))
+                                .Draw(painter);
+                        });
+}
+
+void WritePlan(const QString& path, const PlanModel& plan) {
+    SaveBytes(path, PlanBytes(PictureKindOf(path), plan));
 }
 
 void WriteSheets(const QString& path, const job::JobReport& report, const ChartModel& chart,

@@ -95,6 +95,14 @@ public:
         });
     }
 
+    std::optional<std::string> SavePlan(const PictureTarget& target,
+                                        const PlanModel& plan) override {
+        return Written([&] {
+            const QString path = QString::fromStdString(target.path);
+            Put(target, path, PlanBytes(PictureKindOf(path), plan));
+        });
+    }
+
     std::optional<std::string> SaveSheets(const PictureTarget& target,
                                           const drainage::job::JobReport& report,
                                           const ChartModel& chart, Paper paper) override {

@@ -2,6 +2,7 @@
 
 #include "job/JobReport.hpp"
 #include "report/ChartModel.hpp"
+#include "report/PlanModel.hpp"
 #include "report/ReportModel.hpp"
 
 #include <cstddef>
@@ -24,7 +25,7 @@ class QWidget;
 namespace drainage::report {
 
 // Raised whenever the interface below or the models it takes change shape.
-inline constexpr int ReportLibraryVersion = 7;
+inline constexpr int ReportLibraryVersion = 8;
 // The file name of the module, beside the program or in its library folder.
 #define DRAINAGE_REPORT_LIBRARY "libdrainage-report.so"
 // The function the loader looks up: a ReportLibraryEntry.
@@ -63,6 +64,9 @@ public:
                                                  const ChartModel& chart, Paper paper) = 0;
     virtual std::optional<std::string> SaveReport(const PictureTarget& target,
                                                   const ReportModel& report, Paper paper) = 0;
+    // The plan of a field's layout, on a landscape page of its own.
+    virtual std::optional<std::string> SavePlan(const PictureTarget& target,
+                                                const PlanModel& plan) = 0;
 
     // Writes a job's sheets, each with its title block, as a PDF of as many
     // pages on the paper, made in memory and written to the target as a chart

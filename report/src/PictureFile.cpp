@@ -210,8 +210,12 @@ void SaveBytes(const QString& path, const QByteArray& bytes) {
     }
     // Whole or not at all: the old file stands until the new one is complete.
     // A link is followed (its target replaced), the old file's mode kept.
+    // Unbuffered, so that a write cut short (a full disk, a file-size limit)
+    // shows in what write() returns: a buffered write returns the whole count
+    // and the commit's flush may pass a file cut short.
     QSaveFile file(info.isSymLink() ? info.symLinkTarget() : path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(bytes) != bytes.size() || !file.commit()) {
         throw failure(Reason(file));
     }
 }

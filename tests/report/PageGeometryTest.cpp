@@ -550,6 +550,57 @@ TEST(ChartGeometry, APointsLabelHasAsMuchRoomAtTheFootAsAtTheTop) {
     EXPECT_GT(notAbove, 0);
 }
 
+// Each axis names its two ends where they stand, decades or not, so that the
+// span is read off the chart; where a decade is long (one or two decades
+// across the plot) 2 and 5 times it are named too, and where it is short (six
+// decades across the same width) they are not, so that the labels do not crowd.
+TEST(ChartGeometry, AxesNameTheirEndsAndTheHalfDecadesOnlyWhereThereIsRoom) {
+    const QRectF area(30, 20, 660, 430);
+    const auto labelledAt = [](const Recorded& r, const QString& text, bool alongX, double at) {
+        return std::any_of(r.texts.begin(), r.texts.end(), [&](const DrawnText& t) {
+            return t.text == text &&
+                   std::fabs((alongX ? MiddleX(t.box) : MiddleY(t.box)) - at) < Hair;
+        });
+    };
+    const ChartModel model = TwoLines();
+    const DesignChart chart(model, area);
+    const Recorded r = Record(QSizeF(720, 468), [&](QPainter& p) { chart.Draw(p); });
+    for (const bool alongX : {true, false}) {
+        const LogAxis& axis = alongX ? chart.XAxis() : chart.YAxis();
+        for (const double end : {axis.Low(), axis.High()}) {
+            EXPECT_TRUE(labelledAt(r, Q(LogAxis::DecadeLabel(end)), alongX, axis.Position(end)))
+                << (alongX ? "x " : "y ") << end;
+        }
+    }
+    // x runs from 20 to 700: under two decades across the plot.
+    const LogAxis& x = chart.XAxis();
+    ASSERT_LT(std::log10(x.High() / x.Low()), 2.0);
+    int halves = 0;
+    for (const double decade : {10.0, 100.0}) {
+        for (const double m : {2.0, 5.0}) {
+            const double tick = m * decade;
+            if (x.Holds(tick)) {
+                EXPECT_TRUE(labelledAt(r, Q(LogAxis::DecadeLabel(tick)), true, x.Position(tick)))
+                    << tick;
+                ++halves;
+            }
+        }
+    }
+    EXPECT_GE(halves, 2);
+
+    ChartModel wide;
+    wide.series = {{"line", {{1, 1}, {1e6, 1e6}}}};
+    const DesignChart crowded(wide, area);
+    const Recorded c = Record(QSizeF(720, 468), [&](QPainter& p) { crowded.Draw(p); });
+    for (const bool alongX : {true, false}) {
+        const LogAxis& axis = alongX ? crowded.XAxis() : crowded.YAxis();
+        for (const double tick : axis.HalfDecadeTicks()) {
+            EXPECT_FALSE(labelledAt(c, Q(LogAxis::DecadeLabel(tick)), alongX, axis.Position(tick)))
+                << (alongX ? "x " : "y ") << tick;
+        }
+    }
+}
+
 // A run below the least velocity asked stands in a ring of the slow colour,
 // round its own dot; a run at speed has none.
 TEST(ChartGeometry, ASlowRunStandsInARingOfItsOwnColour) {

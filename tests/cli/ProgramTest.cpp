@@ -26,6 +26,21 @@ TEST(OneLateral, PrintsTheMaterialAndBothResultsUnderTheWindowsLabels) {
     EXPECT_EQ(RunCli({}).out, result.out) << "the defaults are the window's start values";
 }
 
+// One lateral's answer written to --output: the file holds what standard
+// output would; an answer that fails leaves the file as it was.
+TEST(OneLateral, OutputHoldsTheAnswerAndAFailureLeavesTheFileAsItWas) {
+    const std::string output = TempPath("lateral.txt");
+    const CliResult written = RunCli({"--diameter", "4", "--output", output});
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(written.out, "");
+    EXPECT_EQ(ReadWholeFile(output), RunCli({"--diameter", "4"}).out);
+
+    const CliResult failed = RunCli({"--diameter", "4", "--slope", "-1", "--output", output});
+    EXPECT_NE(failed.status, 0);
+    EXPECT_NE(failed.err, "");
+    EXPECT_EQ(ReadWholeFile(output), RunCli({"--diameter", "4"}).out);
+}
+
 TEST(OneLateral, NamesTheMaterialAsTheWindowsResultCaptionDoes) {
     struct Case {
         std::vector<std::string> arguments;

@@ -75,9 +75,13 @@ AREAS = {
 # and of the layers above them short of the window (whose tests take minutes
 # and reach these areas only through the core and the report), and the
 # programs they start. The measure is therefore, if anything, low.
-TARGETS = ["core_tests", "cli_tests", "report_tests", "drainage-laterals-cli", "drainage-report"]
+TARGETS = ["core_tests", "cli_tests", "report_tests", "drainage-laterals-cli", "drainage-report",
+           "drainage-layout"]
 TEST_PROGRAMS = ["tests/core/core_tests", "tests/cli/cli_tests", "tests/report/report_tests"]
 SUITES = []  # the test suites of those programs, as ctest names their tests
+# Tests of the command line's programs that are not suites of those programs:
+# the layout subcommand's, run on its own program through GDAL's Python.
+SCRIPT_TESTS = ["layout_command"]
 
 RELATIONAL = [("<=", "<"), (">=", ">"), ("<", "<="), (">", ">="), ("==", "!="), ("!=", "==")]
 ARITHMETIC = [("+", "-"), ("-", "+"), ("*", "/"), ("/", "*")]
@@ -180,11 +184,29 @@ def mutants_of_line(line):
     return found
 
 
+RAW_STRING = re.compile(r'R"([^(\s]*)\((.*?)\)\1"', re.S)
+
+
+def raw_string_lines(text):
+    """The numbers of the lines that start inside a raw string literal (a
+    help text's examples): their words are text, not code to mutate."""
+    inside = set()
+    for m in RAW_STRING.finditer(text):
+        first = text.count("\n", 0, m.start()) + 1
+        last = text.count("\n", 0, m.end()) + 1
+        inside.update(range(first + 1, last + 1))
+    return inside
+
+
 def all_mutants(area):
     out = []
     for rel in AREAS[area]:
-        lines = (WORKTREE / rel).read_text().split("\n")
+        text = (WORKTREE / rel).read_text()
+        lines = text.split("\n")
+        skipped = raw_string_lines(text)
         for n, line in enumerate(lines, start=1):
+            if n in skipped:
+                continue
             for k, (what, new) in enumerate(mutants_of_line(line)):
                 out.append({"area": area, "file": rel, "line": n, "index": k, "what": what,
                             "old": line, "new": new})
@@ -219,7 +241,9 @@ def build(timeout):
 
 def test(timeout_each, timeout_all):
     env_cmd = ["ctest", "--test-dir", str(BUILD), "-j4", "--timeout", str(timeout_each),
-               "--stop-on-failure", "-R", "^(" + "|".join(SUITES) + ")\\.", "--output-on-failure"]
+               "--stop-on-failure", "-R",
+               "^((" + "|".join(SUITES) + ")\\..*|" + "|".join(SCRIPT_TESTS) + ")$",
+               "--output-on-failure"]
     return run(env_cmd, timeout_all)
 
 

@@ -12,7 +12,7 @@
 // the lines shown, after one has, shows what the commands left there. Blocks
 // of any other kind are not run, so a page shows a command it cannot run
 // (a shell pipe, a file it does not show) in a ```sh block. An example in US
-// units gives the same again with --units us.
+// units, of a command that reads --units, gives the same again with --units us.
 #include "CliRun.hpp"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -174,6 +175,17 @@ std::string Shown(const CliResult& result) {
     return result.out.empty() ? result.err : result.out;
 }
 
+// Whether a command reads --units (a job takes its units from its file), as
+// its help says.
+bool ReadsUnits(const std::string& command) {
+    static std::map<std::string, bool> reads;
+    const auto [known, made] = reads.try_emplace(command, false);
+    if (made) {
+        known->second = RunBinary({command, "--help"}).out.find("--units") != std::string::npos;
+    }
+    return known->second;
+}
+
 void RunProgram(const Example& example, PageFiles& files) {
     std::vector<std::string> arguments;
     std::string input;
@@ -217,7 +229,7 @@ void RunProgram(const Example& example, PageFiles& files) {
     const bool helpOrVersion =
         example.words[1].rfind("--", 0) == 0 ||
         std::find(arguments.begin(), arguments.end(), "--help") != arguments.end();
-    if (!helpOrVersion &&
+    if (!helpOrVersion && ReadsUnits(example.words[1]) &&
         std::find(arguments.begin(), arguments.end(), "--units") == arguments.end()) {
         std::vector<std::string> us = arguments;
         us.insert(us.end(), {"--units", "us"});

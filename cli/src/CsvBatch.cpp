@@ -1,5 +1,6 @@
 #include "cli/CsvBatch.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ public:
                                         : std::span<const CsvColumn>(LateralColumns);
     }
     std::span<const ResultColumn> Results() const override { return results_; }
+    std::unique_ptr<RowWork> Copy() const override { return std::make_unique<LateralRows>(*this); }
 
     std::string_view Work(const RowCells& cells, std::vector<std::string>& results) override {
         LateralTexts inputs = StartTexts(units_);

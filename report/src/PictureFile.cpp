@@ -3,6 +3,7 @@
 #include "drainage/ProgramInfo.hpp"
 #include "report/DesignChart.hpp"
 #include "report/PageText.hpp"
+#include "report/PlanDrawing.hpp"
 #include "report/ReportPage.hpp"
 #include "report/SheetPage.hpp"
 
@@ -141,6 +142,18 @@ void WriteReport(const QString& path, const ReportModel& report, Paper paper) {
     const QSizeF page = PaperPoints(paper);
     WritePicture(path, PageSizeOf(paper), ToQString(report.title),
                  [&report, page](QPainter& painter) { ReportPage(report, page).Draw(painter); });
+}
+
+void WritePlan(const QString& path, const PlanModel& plan) {
+    const QSizeF page(792, 612);
+    const QString title = ToQString(plan.title);
+    WritePicture(path, QPageSize(page, QPageSize::Point, title, QPageSize::ExactMatch), title,
+                 [&plan, page](QPainter& painter) {
+                     const double margin = 24;
+                     PlanDrawing(plan, QRectF(QPointF(margin, margin),
+                                              page - QSizeF(2 * margin, 2 * margin)))
+                         .Draw(painter);
+                 });
 }
 
 void WriteSheets(const QString& path, const job::JobReport& report, const ChartModel& chart,

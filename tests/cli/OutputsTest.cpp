@@ -145,6 +145,12 @@ Ran RunCase(const OutputCase& c, const std::string& folder) {
 TEST(Outputs, EachFileBecomesWhatTheRuleSays) {
     int n = 0;
     for (const OutputCase& c : Cases) {
+        const std::string arguments = c.arguments;
+        const bool picture = arguments.find("--report") != std::string::npos ||
+                             arguments.find("--chart") != std::string::npos;
+        if (picture && !DRAINAGE_REPORT_BUILT) {
+            continue; // a build without the report library makes no pictures at all
+        }
         const Ran ran = RunCase(c, TempPath("outputs-" + std::to_string(++n)));
         EXPECT_EQ(ran.status, c.status) << c.what << '\n' << ran.log;
         EXPECT_TRUE(ran.after) << c.what << '\n' << ran.log;
@@ -193,10 +199,14 @@ TEST(Outputs, AFullDiskKeepsTheOldFiles) {
     EXPECT_EQ(ReadWholeFile(folder + "/batch.status"), "1\n");
     EXPECT_EQ(ReadWholeFile(folder + "/batch.err"),
               "drainage-laterals-cli: cannot write disk/out.csv: No space left on device\n");
+    // Where the build has no report library, the report is refused for that
+    // and the old picture stays just the same.
     EXPECT_EQ(ReadWholeFile(folder + "/report.status"), "1\n");
-    EXPECT_NE(ReadWholeFile(folder + "/report.err").find("No space left on device"),
-              std::string::npos)
-        << ReadWholeFile(folder + "/report.err");
+    if (DRAINAGE_REPORT_BUILT) {
+        EXPECT_NE(ReadWholeFile(folder + "/report.err").find("No space left on device"),
+                  std::string::npos)
+            << ReadWholeFile(folder + "/report.err");
+    }
     EXPECT_EQ(ReadWholeFile(folder + "/out.after"), "old\n");
     EXPECT_EQ(ReadWholeFile(folder + "/rep.after"), "old\n");
     EXPECT_EQ(ReadWholeFile(folder + "/listing"), "filler\nout.csv\nrep.svg\n");

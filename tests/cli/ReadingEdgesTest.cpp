@@ -119,6 +119,9 @@ TEST(ReadingEdges, AUnitInAHeaderInAnyCase) {
 }
 
 TEST(ReadingEdges, ADesignTablesSpacingReachesItsChart) {
+    if (!DRAINAGE_REPORT_BUILT) {
+        GTEST_SKIP() << "this build has no report library";
+    }
     const std::string svg = TempPath("table.svg");
     const CliResult result = RunBinary({"--table", "--spacing", "80", "--chart", svg});
     ASSERT_EQ(result.status, 0) << result.err;
@@ -150,6 +153,9 @@ TEST(ReadingEdges, ThousandsSeparatorsOnlyBetweenGroupsOfThree) {
 }
 
 TEST(ReadingEdges, ANetworksSedimentReachesItsChart) {
+    if (!DRAINAGE_REPORT_BUILT) {
+        GTEST_SKIP() << "this build has no report library";
+    }
     const std::string svg = TempPath("network.svg");
     const CliResult result = RunBinary({"--network",
                                         WriteTempFile("field.csv", "id,to,length,area,slope\n"

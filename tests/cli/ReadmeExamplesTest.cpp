@@ -13,6 +13,7 @@
 // of any other kind are not run, so a page shows a command it cannot run
 // (a shell pipe, a file it does not show) in a ```sh block. An example in US
 // units, of a command that reads --units, gives the same again with --units us.
+// A build without the report library runs each example without its pictures.
 #include "CliRun.hpp"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,24 @@ std::string Shown(const CliResult& result) {
     return result.out.empty() ? result.err : result.out;
 }
 
+// The command without its pictures and the options that only go with them,
+// for a build without the report library, which draws none: the answers it
+// prints and the other files it writes are the same.
+std::vector<std::string> WithoutPictures(const std::vector<std::string>& arguments) {
+    static const std::set<std::string> pictureOptions = {
+        "--report",  "--chart", "--chart-kind", "--paper",    "--plan",
+        "--project", "--field", "--owner",      "--designer", "--checker"};
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (pictureOptions.count(arguments[i]) != 0) {
+            ++i; // and its value
+        } else {
+            kept.push_back(arguments[i]);
+        }
+    }
+    return kept;
+}
+
 // Whether a command reads --units (a job takes its units from its file), as
 // its help says.
 bool ReadsUnits(const std::string& command) {
@@ -216,6 +235,9 @@ void RunProgram(const Example& example, PageFiles& files) {
         (example.words[1].rfind("-", 0) == 0 && kFirstFlags.count(example.words[1]) == 0)) {
         ADD_FAILURE() << example.where << ": not in the form of subcommands";
         return;
+    }
+    if (!DRAINAGE_REPORT_BUILT) {
+        arguments = WithoutPictures(arguments);
     }
     const std::string standardInput = input.empty() ? "" : ReadWholeFile(files.PathOf(input));
     auto run = [&](const std::vector<std::string>& words) {

@@ -19,10 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -129,9 +129,16 @@ std::vector<Page> Pages() {
     return pages;
 }
 
+// A file's name: letters, digits, '_', '-' and '.', not starting with '-' or
+// '.', ending in a dot and an extension that starts with a letter.
 bool IsFileName(const std::string& word) {
-    static const std::regex name("[A-Za-z0-9_][A-Za-z0-9_.-]*\\.[A-Za-z][A-Za-z0-9]*");
-    return std::regex_match(word, name);
+    auto isNameCharacter = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-' || c == '.';
+    };
+    const std::size_t dot = word.rfind('.');
+    return !word.empty() && word.front() != '-' && word.front() != '.' &&
+           std::all_of(word.begin(), word.end(), isNameCharacter) && dot != std::string::npos &&
+           dot + 1 < word.size() && std::isalpha(static_cast<unsigned char>(word[dot + 1])) != 0;
 }
 
 // The files of one page, in a folder of its own that the page's commands run

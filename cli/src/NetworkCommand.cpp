@@ -3,6 +3,7 @@
 #include "cli/BatchStatus.hpp"
 #include "cli/CommandName.hpp"
 #include "cli/ExitStatus.hpp"
+#include "cli/HeldSource.hpp"
 #include "cli/MaterialName.hpp"
 #include "cli/NetworkRunReader.hpp"
 #include "cli/NetworkShared.hpp"
@@ -166,22 +167,6 @@ private:
     std::string status_;
 };
 
-// The whole file held, so that it can be read twice.
-class HeldSource : public ByteSource {
-public:
-    explicit HeldSource(const std::string& bytes) : bytes_(bytes) {}
-    std::size_t Read(char* buffer, std::size_t size) override {
-        const std::size_t count = std::min(size, bytes_.size() - at_);
-        std::memcpy(buffer, bytes_.data() + at_, count);
-        at_ += count;
-        return count;
-    }
-
-private:
-    const std::string& bytes_;
-    std::size_t at_ = 0;
-};
-
 class DiscardingSink : public ByteSink {
 public:
     void Write(std::string_view) override {}
@@ -251,6 +236,10 @@ bool ReportUnreadRows(std::span<const std::pair<std::size_t, std::string>> malfo
         for (std::size_t i = 0; i < malformed.size() && i < FaultsNamed; ++i) {
             errors << CommandName << ": " << sourceName << ", line " << malformed[i].first << ": "
                    << malformed[i].second << '\n';
+        }
+        if (malformed.size() > FaultsNamed) {
+            errors << CommandName << ": " << sourceName << ": and "
+                   << malformed.size() - FaultsNamed << " more malformed rows\n";
         }
         return true;
     }

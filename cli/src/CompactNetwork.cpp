@@ -157,6 +157,10 @@ enum RunState : std::uint8_t {
     SumOverflow = 4,  // its drained acres are too large to sum
     SizingFailed = 8, // it cannot be sized for its water
     Below = 16,       // some run above it could not be worked out
+    // A lateral's water, where nothing empties into it, follows from its own
+    // row alone, so the first reading sizes it already.
+    Lateral = 32,
+    LateralSizingFailed = 64,
 };
 
 // Everything held of the file's runs: a few figures and flags a run.
@@ -175,8 +179,9 @@ struct CompactRuns {
 // The first reading: each run's id and `to`, its line and its own acres.
 class GatherRuns : public RowWork {
 public:
-    GatherRuns(const NetworkRequest& request, CompactRuns& runs)
-        : runs_(runs), reader_(request, runs.diameterLists), units_(request.units) {}
+    GatherRuns(const NetworkRequest& request, const NetworkFigures& figures, CompactRuns& runs)
+        : runs_(runs), figures_(figures), reader_(request, runs.diameterLists),
+          units_(request.units) {}
 
     std::span<const CsvColumn> Columns() const override { return NetworkColumnsIn(units_); }
     std::span<const ResultColumn> Results() const override { return NetworkResultsIn(units_); }
@@ -203,8 +208,17 @@ public:
                 valid = false;
             }
         }
+        std::uint8_t state = valid ? 0 : OwnInvalid | NoSum;
+        if (valid && run.spacing) {
+            state |= Lateral;
+            try {
+                SizeRun(run, false, acres, figures_.dc, figures_.diameters, figures_.minVelocity);
+            } catch (const CalculationFailure&) {
+                state |= LateralSizingFailed;
+            }
+        }
         runs_.acres.push_back(valid ? acres : 0);
-        runs_.states.push_back(valid ? 0 : OwnInvalid | NoSum);
+        runs_.states.push_back(state);
         return StatusOk;
     }
 
@@ -225,9 +239,21 @@ private:
     }
 
     CompactRuns& runs_;
+    const NetworkFigures& figures_;
     NetworkRunReader reader_;
     UnitSystem units_;
 };
+
+// Whether the second reading must size the run to know whether it fails:
+// a run whose water is known, that is not an outlet (whose failure reaches no
+// other run, and is left to the last reading), nor a lateral with nothing
+// above it (sized in the first).
+bool SizedInSecondReading(const DrainageNetwork& network, const CompactRuns& runs,
+                          std::size_t run) {
+    return (runs.states[run] & (NoSum | SumOverflow)) == 0 &&
+           network.Downstream(run) != DrainageNetwork::Outlet &&
+           ((runs.states[run] & Lateral) == 0 || network.HasUpstream(run));
+}
 
 // A run's own row worked out again: its failure, or nothing.
 std::optional<std::string> OwnFailure(const PipeRun& run) {
@@ -244,7 +270,6 @@ std::optional<std::string> OwnFailure(const PipeRun& run) {
 }
 
 // The second reading: which runs whose water is known cannot be sized for it.
-// An outlet's failure reaches no other run, so it is left to the last reading.
 class FindSizingFailures : public RowWork {
 public:
     FindSizingFailures(const NetworkRequest& request, const NetworkFigures& figures,
@@ -258,8 +283,7 @@ public:
 
     std::string_view Work(const RowCells& cells, std::vector<std::string>&) override {
         const std::size_t i = next_++;
-        if ((runs_.states[i] & (NoSum | SumOverflow)) != 0 ||
-            network_.Downstream(i) == DrainageNetwork::Outlet) {
+        if (!SizedInSecondReading(network_, runs_, i)) {
             return StatusOk;
         }
         const PipeRun run = reader_.Read(cells);
@@ -399,7 +423,7 @@ BatchOutcome RunCompactNetwork(ByteSource& source, std::string_view sourceName,
     {
         const std::unique_ptr<ByteSource> first = input.Open();
         std::ostringstream firstErrors;
-        GatherRuns gather(request, runs);
+        GatherRuns gather(request, figures, runs);
         const BatchOutcome read =
             RunRowBatch(*first, sourceName, nowhere, firstErrors, request.settings, gather);
         if (!read.complete) {
@@ -435,7 +459,16 @@ BatchOutcome RunCompactNetwork(ByteSource& source, std::string_view sourceName,
     std::vector<std::uint32_t>().swap(runs.lines);
 
     SumAcres(network, runs);
-    {
+    bool secondReading = false;
+    for (std::size_t run = 0; run < runs.states.size(); ++run) {
+        if ((runs.states[run] & (Lateral | LateralSizingFailed)) ==
+                (Lateral | LateralSizingFailed) &&
+            !network.HasUpstream(run)) {
+            runs.states[run] |= SizingFailed;
+        }
+        secondReading = secondReading || SizedInSecondReading(network, runs, run);
+    }
+    if (secondReading) {
         const std::unique_ptr<ByteSource> second = input.Open();
         std::ostringstream secondErrors;
         FindSizingFailures find(request, figures, network, runs);

@@ -63,22 +63,26 @@ TEST(NetworkFixtures, RowsAndBillAsTheEarlierBuildWroteThem) {
 }
 
 // The copy of the input lives in a file that no name points to: the
-// temporary folder is as empty after the command as before it.
+// temporary folder is as empty after the command as before it. Where there is
+// no such folder, the copy is held in memory, to the same rows.
 TEST(NetworkFixtures, TheCopyOfTheInputLeavesNothingBehind) {
     const std::string folder = TempPath("tmp");
     std::filesystem::create_directory(folder);
     const char* const before = std::getenv("TMPDIR");
     const std::string saved = before != nullptr ? before : "";
-    ::setenv("TMPDIR", folder.c_str(), 1);
-    const CliResult result = RunCli({"network", "-"}, ReadWholeFile(Fixture("system.csv")));
+    for (const std::string& tmp : {folder, folder + "/none"}) {
+        SCOPED_TRACE(tmp);
+        ::setenv("TMPDIR", tmp.c_str(), 1);
+        const CliResult result = RunCli({"network", "-"}, ReadWholeFile(Fixture("system.csv")));
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, ReadWholeFile(Fixture("system.expected.csv")));
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
     if (before != nullptr) {
         ::setenv("TMPDIR", saved.c_str(), 1);
     } else {
         ::unsetenv("TMPDIR");
     }
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, ReadWholeFile(Fixture("system.expected.csv")));
-    EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 } // namespace

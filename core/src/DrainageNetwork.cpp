@@ -6,6 +6,7 @@
 #include <functional>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 namespace drainage {
 
@@ -48,6 +49,16 @@ private:
     const IdOf& idOf_;
     std::vector<IdSlot> slots_;
 };
+
+// The first eight bytes of an id, the first the most significant and zeros
+// after a shorter one: ordered as the ids are wherever they differ.
+std::uint64_t IdPrefix(std::string_view id) {
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        prefix = (prefix << 8) | (i < id.size() ? static_cast<unsigned char>(id[i]) : 0u);
+    }
+    return prefix;
+}
 
 } // namespace
 
@@ -127,16 +138,30 @@ void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf) {
             upstreamOf_[counter[downstream_[run]]++] = run;
         }
     }
-    const auto byId = [&idOf](std::uint32_t x, std::uint32_t y) {
-        const std::string_view idX = idOf(x);
-        const std::string_view idY = idOf(y);
-        return idX < idY || (idX == idY && x < y);
-    };
+    // Each group is sorted on the first eight bytes of its ids, read once for
+    // each run, and only where those are alike on the whole ids: comparing
+    // the texts themselves would reach for each many times, all over memory.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> group;
     for (std::size_t run = 0; run < count; ++run) {
-        if (upstreamStart_[run + 1] - upstreamStart_[run] > 1) {
-            std::sort(upstreamOf_.begin() + static_cast<std::ptrdiff_t>(upstreamStart_[run]),
-                      upstreamOf_.begin() + static_cast<std::ptrdiff_t>(upstreamStart_[run + 1]),
-                      byId);
+        const std::uint32_t begin = upstreamStart_[run];
+        const std::uint32_t end = upstreamStart_[run + 1];
+        if (end - begin < 2) {
+            continue;
+        }
+        group.clear();
+        for (std::uint32_t i = begin; i < end; ++i) {
+            group.emplace_back(IdPrefix(idOf(upstreamOf_[i])), upstreamOf_[i]);
+        }
+        std::sort(group.begin(), group.end(), [&idOf](const auto& x, const auto& y) {
+            if (x.first != y.first) {
+                return x.first < y.first;
+            }
+            const std::string_view idX = idOf(x.second);
+            const std::string_view idY = idOf(y.second);
+            return idX < idY || (idX == idY && x.second < y.second);
+        });
+        for (std::uint32_t i = begin; i < end; ++i) {
+            upstreamOf_[i] = group[i - begin].second;
         }
     }
 

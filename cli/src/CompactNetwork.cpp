@@ -31,6 +31,9 @@ enum RunState : std::uint8_t {
     // row alone, so the first reading sizes it already.
     Lateral = 32,
     LateralSizingFailed = 64,
+    // Its drained acres come in part from a lateral's spacing, a 32-bit float,
+    // and are shown to a float's digits.
+    ThroughFloat = 128,
 };
 
 // Everything held of the file's runs: a few figures and flags a run.
@@ -206,7 +209,7 @@ public:
         if (bill_ != nullptr) {
             bill_->Add(run, answer);
         }
-        return WriteSizedRun(units_, runs_.acres[i], answer, results);
+        return WriteSizedRun(units_, runs_.acres[i], (state & ThroughFloat) != 0, answer, results);
     }
 
 private:
@@ -237,11 +240,15 @@ void SumAcres(const DrainageNetwork& network, CompactRuns& runs) {
             continue;
         }
         double acres = runs.acres[run];
+        if ((runs.states[run] & Lateral) != 0) {
+            runs.states[run] |= ThroughFloat;
+        }
         for (const std::uint32_t above : network.Upstream(run)) {
             if ((runs.states[above] & (NoSum | SumOverflow)) != 0) {
                 runs.states[run] |= NoSum;
                 break;
             }
+            runs.states[run] |= runs.states[above] & ThroughFloat;
             try {
                 acres = watched::Add(acres, runs.acres[above]);
             } catch (const CalculationFailure&) {

@@ -63,6 +63,12 @@ std::string ShownFigure(UnitSystem units, Quantity quantity, double us) {
     return PlainText(Metric(units) ? ToMetric(quantity, us) : us);
 }
 
+// The same for a figure that passed through a 32-bit float (a lateral's
+// spacing, the drainage coefficient): the 7 significant digits it holds.
+std::string ShownFloatFigure(UnitSystem units, Quantity quantity, double us) {
+    return FloatHeldText(Metric(units) ? ToMetric(quantity, us) : us);
+}
+
 // Texts kept one after another in one string, each found by where it ends.
 class TextStore {
 public:
@@ -157,7 +163,8 @@ public:
         case RunResult::State::UpstreamNotWorkedOut:
             return "upstream not worked out";
         }
-        return WriteSizedRun(units_, result.drainedAcres, result.answer, results);
+        return WriteSizedRun(units_, result.drainedAcres, result.drainedThroughFloat, result.answer,
+                             results);
     }
 
 private:
@@ -217,15 +224,19 @@ NetworkFigures FiguresOf(const NetworkRequest& request) {
     return figures;
 }
 
-std::string_view WriteSizedRun(UnitSystem units, double drainedAcres, const SizingAnswer& answer,
-                               std::vector<std::string>& results) {
-    results[0] = ShownFigure(units, Quantity::Area, drainedAcres);
-    results[1] = ShownFigure(units, Quantity::Flow, answer.designFlow);
+std::string_view WriteSizedRun(UnitSystem units, double drainedAcres, bool drainedThroughFloat,
+                               const SizingAnswer& answer, std::vector<std::string>& results) {
+    // The design flow holds the drainage coefficient's float, and what
+    // the run drains a lateral's spacing where one is above it.
+    results[0] = drainedThroughFloat ? ShownFloatFigure(units, Quantity::Area, drainedAcres)
+                                     : ShownFigure(units, Quantity::Area, drainedAcres);
+    results[1] = ShownFloatFigure(units, Quantity::Flow, answer.designFlow);
     results[2] = ShownFigure(units, Quantity::Diameter, answer.pipe.diameter);
     results[3] = PlainText(answer.pipe.n);
-    results[4] = ShownFigure(units, Quantity::Flow, answer.pipe.Q);
-    results[5] = PlainText(answer.capacityUsed);
-    results[6] = ShownFigure(units, Quantity::Velocity, answer.pipe.velocity);
+    // The capacity and velocity come through n and the flow area, floats too.
+    results[4] = ShownFloatFigure(units, Quantity::Flow, answer.pipe.Q);
+    results[5] = FloatHeldText(answer.capacityUsed);
+    results[6] = ShownFloatFigure(units, Quantity::Velocity, answer.pipe.velocity);
     return VerdictText(answer.verdict);
 }
 

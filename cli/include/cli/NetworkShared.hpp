@@ -33,9 +33,11 @@ struct NetworkFigures {
 };
 NetworkFigures FiguresOf(const NetworkRequest& request);
 
-// Writes a sized run's result columns and gives its status.
-std::string_view WriteSizedRun(UnitSystem units, double drainedAcres, const SizingAnswer& answer,
-                               std::vector<std::string>& results);
+// Writes a sized run's result columns and gives its status;
+// `drainedThroughFloat` whether its acres come in part from a lateral's
+// spacing, a 32-bit float (RunResult::drainedThroughFloat).
+std::string_view WriteSizedRun(UnitSystem units, double drainedAcres, bool drainedThroughFloat,
+                               const SizingAnswer& answer, std::vector<std::string>& results);
 
 // Why a file's rows make no network before they are joined: its malformed
 // rows, or a column it lacks. Names them on `errors` and gives true, or gives

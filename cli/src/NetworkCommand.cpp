@@ -465,7 +465,7 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
     try {
         MainDesignFlow(DC, 0); // refuses a drainage coefficient that is not above 0
     } catch (const CalculationFailure&) {
-        errors << InvalidInputWarning << '\n';
+        errors << CommandName << ": " << InvalidInputWarning << '\n';
         return {InvalidInput, false};
     }
     const std::string bytes = HeldBytes(source);

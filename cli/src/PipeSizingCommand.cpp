@@ -1,5 +1,6 @@
 #include "cli/PipeSizingCommand.hpp"
 
+#include "cli/CommandName.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/MaterialName.hpp"
 #include "cli/TextLayout.hpp"
@@ -46,9 +47,9 @@ int RunPipeSizing(const PipeSizingRequest& request, OutputBuffer& out, std::ostr
         // A level pipe is a fair question with no answer; anything else is
         // what the window warns of.
         if (std::string_view(failure.what()) == LevelPipeFailure) {
-            errors << "invalid input: " << LevelPipeFailure << '\n';
+            errors << CommandName << ": invalid input: " << LevelPipeFailure << '\n';
         } else {
-            errors << InvalidInputWarning << '\n';
+            errors << CommandName << ": " << InvalidInputWarning << '\n';
         }
         return InvalidInput;
     }

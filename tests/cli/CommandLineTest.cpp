@@ -48,14 +48,14 @@ TEST(CommandLine, EachCommandFillsItsOptions) {
         {"min-slope", "--diameter", "6", "--length", "1,300", "--min-velocity", "1"});
     EXPECT_EQ(minSlope.question, drainage::PipeQuestion::MinSlope);
     EXPECT_EQ(minSlope.inputs.diameter, "6");
-    EXPECT_EQ(minSlope.length, "1,300"); // read as a number when run
+    EXPECT_EQ(minSlope.length, "1,300"); // read (and refused) when run
     EXPECT_EQ(minSlope.minVelocity, "1");
 
     const auto lateral = Parsed<drainage::cli::LateralCommand>(
         {"lateral", "--csv", "-", "--delimiter", ";", "--decimal-comma", "--material", "clay"});
     EXPECT_EQ(lateral.csv, "-");
     EXPECT_EQ(lateral.reading.delimiter, ";");
-    EXPECT_TRUE(lateral.reading.decimalComma);
+    EXPECT_TRUE(lateral.common.decimalComma);
     EXPECT_EQ(lateral.inputs.material, "clay");
     EXPECT_FALSE(lateral.details);
 
@@ -142,7 +142,7 @@ TEST(CommandLine, AnOptionOrCommandNotKnownIsRefusedWithTheNearest) {
         {{"network", "-", "--report", "report.pdf"}, Message("network has no option --report")},
         {{"network", "-", "--details"}, Message("network has no option --details")},
         {{"network", "-", "--length", "100"}, Message("network has no option --length")},
-        {{"network"}, Message("FILE is required")},
+        {{"network"}, Message("network needs FILE")},
         // The pipe questions read the options of their pipe.
         {{"min-slope", "--diameters", "3,4"},
          Message("min-slope has no option --diameters; did you mean --diameter?")},
@@ -163,7 +163,7 @@ TEST(CommandLine, AnOptionOrCommandNotKnownIsRefusedWithTheNearest) {
         {{"lateral", "--csv", "-", "--report", "r.pdf"},
          Message("--report cannot be given with --csv")},
         {{"lateral", "--max-record-size", "1M"}, Message("--max-record-size needs --csv")},
-        {{"table", "--decimal-comma"}, Message("table has no option --decimal-comma")},
+        {{"table", "--delimiter", ";"}, Message("table has no option --delimiter")},
         {{"table", "--bill", "bill.csv"}, Message("table has no option --bill")},
     };
     ExpectUsageErrors(cases);

@@ -188,8 +188,7 @@ TEST(DrainSpacing, InputsThatCannotBeWorkedOutGetStatusThree) {
         const CliResult result = RunCli(arguments);
         EXPECT_EQ(result.status, 3) << c.err;
         EXPECT_EQ(result.out, "") << c.err;
-        const std::string prefix = c.err.rfind("Invalid", 0) == 0 ? "" : "drainage-laterals-cli: ";
-        EXPECT_EQ(result.err, prefix + c.err + "\n");
+        EXPECT_EQ(result.err, "drainage-laterals-cli: " + c.err + "\n");
     }
 }
 
@@ -217,9 +216,9 @@ TEST(DrainSpacing, AMalformedCommandLineGetsStatusTwo) {
          "drainage-laterals-cli: --method ellipse needs --barrier-depth, the depth of the "
          "restrictive layer below the surface (feet)"},
         {Field(Joined(Design, {"--method", "donnan"})),
-         "drainage-laterals-cli: --method: donnan not in {hooghoudt,ellipse}"},
+         "drainage-laterals-cli: --method \"donnan\": use hooghoudt or ellipse"},
         {Field(Joined(Design, {"--equivalent-depth", "table"})),
-         "drainage-laterals-cli: --equivalent-depth: table not in {moody,series}"},
+         "drainage-laterals-cli: --equivalent-depth \"table\": use moody or series"},
         {Field({"--dc", "0.375", "--drain-radius", "0.2in"}),
          "drainage-laterals-cli: --drain-radius: \"0.2in\" is not a number"},
         {Field({"--dc", "x", "--drain-radius", "0.2"}),

@@ -156,7 +156,7 @@ TEST_F(Pictures, RefusesPicturesOfTheWrongKind) {
         {{"--table", "--report", pdf}, "table has no option --report"},
         {{"--csv", "-", "--report", pdf}, "--report cannot be given with --csv"},
         {{"--paper", "a4"}, "--paper needs --report"},
-        {{"--report", pdf, "--paper", "legal"}, "--paper: legal not in {letter,a4}"},
+        {{"--report", pdf, "--paper", "legal"}, "--paper \"legal\": use letter or a4"},
     };
     for (const auto& [arguments, message] : cases) {
         const CliResult result = RunBinary(arguments);

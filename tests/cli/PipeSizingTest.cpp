@@ -222,7 +222,7 @@ TEST(PipeQuestions, InputsThatCannotBeWorkedOut) {
     const CliResult level = RunCli({"--size", "--area", "20", "--slope", "0"});
     EXPECT_EQ(level.status, 3);
     EXPECT_EQ(level.out, "");
-    EXPECT_EQ(level.err, "invalid input: slope must be above 0\n");
+    EXPECT_EQ(level.err, "drainage-laterals-cli: invalid input: slope must be above 0\n");
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {"--size", "--area", "-1"},
              {"--size", "--length", "100", "--dc", "0"},
@@ -230,7 +230,7 @@ TEST(PipeQuestions, InputsThatCannotBeWorkedOut) {
              {"--min-slope", "--diameter", "-6", "--area", "1"}}) {
         const CliResult result = RunCli(arguments);
         EXPECT_EQ(result.status, 3) << arguments[2];
-        EXPECT_EQ(result.err, "Invalid input data. Please Check your input data.\n");
+        EXPECT_EQ(result.err, "drainage-laterals-cli: Invalid input data. Please Check your input data.\n");
     }
 }
 

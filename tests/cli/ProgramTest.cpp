@@ -79,7 +79,7 @@ TEST(OneLateral, ASectionTooSmallForAFlowAreaHasNoVelocity) {
 TEST(OneLateral, ANegativeNumberIsAValueNotAnOption) {
     const CliResult result = RunCli({"--dc", "-0.375"});
     EXPECT_EQ(result.status, 3);
-    EXPECT_EQ(result.err, "Invalid input data. Please Check your input data.\n");
+    EXPECT_EQ(result.err, "drainage-laterals-cli: Invalid input data. Please Check your input data.\n");
 }
 
 TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
@@ -96,10 +96,11 @@ TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
          "drainage-laterals-cli: lateral has no option --diameters; did you mean --diameter?"},
         {{"--format", "csv"}, "drainage-laterals-cli: lateral has no option --format"},
         {{"--material", "wood"},
-         "drainage-laterals-cli: --material: wood not in {plastic,clay,smooth,other}"},
-        {{"--table", "--format", "xml"}, "drainage-laterals-cli: --format: xml not in {text,csv}"},
+         "drainage-laterals-cli: unknown material \"wood\": use plastic, clay, smooth or other, or "
+         "the window's captions"},
+        {{"--table", "--format", "xml"}, "drainage-laterals-cli: --format \"xml\": use text or csv"},
         {{"--width", "3"}, "drainage-laterals-cli: lateral has no option --width"},
-        {{"--dc"}, "drainage-laterals-cli: --dc: 1 required TEXT missing"},
+        {{"--dc"}, "drainage-laterals-cli: --dc needs a value"},
         // Each list is one argument; a blank would leave the rest unread.
         {{"--table", "--slopes", "0.1", "0.2"},
          "drainage-laterals-cli: table takes no argument \"0.2\""},
@@ -114,7 +115,8 @@ TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
         // Numbers are read strictly.
         {{"--diameter", "3 inches"},
          "drainage-laterals-cli: --diameter: \"3 inches\" is not a number"},
-        {{"--area", "1,2"}, "drainage-laterals-cli: --area: \"1,2\" is not a number"},
+        {{"--area", "1,2"},
+         "drainage-laterals-cli: --area \"1,2\": write the decimal mark as a point, 1.2"},
         {{"--n", "", "--material", "other"}, "drainage-laterals-cli: --n: \"\" is not a number"},
         {{"--csv", "-", "--sediment", "some"},
          "drainage-laterals-cli: --sediment: \"some\" is not a number"},
@@ -134,7 +136,8 @@ TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
         {{"--delimiter", ";"}, "drainage-laterals-cli: --delimiter needs --csv"},
         // The user's text, its control characters escaped and its length cut.
         {{"--material", "wood\r\x1B[2J"},
-         "drainage-laterals-cli: --material: wood\\r\\x1B[2J not in {plastic,clay,smooth,other}"},
+         "drainage-laterals-cli: unknown material \"wood\\r\\x1B[2J\": use plastic, clay, smooth or "
+         "other, or the window's captions"},
         {{"--diameter", std::string(1000, '9') + "x"},
          "drainage-laterals-cli: --diameter: \"" + std::string(60, '9') + "...\" is not a number"},
         {{"--width\r", "3"}, "drainage-laterals-cli: lateral has no option --width\\r"},
@@ -142,9 +145,7 @@ TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
     ExpectUsageErrors(cases);
 }
 
-TEST(Usage, NumbersMayGroupTheirThousandsAndMaterialsTakeBlanksAndCaptions) {
-    // 1200 acres at 100 feet: 522720 feet of lateral.
-    EXPECT_EQ(ValueAfter(RunCli({"--area", "1,200"}).out, "Amount Required  (feet)"), "522720");
+TEST(Usage, NumbersMayHaveBlanksAndExponentsAndMaterialsTakeBlanksAndCaptions) {
     EXPECT_EQ(ValueAfter(RunCli({"--area", " 1e3 "}).out, "Amount Required  (feet)"), "435600");
     EXPECT_EQ(Lines(RunCli({"--material", " Clay "}).out).at(0), "Clay and concrete tile");
     EXPECT_EQ(Lines(RunCli({"--material", "SMOOTH WALL"}).out).at(0), "Smooth Wall");

@@ -31,19 +31,19 @@ lateral); each row is written back with its drained acres, flow and pipe.
 
 BatchOutcome Network(const NetworkFileCommand::Options& o, Streams& streams, OutputBuffer& out) {
     const UnitSystem units = Units(o.common);
-    const bool windowReading = o.common.windowReading;
-    const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, windowReading);
+    const OptionReading reading = NumberReading(o.common);
+    const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, reading);
     NetworkRequest request;
-    request.settings = ReadingSettings(o.reading, windowReading);
+    request.settings = ReadingSettings(o.reading, o.common);
     request.dc = numbers.dc;
     request.material = ChosenMaterial(o.inputs);
     request.n = numbers.n;
     request.sediment = numbers.sediment;
     if (o.diameters) {
-        request.diameters = ListItems("--diameters", *o.diameters);
+        request.diameters = ListItems("--diameters", *o.diameters, reading);
     }
     if (o.minVelocity) {
-        request.minVelocity = OptionNumber("--min-velocity", *o.minVelocity, windowReading);
+        request.minVelocity = OptionNumber("--min-velocity", *o.minVelocity, reading);
     }
     request.units = units;
     std::string bill;

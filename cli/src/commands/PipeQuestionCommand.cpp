@@ -82,15 +82,15 @@ BatchOutcome PipeQuestionCommand::Run(const PipeQuestionOptions& o, Streams& str
         CheckNeeds(o);
         const bool a4 = o.pictures.report && A4Paper(o.pictures);
         const UnitSystem units = Units(o.common);
-        const bool windowReading = o.common.windowReading;
-        const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, windowReading);
+        const OptionReading reading = NumberReading(o.common);
+        const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, reading);
         PipeSizingRequest request;
         request.question = o.question;
         request.dc = numbers.dc;
         request.spacing = numbers.spacing;
         request.material = ChosenMaterial(o.inputs);
         if (o.length) {
-            request.length = OptionNumber("--length", *o.length, windowReading);
+            request.length = OptionNumber("--length", *o.length, reading);
         } else {
             request.area = numbers.area;
         }
@@ -99,10 +99,10 @@ BatchOutcome PipeQuestionCommand::Run(const PipeQuestionOptions& o, Streams& str
         request.sediment = numbers.sediment;
         request.n = numbers.n;
         if (o.diameters) {
-            request.diameters = ListItems("--diameters", *o.diameters);
+            request.diameters = ListItems("--diameters", *o.diameters, reading);
         }
         if (o.minVelocity) {
-            request.minVelocity = OptionNumber("--min-velocity", *o.minVelocity, windowReading);
+            request.minVelocity = OptionNumber("--min-velocity", *o.minVelocity, reading);
         }
         request.csv = o.format == "csv";
         request.units = units;

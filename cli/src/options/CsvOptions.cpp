@@ -14,9 +14,6 @@ void AddCsvReading(CLI::App& command, CsvReading& reading, CLI::Option* file) {
                 "The CSV file's separator: \",\", \";\" or \"tab\" (found from its header "
                 "when not given)")
             ->type_name("SEP"),
-        command.add_flag("--decimal-comma", reading.decimalComma,
-                         "The CSV file's numbers have a decimal comma (so too with a semicolon "
-                         "separator)"),
         AddText(command, "--max-record-size", reading.maxRecordSize,
                 "The longest CSV record read, in bytes, with K, M or G for 2^10, 2^20, 2^30")
             ->type_name("SIZE")
@@ -35,13 +32,13 @@ CLI::Option* AddCsvFile(CLI::App& command, std::optional<std::string>& file) {
         ->type_name("FILE");
 }
 
-BatchSettings ReadingSettings(const CsvReading& reading, bool windowReading) {
+BatchSettings ReadingSettings(const CsvReading& reading, const CommonOptions& common) {
     BatchSettings settings;
     settings.reader.separator = Separator(reading.delimiter.value_or(""));
     settings.reader.maxRecordSize =
         SizeOption(reading.maxRecordSize.value_or(std::string(DefaultMaxRecordSizeText)));
-    settings.decimalComma = reading.decimalComma;
-    settings.windowReading = windowReading;
+    settings.decimalComma = common.decimalComma;
+    settings.windowReading = common.windowReading;
     return settings;
 }
 

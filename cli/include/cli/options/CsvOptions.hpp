@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/RowBatch.hpp"
+#include "cli/options/CommonOptions.hpp"
 
 #include <optional>
 #include <string>
@@ -12,11 +13,10 @@ class Option;
 
 namespace drainage::cli {
 
-// How a CSV file is read: its separator, its decimal mark and the longest
-// record taken.
+// How a CSV file is read: its separator and the longest record taken (its
+// decimal mark is the command's, CommonOptions::decimalComma).
 struct CsvReading {
     std::optional<std::string> delimiter;
-    bool decimalComma = false;
     std::optional<std::string> maxRecordSize;
 };
 
@@ -28,6 +28,6 @@ void AddCsvReading(CLI::App& command, CsvReading& reading, CLI::Option* file = n
 CLI::Option* AddCsvFile(CLI::App& command, std::optional<std::string>& file);
 
 // How a batch reads its file, from the options.
-BatchSettings ReadingSettings(const CsvReading& reading, bool windowReading);
+BatchSettings ReadingSettings(const CsvReading& reading, const CommonOptions& common);
 
 } // namespace drainage::cli

@@ -154,6 +154,8 @@ BatchOutcome RunRowBatch(ByteSource& source, std::string_view sourceName, Output
                        (settings.defaults.size() > i && settings.defaults[i]);
         }
         work.ColumnsGiven(given);
+        const std::vector<ColumnNeed> needs = work.Needs(given);
+        CheckColumnNeeds(names, header, schema, given, needs, sourceName, reader.Line(), errors);
         RowWriter writer(out, reader, work.Results(), decimalComma);
         writer.Header(names);
 

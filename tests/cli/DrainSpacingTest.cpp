@@ -416,9 +416,11 @@ TEST(DrainSpacingBatch, ChecksEachRowsPlannedSpacing) {
                            "equivalent_depth_ft,status\n"
                            "1,3.5,1,10,0.58125,,ok\n");
 
-    // With the pipe: 40 acres x 43,560 / 90 ft = 19,360 ft required.
+    // With the pipe (at the start slope, which one field takes and a batch is
+    // given): 40 acres x 43,560 / 90 ft = 19,360 ft required.
     const CliResult lateral =
-        RunCli(Joined(soil, {"--csv", "-", "--drain-radius", "0.2", "--area", "40"}),
+        RunCli(Joined(soil, {"--csv", "-", "--drain-radius", "0.2", "--area", "40", "--slope",
+                             "0.05"}),
                "spacing,dc,diameter\n"
                "90,0.375,5\n");
     const std::string one =
@@ -465,8 +467,11 @@ TEST(DrainSpacingBatch, CarriesAMetricSpacingOnToTheMetricLateral) {
                                 one + ",ok\n");
     EXPECT_EQ(one.substr(0, 3) + one.substr(one.rfind(',')), "23,,176");
 
-    const CliResult planned = RunCli(Joined(soil, {"--csv", "-"}), "field,spacing (m),area (ha)\n"
-                                                                   "north,20,10\n");
+    // The pipe at the start diameter and slope, which a batch must be given.
+    const CliResult planned =
+        RunCli(Joined(soil, {"--csv", "-", "--diameter", "76.2", "--slope", "0.05"}),
+               "field,spacing (m),area (ha)\n"
+               "north,20,10\n");
     const std::string check = OneFieldFigures(Joined(soil, {"--spacing", "20", "--area", "10"}));
     EXPECT_EQ(planned.out, "field,spacing (m),area (ha),drainage_rate_mm_per_day,"
                            "equivalent_depth_m,verdict,max_length_m,required_length_m,status\n"

@@ -169,7 +169,7 @@ TEST(MetricUnits, DetailsAreInMetricUnits) {
 // A header's unit is checked against the units the batch reads in.
 TEST(MetricUnits, AHeadersUnitMustBeTheOneOfTheUnitsChosen) {
     const std::string hectares = "Area (ha),diameter\n1,76.2\n";
-    const CliResult metric = RunCli({"--units", "si", "--csv", "-"}, hectares);
+    const CliResult metric = RunCli({"--units", "si", "--csv", "-", "--slope", "0.05"}, hectares);
     EXPECT_EQ(metric.status, 0) << metric.err;
     // 10000 m2 / 30.48 m = 328.08 m.
     EXPECT_EQ(Lines(metric.out).at(1), "1,76.2,140,329,ok");

@@ -209,9 +209,9 @@ CliResult RunInShell(const std::string& script) {
 }
 
 TEST(Limits, AClosedOutputPipeEndsTheProgramAtOnceAndQuietly) {
-    std::string csv = "diameter\n";
+    std::string csv = "dc,spacing,diameter,slope,area\n";
     for (int i = 0; i < 100000; ++i) {
-        csv += "3\n";
+        csv += "0.375,100,3,0.05,1\n";
     }
     const std::string file = WriteTempFile("many.csv", csv);
     // 141 is 128 + SIGPIPE, as a shell gives it.
@@ -223,13 +223,14 @@ TEST(Limits, AClosedOutputPipeEndsTheProgramAtOnceAndQuietly) {
 
 TEST(Limits, ARecordBeyondTheLimitStopsTheBatchNamingItsLine) {
     const std::string field(2000, 'x');
+    const std::string sheet = "dc,notes\n1,a\n1," + field + "\n";
     const CliResult over =
-        RunCli({"--csv", "-", "--max-record-size", "1K"}, "dc,notes\n1,a\n1," + field + "\n");
+        RunCli(WithStartValues({"--csv", "-", "--max-record-size", "1K"}, sheet), sheet);
     EXPECT_EQ(over.status, 2);
     EXPECT_EQ(over.err, "drainage-laterals-cli: standard input, line 3: a record longer than "
                         "the limit of 1024 bytes\n");
     const CliResult raised =
-        RunCli({"--csv", "-", "--max-record-size", "2K"}, "dc,notes\n1,a\n1," + field + "\n");
+        RunCli(WithStartValues({"--csv", "-", "--max-record-size", "2K"}, sheet), sheet);
     EXPECT_EQ(raised.status, 0) << raised.err;
 }
 
@@ -241,7 +242,8 @@ TEST(Limits, RunningOutOfMemoryEndsWithStatus1AndAMessage) {
     // address space: the reader's buffer cannot grow to hold it.
     const CliResult result = RunInShell(
         "ulimit -v 200000; { printf \"dc,notes\\n1,\"; head -c 300000000 /dev/zero | tr \"\\\\0\" "
-        "x; } | \"$PROGRAM\" --csv - --max-record-size 1G > /dev/null");
+        "x; } | \"$PROGRAM\" --csv - --max-record-size 1G --spacing 100 --diameter 3 --slope 0.05 "
+        "--area 1 > /dev/null");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "drainage-laterals-cli: out of memory\n");
 #endif

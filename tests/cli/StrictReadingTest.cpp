@@ -32,6 +32,18 @@ const ReadingCase Cases[] = {
      "480,440,ok"},
     {"a decimal comma in a comma file", "area\n\"1,2\"\n", ",,invalid input: area is not a number",
      "480,440,ok"},
+    // A group never follows a leading 0: these are decimal marks of the other
+    // convention, never 375 (the window reads the 0 they begin with).
+    {"0 and a group in a comma file", "dc\n\"0,375\"\n", ",,invalid input: dc is not a number",
+     ",,invalid input"},
+    {"0 and a group before a point", "area\n\"0,375.5\"\n", ",,invalid input: area is not a number",
+     "480,0,ok"},
+    {"a first group starting with 0", "area\n\"01,200\"\n",
+     ",,invalid input: area is not a number", "480,440,ok"},
+    {"0 and a group in a semicolon file", "dc;sediment\n0.375;0\n",
+     ";;invalid input: dc is not a number", "480;440;ok"},
+    {"a group of 0 after a leading digit", "area;sediment\n1.000;0\n", "480;435600;ok",
+     "480;440;ok"},
     {"a fraction", "area\n3 1/2\n", ",,invalid input: area is not a number", "480,1310,ok"},
     {"a unit after the number", "diameter\n12ft\n", ",,invalid input: diameter is not a number",
      "16850,440,ok"},
@@ -70,6 +82,7 @@ void ExpectEachRowEndsWith(const std::vector<std::string>& options, bool strict)
     for (const ReadingCase& c : Cases) {
         std::vector<std::string> arguments = {"--csv", "-"};
         arguments.insert(arguments.end(), options.begin(), options.end());
+        arguments = WithStartValues(arguments, c.csv);
         const CliResult result = RunCli(arguments, c.csv);
         EXPECT_EQ(result.status, 0) << c.what << "\n" << result.err;
         const std::vector<std::string> lines = Lines(result.out);

@@ -5,6 +5,7 @@
 #include "cli/MaterialName.hpp"
 #include "cli/TextLayout.hpp"
 #include "core/CalculationFailure.hpp"
+#include "core/NumericText.hpp"
 
 #include <string_view>
 
@@ -53,6 +54,19 @@ int RunPipeSizing(const PipeSizingRequest& request, OutputBuffer& out, std::ostr
         }
         return InvalidInput;
     }
+    // The flow's own inputs first, as they were read: the answer shows what
+    // it was worked out for.
+    const bool metric = request.units == UnitSystem::Si;
+    std::vector<PipeFigure> used;
+    used.push_back(metric ? PipeFigure{"Drainage coefficient (mm/day)", "dc_mm_per_day", {}}
+                          : PipeFigure{"Drainage coefficient (inch/day)", "dc_in_per_day", {}});
+    used.back().text = PlainText(TextToNumber(request.dc));
+    if (request.length) {
+        used.push_back(metric ? PipeFigure{"Spacing (m)", "spacing_m", {}}
+                              : PipeFigure{"Spacing (feet)", "spacing_ft", {}});
+        used.back().text = PlainText(TextToNumber(request.spacing));
+    }
+    figures.insert(figures.begin(), used.begin(), used.end());
     out.Append(request.csv ? CsvAnswer(figures) : TextAnswer(figures, request.material));
     out.Flush();
     return Done;

@@ -198,14 +198,19 @@ TEST(CommandLine, TheEarlierFormsAnswerAsTheirCommands) {
         {{"--decimal-comma", "--csv=-"}, {"lateral", "--decimal-comma", "--csv=-"}, laterals},
         {{"--table", "--format", "csv"}, {"table", "--format", "csv"}, ""},
         {{"--units", "si", "--table"}, {"table", "--units", "si"}, ""},
-        {{"--size", "--area", "20", "--slope", "0.1"},
-         {"size", "--area", "20", "--slope", "0.1"},
+        // The pipe questions with the flow's inputs they need, as answers.
+        {{"--size", "--area", "20", "--slope", "0.1", "--dc", "0.375"},
+         {"size", "--area", "20", "--slope", "0.1", "--dc", "0.375"},
          ""},
-        {{"--min-slope", "--diameter", "6", "--length", "1300", "--min-velocity", "1"},
-         {"min-slope", "--diameter", "6", "--length", "1300", "--min-velocity", "1"},
+        {{"--min-slope", "--diameter", "6", "--length", "1300", "--min-velocity", "1", "--dc",
+          "0.375", "--spacing", "100"},
+         {"min-slope", "--diameter", "6", "--length", "1300", "--min-velocity", "1", "--dc",
+          "0.375", "--spacing", "100"},
          ""},
-        {{"--diameter", "4", "--check", "--slope", "0.1", "--length", "1300"},
-         {"check", "--diameter", "4", "--slope", "0.1", "--length", "1300"},
+        {{"--diameter", "4", "--check", "--slope", "0.1", "--length", "1300", "--dc", "0.375",
+          "--spacing", "100"},
+         {"check", "--diameter", "4", "--slope", "0.1", "--length", "1300", "--dc", "0.375",
+          "--spacing", "100"},
          ""},
         {{"--network", "-"}, {"network", "-"}, field},
         {{"--dc", "0.5", "--network=-"}, {"network", "-", "--dc", "0.5"}, field},
@@ -252,16 +257,19 @@ TEST(CommandLine, ACommandRunsOnItsOptions) {
     drainage::cli::SizeCommand::Options size;
     size.inputs.area = "20";
     size.inputs.slope = "0.1";
+    size.inputs.dc = "0.375";
     size.format = "csv";
     EXPECT_EQ(drainage::cli::SizeCommand::Run(size, streams).status, 0);
     const std::vector<std::string> rows = Lines(out.text);
     ASSERT_EQ(rows.size(), 2u) << out.text;
-    EXPECT_EQ(rows[1].rfind("8,", 0), 0u) << out.text;
+    EXPECT_EQ(rows[1].rfind("0.375,8,", 0), 0u) << out.text;
 
     // What the question needs is the command's own rule, not the parser's.
     drainage::cli::CheckCommand::Options check;
     check.length = "1300";
     check.inputs.slope = "0.1";
+    check.inputs.dc = "0.375";
+    check.inputs.spacing = "100";
     try {
         drainage::cli::CheckCommand::Run(check, streams);
         ADD_FAILURE() << "check ran without a diameter";

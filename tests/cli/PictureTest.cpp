@@ -219,7 +219,8 @@ TEST_F(Pictures, NoNetworkChartOfAFileThatIsNoNetwork) {
 TEST_F(Pictures, CheckReportHoldsTheInputsAndTheAnswer) {
     const std::string pdf = Path("check.pdf");
     const CliResult result = RunBinary(
-        {"--check", "--diameter", "4", "--slope", "0.1", "--length", "1300", "--report", pdf});
+        {"--check", "--diameter", "4", "--slope", "0.1", "--length", "1300", "--dc", "0.375",
+         "--spacing", "100", "--report", pdf});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("Status"), std::string::npos);
     const Printed text = Shell(std::string(DRAINAGE_PDFTOTEXT) + " -layout '" + pdf + "' -");
@@ -238,7 +239,8 @@ TEST_F(Pictures, CheckReportHoldsTheInputsAndTheAnswer) {
 TEST_F(Pictures, SizeReportAndNoneForALevelPipe) {
     const std::string pdf = Path("size.pdf");
     EXPECT_EQ(
-        RunBinary({"--size", "--area", "20", "--slope", "0.1", "--report", pdf, "--paper", "a4"})
+        RunBinary({"--size", "--area", "20", "--slope", "0.1", "--dc", "0.375", "--report", pdf,
+                   "--paper", "a4"})
             .status,
         0);
     const Printed text = Shell(std::string(DRAINAGE_PDFTOTEXT) + " -layout '" + pdf + "' -");
@@ -249,7 +251,7 @@ TEST_F(Pictures, SizeReportAndNoneForALevelPipe) {
 
     const std::string level = Path("level.pdf");
     const CliResult result =
-        RunBinary({"--size", "--area", "20", "--slope", "0", "--report", level});
+        RunBinary({"--size", "--area", "20", "--slope", "0", "--dc", "0.375", "--report", level});
     EXPECT_EQ(result.status, 3);
     EXPECT_FALSE(fs::exists(level));
 }

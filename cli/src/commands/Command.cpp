@@ -34,9 +34,9 @@ const char* const ProgramFooter = R"footer(Examples:
   The design table and its chart:
     drainage-laterals-cli table --dc 0.375 --spacing 100 --chart chart.pdf
   The smallest pipe, the least grade, and whether a planned pipe fits:
-    drainage-laterals-cli size --area 20 --slope 0.1
-    drainage-laterals-cli min-slope --diameter 6 --length 1300 --min-velocity 1
-    drainage-laterals-cli check --diameter 4 --slope 0.1 --length 1300
+    drainage-laterals-cli size --dc 0.375 --area 20 --slope 0.1
+    drainage-laterals-cli min-slope --dc 0.375 --spacing 100 --diameter 6 --length 1300 --min-velocity 1
+    drainage-laterals-cli check --dc 0.375 --spacing 100 --diameter 4 --slope 0.1 --length 1300
   A system of pipe runs, with its bill of materials:
     drainage-laterals-cli network field.csv --bill bill.csv > sized.csv
   The laterals' spacing from the soil:

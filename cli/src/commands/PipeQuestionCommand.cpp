@@ -25,15 +25,39 @@ void CheckNeeds(const PipeQuestionOptions& o) {
     if (!o.length && !o.inputs.area) {
         throw UsageError(command + " needs --length (a lateral) or --area (a main)");
     }
-    if (o.question != PipeQuestion::Size && !o.inputs.diameter) {
-        throw UsageError(command + " needs --diameter");
-    }
-    if (o.question == PipeQuestion::Check && !o.inputs.slope) {
-        throw UsageError(command + " needs --slope");
-    }
     if (o.pictures.report && Units(o.common) == UnitSystem::Si) {
         throw UsageError("--report cannot be given with " + command +
                          " and --units si: the report of a pipe is written in US units only");
+    }
+    // Every input the answer turns on, never a start value: the pipe the
+    // question is asked of, and the flow it must carry. All missing are
+    // named at once.
+    std::vector<std::string> pipe;
+    if (o.question != PipeQuestion::Size && !o.inputs.diameter) {
+        pipe.emplace_back("--diameter");
+    }
+    if (o.question != PipeQuestion::MinSlope && !o.inputs.slope) {
+        pipe.emplace_back("--slope");
+    }
+    std::vector<std::string> flow;
+    if (o.length && !o.inputs.spacing) {
+        flow.emplace_back("--spacing");
+    }
+    if (!o.inputs.dc) {
+        flow.emplace_back("--dc");
+    }
+    const auto both = [](const std::vector<std::string>& options) {
+        return options.size() == 1 ? options[0] : options[0] + " and " + options[1];
+    };
+    std::string missing = pipe.empty() ? "" : command + " needs " + both(pipe);
+    if (!flow.empty()) {
+        missing += (missing.empty() ? "" : ", and ") + std::string(o.length ? "--length" : "--area") +
+                   " needs " + both(flow) +
+                   (o.length ? ": the design flow of a lateral is dc × spacing × length"
+                             : ": the design flow of a main is dc × area");
+    }
+    if (!missing.empty()) {
+        throw UsageError(missing);
     }
 }
 

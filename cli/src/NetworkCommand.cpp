@@ -291,6 +291,20 @@ public:
     std::span<const CsvColumn> Columns() const override { return ColumnsIn(units_); }
     std::span<const ResultColumn> Results() const override { return ResultsIn(units_); }
 
+    // The columns a person may have misnamed: those every network needs, and
+    // what the laterals drain where neither is there.
+    std::vector<ColumnNeed> Needs(const std::vector<char>& given) const override {
+        std::vector<ColumnNeed> needs;
+        for (const Column column : RequiredColumns) {
+            needs.push_back({column, ColumnNeed::Suggest, {}, {}});
+        }
+        if (!given[Area] && !given[Spacing]) {
+            needs.push_back({Area, ColumnNeed::Suggest, {}, {}});
+            needs.push_back({Spacing, ColumnNeed::Suggest, {}, {}});
+        }
+        return needs;
+    }
+
     std::string_view Work(const RowCells& cells, std::vector<std::string>&) override {
         for (const Column column : RequiredColumns) {
             if (!cells.Has(column) && !rows_.missing) {
@@ -477,10 +491,14 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
         OutputBuffer nowhere(discard);
         std::ostringstream firstErrors;
         CollectRuns collect(request, rows);
+        // Its rows are said below, as runs of the network.
+        BatchSettings settings = request.settings;
+        settings.summary = false;
         const BatchOutcome read =
-            RunRowBatch(first, sourceName, nowhere, firstErrors, request.settings, collect);
+            RunRowBatch(first, sourceName, nowhere, firstErrors, settings, collect);
+        // The header's columns a person may have misnamed are said once, here.
+        errors << firstErrors.str();
         if (!read.complete) {
-            errors << firstErrors.str();
             return {Malformed, false};
         }
     }
@@ -517,6 +535,17 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
         return {Malformed, false};
     }
 
+    // A network that drains nothing would size every pipe at the smallest
+    // diameter, each "ok".
+    if (!rows.runs.empty() &&
+        std::none_of(rows.runs.begin(), rows.runs.end(), [](const PipeRun& run) {
+            return run.area > 0 || (run.spacing && *run.spacing > 0) || !run.invalid.empty();
+        })) {
+        errors << CommandName << ": " << sourceName
+               << ": no run drains anything: give the laterals an area or a spacing column "
+                  "(filled)\n";
+        return {Malformed, false};
+    }
     const std::optional<double> minVelocity =
         request.minVelocity ? std::optional<double>(UsFigure(request.units, Quantity::Velocity,
                                                              TextToNumber(*request.minVelocity)))

@@ -215,7 +215,7 @@ BatchOutcome RunRowBatch(ByteSource& source, std::string_view sourceName, Output
         outcome.status = Malformed;
     }
     out.Flush();
-    if (tally.AnyNotOk()) {
+    if (settings.summary && tally.AnyNotOk()) {
         errors << CommandName << ": " << tally.Summary() << '\n';
     }
     if (outcome.complete && tally.Of(StatusMalformedRow) > 0) {

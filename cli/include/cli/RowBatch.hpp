@@ -27,6 +27,8 @@ struct BatchSettings {
     // For each column of the schema, the text given on the command line that
     // stands for the column where the file lacks it and for its empty cells.
     std::vector<std::optional<std::string>> defaults;
+    // Whether a summary follows on `errors` when any row is not ok.
+    bool summary = true;
 };
 
 // One column a batch adds to each row: a number (written with the file's

@@ -1,5 +1,6 @@
 #include "cli/commands/NetworkFileCommand.hpp"
 
+#include "cli/CommandName.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
 #include "cli/NetworkCommand.hpp"
@@ -46,6 +47,12 @@ BatchOutcome Network(const NetworkFileCommand::Options& o, Streams& streams, Out
         request.minVelocity = OptionNumber("--min-velocity", *o.minVelocity, reading);
     }
     request.units = units;
+    if (!o.inputs.dc) {
+        // The field's figure, as a batch takes one: said, never silent.
+        streams.errors << CommandName << ": dc: no --dc; " << numbers.dc
+                       << (units == UnitSystem::Si ? " mm/day" : " inch/day")
+                       << ", the start value, used for every run\n";
+    }
     std::string bill;
     std::unique_ptr<FileSource> file;
     if (o.file != "-") {

@@ -160,6 +160,10 @@ TEST(DrainSpacing, InputsThatCannotBeWorkedOutGetStatusThree) {
         {{"--k", "1e10", "--dc", "1e-6"},
          "no spacing found for --dc: it would be more than 2147483647 feet"},
         {{"--spacing", "0"}, "--spacing must be above 0"},
+        // Narrower than the drain: the check holds to the solve's range.
+        {{"--spacing", "0.0001"},
+         "--spacing is too narrow for --drain-radius: the spacing must be at least 4 drain "
+         "radii, the narrowest the equations are worked for"},
         {{"--diameter", "0"}, "Invalid input data. Please Check your input data."},
     };
     for (const Case& c : cases) {

@@ -70,7 +70,10 @@ void CheckColumnNeeds(const std::vector<std::string_view>& names, const CsvHeade
                      std::string(need.option);
         }
     }
-    if (stops.empty()) {
+    const bool anyRead =
+        std::any_of(read.begin(), read.end(), [](char field) { return field != 0; });
+    // A sheet of which nothing is read stops after this, saying so.
+    if (stops.empty() && anyRead) {
         for (const ColumnNeed& need : needs) {
             if (!given[need.column] && need.kind == ColumnNeed::StartValue) {
                 errors << CommandName << ": " << schema[need.column].name << ": no column and no "
@@ -78,6 +81,8 @@ void CheckColumnNeeds(const std::vector<std::string_view>& names, const CsvHeade
                        << ", the start value, used for every row\n";
             }
         }
+    }
+    if (stops.empty()) {
         return;
     }
     std::string message = stops + ": a batch never takes the pipe from start values";

@@ -140,11 +140,6 @@ BatchOutcome RunRowBatch(ByteSource& source, std::string_view sourceName, Output
         const std::vector<std::string_view>& names = reader.Fields();
         const std::size_t headerSize = names.size();
         const CsvHeader header = MatchHeader(names, schema, reader.Line());
-        if (std::all_of(header.fieldOfColumn.begin(), header.fieldOfColumn.end(),
-                        [](std::size_t field) { return field == CsvHeader::Absent; })) {
-            throw CsvFormatError(reader.Line(), "no column the program reads; the columns are " +
-                                                    ColumnList(schema));
-        }
         const bool decimalComma = settings.decimalComma || reader.Separator() == ';';
         outcome.separator = reader.Separator();
         outcome.decimalComma = decimalComma;
@@ -156,6 +151,11 @@ BatchOutcome RunRowBatch(ByteSource& source, std::string_view sourceName, Output
         work.ColumnsGiven(given);
         const std::vector<ColumnNeed> needs = work.Needs(given);
         CheckColumnNeeds(names, header, schema, given, needs, sourceName, reader.Line(), errors);
+        if (std::all_of(header.fieldOfColumn.begin(), header.fieldOfColumn.end(),
+                        [](std::size_t field) { return field == CsvHeader::Absent; })) {
+            throw CsvFormatError(reader.Line(), "no column the program reads; the columns are " +
+                                                    ColumnList(schema));
+        }
         RowWriter writer(out, reader, work.Results(), decimalComma);
         writer.Header(names);
 

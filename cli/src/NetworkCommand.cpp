@@ -568,8 +568,10 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
     if (points != nullptr && outcome.complete) {
         for (std::size_t i = 0; i < results.size(); ++i) {
             if (results[i].state == RunResult::State::WorkedOut) {
+                const SizingAnswer& answer = results[i].answer;
                 points->push_back({std::string(rows.ids[i]), rows.runs[i].pipe.slope,
-                                   results[i].answer.designFlow});
+                                   answer.designFlow, answer.pipe.diameter,
+                                   answer.verdict == SizingVerdict::BelowMinimumVelocity});
             }
         }
     }

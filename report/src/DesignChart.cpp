@@ -1,8 +1,10 @@
 #include "report/DesignChart.hpp"
 
+#include "report/LabelPlacement.hpp"
 #include "report/PageText.hpp"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -18,22 +20,45 @@ namespace {
 constexpr double TitleGap = 8;
 constexpr double LeftMargin = 62;   // the y axis's label and its tick labels
 constexpr double BottomMargin = 36; // the x axis's tick labels and its label
-constexpr double RightMargin = 78;  // the series' labels
+constexpr double LineRoom = 12;     // a note or a footer under the x axis's label
+constexpr double RightMargin = 100; // the series' labels
 constexpr double TopGap = 6;
 constexpr double TickLength = 4;
 constexpr double MinorTickLength = 2.5;
-constexpr double LineWidth = 1.5;
-constexpr double DotRadius = 2.2;
+constexpr double LineWidth = 1.3;
+constexpr double MarkerRadius = 2.4;
 constexpr double MarkRadius = 5.5;
-constexpr double PointRadius = 3;
-constexpr double PointLabelWidth = 110;
+constexpr double PointRadius = 3.6;
+constexpr double SlowRingRadius = 6.5;
+constexpr double LabelHeight = 10;
+constexpr double EndLabelHeight = 11;
+constexpr double LabelGap = 3;
 constexpr double HalfDecadeLabelRoom = 120; // points a decade
 
-// Ten colours apart from each other and from the grid's greys and the mark's black.
-constexpr std::array<QRgb, 10> Palette = {
-    0x1f77b4, 0xd62728, 0x2ca02c, 0xff7f0e, 0x9467bd,
-    0x8c564b, 0xe377c2, 0x17becf, 0xbcbd22, 0x3b3bff,
+// Colours apart from each other and from the grid's greys, the points' black
+// and the slow runs' red ring; a picture with more lines than these takes
+// further hues round the colour wheel, so that none repeats.
+constexpr std::array<QRgb, 16> Palette = {
+    0x1f77b4, 0xd62728, 0x2ca02c, 0xff7f0e, 0x9467bd, 0x8c564b, 0xe377c2, 0x17becf,
+    0xbcbd22, 0x000080, 0x006400, 0x800000, 0xb8860b, 0x4b0082, 0x008080, 0x556b2f,
 };
+
+// Dashes in pen widths, each line of a chart of up to twelve its own: solid,
+// dashed, dotted, dash-dot, long dash, dash-dot-dot, and their kin.
+const std::array<QVector<qreal>, 12> Dashes = {{
+    {},
+    {6, 3},
+    {1.5, 2},
+    {7, 2.5, 1.5, 2.5},
+    {12, 3.5},
+    {6, 2, 1.5, 2, 1.5, 2},
+    {3, 3},
+    {12, 3, 3, 3},
+    {9, 2, 1.5, 2, 1.5, 2, 1.5, 2},
+    {4, 1.5},
+    {18, 4},
+    {1.5, 5},
+}};
 
 struct Extent {
     double least = std::numeric_limits<double>::infinity();
@@ -52,10 +77,15 @@ double TitleHeight(const ChartModel& model) {
     return 16 + 12 * static_cast<double>(model.title.size() - 1) + TitleGap;
 }
 
+double BottomRoom(const ChartModel& model) {
+    return BottomMargin + (model.note.empty() ? 0 : LineRoom) +
+           (model.footer.empty() ? 0 : LineRoom);
+}
+
 QRectF PlotIn(const ChartModel& model, const QRectF& area) {
     const double top = area.top() + TitleHeight(model) + TopGap;
     return QRectF(QPointF(area.left() + LeftMargin, top),
-                  QPointF(area.right() - RightMargin, area.bottom() - BottomMargin));
+                  QPointF(area.right() - RightMargin, area.bottom() - BottomRoom(model)));
 }
 
 template <typename Figure> Extent ExtentOf(const ChartModel& model, Figure figure) {
@@ -92,6 +122,24 @@ std::vector<ChartPoint> PlottablePoints(const ChartSeries& series) {
     return points;
 }
 
+LabelBox BoxOf(const QRectF& rect) {
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+QRectF RectOf(const LabelBox& box) {
+    return {box.left, box.top, box.width, box.height};
+}
+
+QRectF Around(const QPointF& at, double radius) {
+    return {at.x() - radius, at.y() - radius, 2 * radius, 2 * radius};
+}
+
+// The end of a leader line on the box's edge nearest the point.
+QPointF NearestOnBox(const QRectF& box, const QPointF& point) {
+    return {std::clamp(point.x(), box.left(), box.right()),
+            std::clamp(point.y(), box.top(), box.bottom())};
+}
+
 } // namespace
 
 bool Plottable(const ChartPoint& point) {
@@ -110,7 +158,22 @@ QPointF DesignChart::Position(const ChartPoint& point) const {
 }
 
 QColor DesignChart::SeriesColour(std::size_t index) {
-    return QColor::fromRgb(Palette[index % Palette.size()]);
+    if (index < Palette.size()) {
+        return QColor::fromRgb(Palette[index]);
+    }
+    // The golden angle round the wheel: hues that stay apart however many.
+    const int hue = static_cast<int>((index - Palette.size()) * 137.508) % 360;
+    return QColor::fromHsv(hue, 200, 150 + static_cast<int>(index % 3) * 30);
+}
+
+QVector<qreal> DesignChart::SeriesDashes(std::size_t index) {
+    return Dashes[index % Dashes.size()];
+}
+
+MarkerShape DesignChart::SeriesMarker(std::size_t index) {
+    // With the dash: no two of the first 72 lines share both.
+    constexpr std::size_t Shapes = 6;
+    return static_cast<MarkerShape>((index + index / Dashes.size()) % Shapes);
 }
 
 QColor DesignChart::MarkColour() {
@@ -119,6 +182,45 @@ QColor DesignChart::MarkColour() {
 
 QColor DesignChart::PointColour() {
     return Qt::black;
+}
+
+QColor DesignChart::SlowColour() {
+    return {204, 0, 0};
+}
+
+void DesignChart::DrawMarker(QPainter& painter, MarkerShape shape, const QPointF& at,
+                             double radius) {
+    const double r = radius;
+    switch (shape) {
+    case MarkerShape::Circle:
+        painter.drawEllipse(at, r, r);
+        return;
+    case MarkerShape::Square:
+        painter.drawRect(QRectF(at.x() - r * 0.85, at.y() - r * 0.85, r * 1.7, r * 1.7));
+        return;
+    case MarkerShape::TriangleUp:
+        painter.drawPolygon(QPolygonF(
+            {at + QPointF(0, -r * 1.1), at + QPointF(r, r * 0.8), at + QPointF(-r, r * 0.8)}));
+        return;
+    case MarkerShape::Diamond:
+        painter.drawPolygon(QPolygonF({at + QPointF(0, -r * 1.2), at + QPointF(r, 0),
+                                       at + QPointF(0, r * 1.2), at + QPointF(-r, 0)}));
+        return;
+    case MarkerShape::TriangleDown:
+        painter.drawPolygon(QPolygonF(
+            {at + QPointF(0, r * 1.1), at + QPointF(r, -r * 0.8), at + QPointF(-r, -r * 0.8)}));
+        return;
+    case MarkerShape::Hollow: {
+        const QBrush brush = painter.brush();
+        const QPen pen = painter.pen();
+        painter.setPen(QPen(brush.color(), 1.1));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(at, r, r);
+        painter.setBrush(brush);
+        painter.setPen(pen);
+        return;
+    }
+    }
 }
 
 void DesignChart::Draw(QPainter& painter) const {
@@ -137,8 +239,8 @@ void DesignChart::Draw(QPainter& painter) const {
     }
     DrawGrid(painter);
     DrawSeries(painter);
-    DrawPoints(painter);
-    DrawMark(painter);
+    DrawLabels(painter);
+    DrawUnder(painter);
     painter.restore();
 }
 
@@ -165,7 +267,8 @@ void DesignChart::DrawGrid(QPainter& painter) const {
         painter.drawLine(QPointF(plot_.left(), y), QPointF(plot_.right(), y));
     }
 
-    // The frame, then the ticks outside it and the labels of the decades.
+    // The frame, then the ticks outside it and the labels of the decades and
+    // of the axis's ends.
     painter.setPen(QPen(Qt::black, 0.8));
     painter.drawRect(plot_);
     for (double tick : x_.MinorTicks()) {
@@ -177,24 +280,37 @@ void DesignChart::DrawGrid(QPainter& painter) const {
         painter.drawLine(QPointF(plot_.left() - MinorTickLength, y), QPointF(plot_.left(), y));
     }
     painter.setFont(PageFont(8));
-    for (double decade : x_.Decades()) {
-        const double x = x_.Position(decade);
+    std::vector<double> xLabelled = x_.Decades();
+    std::vector<double> yLabelled = y_.Decades();
+    const std::vector<double> xEnds = x_.Ends();
+    const std::vector<double> yEnds = y_.Ends();
+    xLabelled.insert(xLabelled.end(), xEnds.begin(), xEnds.end());
+    yLabelled.insert(yLabelled.end(), yEnds.begin(), yEnds.end());
+    for (double value : xLabelled) {
+        const double x = x_.Position(value);
         painter.drawLine(QPointF(x, plot_.bottom()), QPointF(x, plot_.bottom() + TickLength));
         painter.drawText(QRectF(x - 30, plot_.bottom() + TickLength + 1, 60, 11),
-                         Qt::AlignHCenter | Qt::AlignTop, ToQString(LogAxis::DecadeLabel(decade)));
+                         Qt::AlignHCenter | Qt::AlignTop, ToQString(LogAxis::DecadeLabel(value)));
     }
-    for (double decade : y_.Decades()) {
-        const double y = y_.Position(decade);
+    for (double value : yLabelled) {
+        const double y = y_.Position(value);
         painter.drawLine(QPointF(plot_.left() - TickLength, y), QPointF(plot_.left(), y));
         painter.drawText(QRectF(plot_.left() - TickLength - 48, y - 6, 46, 12),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         ToQString(LogAxis::DecadeLabel(decade)));
+                         Qt::AlignRight | Qt::AlignVCenter, ToQString(LogAxis::DecadeLabel(value)));
     }
-    // Where a decade is long, 2 and 5 times it are labelled too, in grey.
+    // Where a decade is long, 2 and 5 times it are labelled too, in grey,
+    // unless an end's label stands there already.
+    const auto labelled = [](const std::vector<double>& values, double tick) {
+        return std::any_of(values.begin(), values.end(),
+                           [tick](double value) { return std::abs(value - tick) <= 1e-9 * tick; });
+    };
     painter.setPen(QColor(96, 96, 96));
     painter.setFont(PageFont(7));
     if (x_.DecadeLength() >= HalfDecadeLabelRoom) {
         for (double tick : x_.HalfDecadeTicks()) {
+            if (labelled(xLabelled, tick)) {
+                continue;
+            }
             const double x = x_.Position(tick);
             painter.drawText(QRectF(x - 30, plot_.bottom() + MinorTickLength + 2, 60, 10),
                              Qt::AlignHCenter | Qt::AlignTop,
@@ -203,6 +319,9 @@ void DesignChart::DrawGrid(QPainter& painter) const {
     }
     if (y_.DecadeLength() >= HalfDecadeLabelRoom) {
         for (double tick : y_.HalfDecadeTicks()) {
+            if (labelled(yLabelled, tick)) {
+                continue;
+            }
             const double y = y_.Position(tick);
             painter.drawText(QRectF(plot_.left() - MinorTickLength - 50, y - 5, 46, 10),
                              Qt::AlignRight | Qt::AlignVCenter,
@@ -222,8 +341,13 @@ void DesignChart::DrawGrid(QPainter& painter) const {
     painter.restore();
 }
 
+// Each line in its colour and dash, a marker of its own at each point; its
+// label in the column right of the plot, moved apart from the others' and
+// joined to the line's end where moved.
 void DesignChart::DrawSeries(QPainter& painter) const {
     painter.setFont(PageFont(8));
+    std::vector<std::size_t> drawn;
+    std::vector<double> wanted;
     for (std::size_t i = 0; i < model_.series.size(); ++i) {
         const std::vector<ChartPoint> points = PlottablePoints(model_.series[i]);
         if (points.empty()) {
@@ -235,56 +359,138 @@ void DesignChart::DrawSeries(QPainter& painter) const {
             line.lineTo(Position(points[p]));
         }
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(colour, LineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPen pen(colour, LineWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+        if (const QVector<qreal> dashes = SeriesDashes(i); !dashes.isEmpty()) {
+            pen.setDashPattern(dashes);
+        }
+        painter.setPen(pen);
         painter.drawPath(line);
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
         for (const ChartPoint& point : points) {
-            painter.drawEllipse(Position(point), DotRadius, DotRadius);
+            DrawMarker(painter, SeriesMarker(i), Position(point), MarkerRadius);
         }
-        const QPointF end = Position(points.back());
+        drawn.push_back(i);
+        wanted.push_back(Position(points.back()).y());
+    }
+    const std::vector<double> centres =
+        SpreadApart(wanted, EndLabelHeight, area_.top(), plot_.bottom() + EndLabelHeight / 2);
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        const std::size_t i = drawn[k];
+        const QPointF end = Position(PlottablePoints(model_.series[i]).back());
+        const QColor colour = SeriesColour(i);
+        const QRectF box(plot_.right() + 12, centres[k] - EndLabelHeight / 2, RightMargin - 14,
+                         EndLabelHeight);
+        painter.setPen(QPen(colour, 0.6));
+        painter.drawLine(end, QPointF(box.left() - 1, centres[k]));
         painter.setPen(colour);
-        const QRectF box(end.x() + 5, end.y() - 6, RightMargin - 6, 12);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
                          Fitted(painter, ToQString(model_.series[i].label), box.width()));
     }
 }
 
-void DesignChart::DrawPoints(QPainter& painter) const {
-    painter.setFont(PageFont(7));
+// The points apart from the lines and the design's mark, then their labels,
+// each where it covers no other label and no marker.
+void DesignChart::DrawLabels(QPainter& painter) const {
+    LabelPlacement placement(BoxOf(plot_.adjusted(1, 1, -1, -1)));
+    for (const ChartSeries& series : model_.series) {
+        for (const ChartPoint& point : PlottablePoints(series)) {
+            placement.Block(BoxOf(Around(Position(point), MarkerRadius + 0.5)));
+        }
+    }
+    // Points at one place (runs of two diameters at one grade and flow) stand
+    // side by side, so that none hides another.
+    std::vector<QPointF> drawnAt;
     for (const ChartMark& point : model_.points) {
+        const QPointF at = Plottable(point.at) ? Position(point.at) : QPointF();
+        const auto beside = std::count_if(drawnAt.begin(), drawnAt.end(), [&at](const QPointF& p) {
+            return QLineF(p, at).length() < 2 * PointRadius;
+        });
+        drawnAt.push_back(at + QPointF(static_cast<double>(beside) * (2 * PointRadius + 1.5), 0));
+    }
+    for (std::size_t i = 0; i < model_.points.size(); ++i) {
+        const ChartMark& point = model_.points[i];
         if (!Plottable(point.at)) {
             continue;
         }
-        const QPointF at = Position(point.at);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(PointColour());
-        painter.drawEllipse(at, PointRadius, PointRadius);
-        // To the upper right of the dot, clear of the line it stands near.
-        painter.setPen(PointColour());
-        const QRectF box(at.x() + PointRadius + 1, at.y() - PointRadius - 10, PointLabelWidth, 10);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom,
-                         Fitted(painter, ToQString(point.label), box.width()));
+        const QPointF at = drawnAt[i];
+        placement.Block(BoxOf(Around(at, point.slow ? SlowRingRadius + 0.5 : PointRadius + 1)));
+        if (point.slow) {
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(SlowColour(), 1.4));
+            painter.drawEllipse(at, SlowRingRadius, SlowRingRadius);
+        }
+        painter.setPen(QPen(PointColour(), 0.8));
+        if (point.series) {
+            painter.setBrush(SeriesColour(*point.series));
+            DrawMarker(painter, SeriesMarker(*point.series), at, PointRadius);
+        } else {
+            painter.setBrush(PointColour());
+            painter.drawEllipse(at, PointRadius, PointRadius);
+        }
+    }
+    const bool marked = model_.mark && Plottable(model_.mark->at);
+    if (marked) {
+        const QPointF at = Position(model_.mark->at);
+        placement.Block(BoxOf(Around(at, MarkRadius + 1)));
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(MarkColour(), 1.6));
+        painter.drawEllipse(at, MarkRadius, MarkRadius);
+        // The design's label first: it is the one the sheet is about.
+        painter.setFont(PageFont(8, true));
+        const QString label = Fitted(painter, ToQString(model_.mark->label), plot_.width() / 2);
+        const double width = QFontMetricsF(painter.font()).horizontalAdvance(label) + 4;
+        const PlacedLabel placed =
+            placement.Place(at.x(), at.y(), width, 12, MarkRadius + LabelGap);
+        DrawLabel(painter, placed, at, label, MarkColour(), true);
+    }
+    painter.setFont(PageFont(7));
+    for (std::size_t i = 0; i < model_.points.size(); ++i) {
+        const ChartMark& point = model_.points[i];
+        if (!Plottable(point.at) || point.label.empty()) {
+            continue;
+        }
+        const QPointF at = drawnAt[i];
+        const QString label = Fitted(painter, ToQString(point.label), plot_.width() / 3);
+        const double width = QFontMetricsF(painter.font()).horizontalAdvance(label) + 2;
+        const PlacedLabel placed = placement.Place(at.x(), at.y(), width, LabelHeight,
+                                                   (point.slow ? SlowRingRadius : PointRadius) + 1);
+        DrawLabel(painter, placed, at, label, point.slow ? SlowColour() : PointColour(), false);
     }
 }
 
-void DesignChart::DrawMark(QPainter& painter) const {
-    if (!model_.mark || !Plottable(model_.mark->at)) {
-        return;
+void DesignChart::DrawLabel(QPainter& painter, const PlacedLabel& placed, const QPointF& at,
+                            const QString& label, const QColor& colour, bool onWhite) const {
+    const QRectF box = RectOf(placed.box);
+    if (placed.leader) {
+        painter.setPen(QPen(colour, 0.5));
+        painter.drawLine(at, NearestOnBox(box, at));
     }
-    const QPointF at = Position(model_.mark->at);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(MarkColour(), 1.6));
-    painter.drawEllipse(at, MarkRadius, MarkRadius);
-    painter.setFont(PageFont(8, true));
-    const QString label = Fitted(painter, ToQString(model_.mark->label), plot_.width() / 2);
-    const double width = QFontMetricsF(painter.font()).horizontalAdvance(label) + 4;
-    // Above the ring, to the left of it when it is near the right of the plot.
-    const double left = at.x() + width + 8 > plot_.right() ? at.x() - width - 4 : at.x() + 4;
-    // On a white ground, so that it reads where it crosses a line.
-    const QRectF box(left, at.y() - MarkRadius - 14, width, 12);
-    painter.fillRect(box, QColor(255, 255, 255, 220));
+    if (onWhite) {
+        // On a white ground, so that it reads where it crosses a line.
+        painter.fillRect(box, QColor(255, 255, 255, 230));
+    }
+    painter.setPen(colour);
     painter.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, label);
+}
+
+// The note and the footer, under the x axis's label.
+void DesignChart::DrawUnder(QPainter& painter) const {
+    double top = plot_.bottom() + BottomMargin;
+    painter.setPen(Qt::black);
+    painter.setFont(PageFont(8));
+    if (!model_.note.empty()) {
+        painter.drawText(QRectF(area_.left(), top, area_.width(), LineRoom),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         Fitted(painter, ToQString(model_.note), area_.width()));
+        top += LineRoom;
+    }
+    if (!model_.footer.empty()) {
+        painter.setPen(QColor(64, 64, 64));
+        painter.drawText(QRectF(area_.left(), top, area_.width(), LineRoom),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         Fitted(painter, ToQString(model_.footer), area_.width()));
+    }
 }
 
 } // namespace drainage::report

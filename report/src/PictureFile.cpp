@@ -121,14 +121,17 @@ QSizeF PaperPoints(Paper paper) {
     return PageSizeOf(paper).size(QPageSize::Point);
 }
 
-void WriteChart(const QString& path, const ChartModel& chart) {
+void WriteChart(const QString& path, const ChartModel& chart, Paper paper) {
     const QString title =
         chart.title.empty() ? QStringLiteral("Design chart") : ToQString(chart.title.front());
-    WritePicture(path, QPageSize(ChartPage, QPageSize::Point, title, QPageSize::ExactMatch), title,
-                 [&chart](QPainter& painter) {
-                     const double margin = 18;
+    // Landscape: the paper's size turned, as a PDF viewer and a printer take it.
+    const QSizeF upright = PaperPoints(paper);
+    const QSizeF page(upright.height(), upright.width());
+    WritePicture(path, QPageSize(page, QPageSize::Point, title, QPageSize::ExactMatch), title,
+                 [&chart, page](QPainter& painter) {
+                     const double margin = 36;
                      DesignChart(chart, QRectF(QPointF(margin, margin),
-                                               ChartPage - QSizeF(2 * margin, 2 * margin)))
+                                               page - QSizeF(2 * margin, 2 * margin)))
                          .Draw(painter);
                  });
 }

@@ -1,12 +1,16 @@
 #include "report/ReportContent.hpp"
 
+#include "core/CalculationFailure.hpp"
 #include "core/LateralCalculation.hpp"
 #include "core/LateralDetails.hpp"
 #include "core/NumericText.hpp"
+#include "core/PipeSizing.hpp"
 #include "core/Sediment.hpp"
+#include "core/SheetFigures.hpp"
 #include "drainage/ProgramInfo.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace drainage::report {
 
@@ -32,34 +36,28 @@ std::string WithoutSignPosition(std::string text) {
 
 // Calculate's answer for the design's texts as a user typed them.
 LateralResult Calculated(const LateralDesign& design) {
-    LateralTexts typed;
-    typed.dc = design.dc;
-    typed.spacing = design.spacing;
-    typed.n = design.n;
-    typed.diameter = design.diameter;
-    typed.slope = design.slope;
-    typed.sediment = design.sediment;
-    typed.area = design.area;
-    return CalculateLateral(typed, design.material, design.units);
+    return CalculateLateral(design.texts, design.material, design.units);
 }
+
+// Within this share of a listed diameter, the design's own takes its place on
+// the chart: two lines that close cannot be told apart, nor their labels read.
+constexpr double SameLineShare = 0.03;
 
 bool Metric(UnitSystem units) {
     return units == UnitSystem::Si;
 }
 
-// The list with the text added where no item reads as the same number.
+// The list with the text in it, in order: in place of an item within
+// SameLineShare of it, else added.
 std::vector<std::string> WithValue(std::vector<std::string> items, const std::string& text) {
     const double value = TextToNumber(text);
-    const bool present = std::any_of(items.begin(), items.end(), [value](const std::string& item) {
-        return TextToNumber(item) == value;
+    std::erase_if(items, [value](const std::string& item) {
+        return std::abs(TextToNumber(item) - value) <= SameLineShare * value;
     });
-    if (!present) {
-        items.push_back(text);
-        std::stable_sort(items.begin(), items.end(),
-                         [](const std::string& a, const std::string& b) {
-                             return TextToNumber(a) < TextToNumber(b);
-                         });
-    }
+    items.push_back(text);
+    std::stable_sort(items.begin(), items.end(), [](const std::string& a, const std::string& b) {
+        return TextToNumber(a) < TextToNumber(b);
+    });
     return items;
 }
 
@@ -74,16 +72,20 @@ std::string ChartTitleDetail(const TableDesign& table) {
 std::vector<LabelledValue> Details(const LateralDesign& design, const LateralResult& result) {
     const bool metric = Metric(design.units);
     const LateralDetails details =
-        metric ? MetricDetailsOf(*result.steps, *result.maxLength, design.spacing)
+        metric ? MetricDetailsOf(*result.steps, *result.maxLength, design.texts.spacing)
                : DetailsOf(*result.steps, *result.maxLength);
+    const auto significant = [](const std::string& text) {
+        return SheetFigure(text, FigureKind::Significant);
+    };
     return {
-        {std::string(ManningNLabel), details.n},
-        {std::string(metric ? MetricFlowAreaLabel : FlowAreaLabel), details.flowArea},
-        {std::string(metric ? MetricCapacityLabel : CapacityLabel), details.capacity},
+        {std::string(ManningNLabel), significant(details.n)},
+        {std::string(metric ? MetricFlowAreaLabel : FlowAreaLabel), significant(details.flowArea)},
+        {std::string(metric ? MetricCapacityLabel : CapacityLabel), significant(details.capacity)},
         // A section with no flow area to speak of has no velocity.
         {std::string(metric ? MetricVelocityLabel : VelocityLabel),
-         details.velocity.empty() ? "-" : details.velocity},
-        {std::string(metric ? MetricLateralAreaLabel : LateralAreaLabel), details.acres},
+         details.velocity.empty() ? "-" : significant(details.velocity)},
+        {std::string(metric ? MetricLateralAreaLabel : LateralAreaLabel),
+         SheetFigure(details.acres, FigureKind::Hundredth)},
     };
 }
 
@@ -106,11 +108,11 @@ const std::vector<std::string>& ChartDiametersIn(UnitSystem units) {
 TableDesign TableOf(const LateralDesign& design, std::vector<std::string> diameters,
                     std::vector<std::string> slopes) {
     TableDesign table;
-    table.dc = design.dc;
-    table.spacing = design.spacing;
+    table.dc = design.texts.dc;
+    table.spacing = design.texts.spacing;
     table.material = design.material;
-    table.n = design.n;
-    table.sediment = design.sediment;
+    table.n = design.texts.n;
+    table.sediment = design.texts.sediment;
     table.diameters = std::move(diameters);
     table.slopes = std::move(slopes);
     table.units = design.units;
@@ -119,33 +121,71 @@ TableDesign TableOf(const LateralDesign& design, std::vector<std::string> diamet
 
 ChartModel DesignTableChart(const TableDesign& table) {
     ChartModel chart;
-    chart.title = {"Maximum lateral length: " + std::string(MaterialCaption(table.material)),
+    chart.title = {"Lateral length at capacity: " + std::string(MaterialCaption(table.material)),
                    ChartTitleDetail(table)};
     chart.xLabel = "Grade (%)";
-    chart.yLabel =
-        Metric(table.units) ? "Maximum lateral length (m)" : "Maximum lateral length (feet)";
+    chart.yLabel = Metric(table.units) ? "Length at capacity, unrounded (m)"
+                                       : "Length at capacity, unstepped (feet)";
     for (const std::string& diameter : table.diameters) {
         LateralDesign cell;
-        cell.dc = table.dc;
-        cell.spacing = table.spacing;
-        cell.diameter = diameter;
-        cell.sediment = table.sediment;
+        cell.texts.dc = table.dc;
+        cell.texts.spacing = table.spacing;
+        cell.texts.diameter = diameter;
+        cell.texts.sediment = table.sediment;
         // A chart has no area; with none, the required length cannot fail.
-        cell.area = "0";
+        cell.texts.area = "0";
         cell.material = table.material;
-        cell.n = table.n;
+        cell.texts.n = table.n;
         cell.units = table.units;
         // Plastic tubing's n by the diameter in inches, as the calculation takes it.
         const std::string inches =
             Metric(table.units) ? UsText(Quantity::Diameter, diameter) : diameter;
         ChartSeries series;
         series.label = diameter + std::string(DiameterUnit(table.units)) + ", n " +
-                       RoughnessText(table.material, inches, table.n);
+                       FourFigures(TextToNumber(RoughnessText(table.material, inches, table.n)));
         for (const std::string& slope : table.slopes) {
-            cell.slope = slope;
+            cell.texts.slope = slope;
             const LateralResult result = Calculated(cell);
-            if (!result.failure) {
-                series.points.push_back({TextToNumber(slope), TextToNumber(*result.maxLength)});
+            if (!result.failure && result.capacityLength) {
+                series.points.push_back({TextToNumber(slope), *result.capacityLength});
+            }
+        }
+        chart.series.push_back(std::move(series));
+    }
+    return chart;
+}
+
+ChartModel DrainedAreaChart(const TableDesign& table) {
+    const bool metric = Metric(table.units);
+    ChartModel chart;
+    chart.title = {"Area drained at capacity: " + std::string(MaterialCaption(table.material)),
+                   "Drainage coefficient " + table.dc +
+                       (metric ? " mm/day, sediment " : " inch/day, sediment ") +
+                       std::to_string(HeldSediment(table.sediment)) +
+                       " %; each pipe flowing full as a main"};
+    chart.xLabel = "Grade (%)";
+    chart.yLabel = metric ? "Area drained at capacity (ha)" : "Area drained at capacity (acres)";
+    const std::string dc = metric ? UsText(Quantity::DepthPerDay, table.dc) : table.dc;
+    LaidPipe pipe;
+    pipe.material = table.material;
+    pipe.otherN = TextToNumber(table.n.empty() ? OtherRoughnessDefault : table.n);
+    pipe.sediment = HeldSediment(table.sediment);
+    for (const std::string& diameter : table.diameters) {
+        const double inches =
+            TextToNumber(metric ? UsText(Quantity::Diameter, diameter) : diameter);
+        ChartSeries series;
+        series.label = diameter + std::string(DiameterUnit(table.units)) + ", n " +
+                       FourFigures(ManningN(pipe, inches));
+        for (const std::string& slope : table.slopes) {
+            pipe.slope = TextToNumber(slope);
+            try {
+                // The acres whose design flow is the pipe's capacity.
+                const double acres = CapacityOf(pipe, inches).Q /
+                                     MainDesignFlow(static_cast<float>(TextToNumber(dc)), 1);
+                series.points.push_back(
+                    {pipe.slope, metric ? ToMetric(Quantity::Area, acres) : acres});
+            } catch (const CalculationFailure&) {
+                // A pipe or a drainage coefficient that cannot be worked out.
             }
         }
         chart.series.push_back(std::move(series));
@@ -158,54 +198,68 @@ std::optional<ReportModel> DesignReport(const LateralDesign& design, std::string
     if (result.failure) {
         return std::nullopt;
     }
+    const LateralTexts& texts = design.texts;
     // The sediment as its box holds it once left, and as the drawing shows it.
-    const std::string sediment = SignedText(HeldSediment(design.sediment));
+    const std::string sediment = SignedText(HeldSediment(texts.sediment));
     const std::string maxLength = WithoutSignPosition(*result.maxLength);
+    const std::string diameter(texts.diameter);
+    const std::string slope(texts.slope);
     ReportModel report;
     report.title = "Subsurface drainage lateral: design";
     const bool metric = Metric(design.units);
-    report.subtitle = std::string(MaterialCaption(design.material)) + ", " + design.diameter +
-                      std::string(DiameterUnit(design.units)) + " at " + design.slope + " %";
+    report.subtitle = std::string(MaterialCaption(design.material)) + ", " + diameter +
+                      std::string(DiameterUnit(design.units)) + " at " + slope + " %";
+    // The inputs as given, but for the area, to the hundredth as every area.
     report.inputs = {
         {std::string(metric ? MetricDrainageCoefficientLabel : DrainageCoefficientLabel),
-         design.dc},
-        {std::string(metric ? MetricSpacingLabel : SpacingLabel), design.spacing},
-        {std::string(metric ? MetricDiameterLabel : DiameterLabel), design.diameter},
-        {std::string(SlopeLabel), design.slope},
-        {std::string(metric ? MetricAreaLabel : AreaLabel), design.area},
+         std::string(texts.dc)},
+        {std::string(metric ? MetricSpacingLabel : SpacingLabel), std::string(texts.spacing)},
+        {std::string(metric ? MetricDiameterLabel : DiameterLabel), diameter},
+        {std::string(SlopeLabel), slope},
+        {std::string(metric ? MetricAreaLabel : AreaLabel),
+         SheetFigure(texts.area, FigureKind::Hundredth)},
         {std::string(SedimentLabel), WithoutSignPosition(sediment)},
         {std::string(MaterialsLabel), std::string(MaterialCaption(design.material))},
     };
+    const double capacityLength = *result.capacityLength;
     report.results = {
         {std::string(metric ? MetricMaxLengthLabel : MaxLengthLabel), maxLength},
         {std::string(metric ? MetricRequiredLengthLabel : RequiredLengthLabel),
          *result.requiredLengthText},
+        {std::string(metric ? MetricCapacityLengthLabel : CapacityLengthLabel),
+         Tenths(capacityLength)},
     };
     report.details = Details(design, result);
     report.rounding = metric ? MetricRoundingSentence : RoundingSentence;
     // The drawing is to scale, in inches whichever units it is dimensioned in.
-    report.diameterInches =
-        TextToNumber(metric ? UsText(Quantity::Diameter, design.diameter) : design.diameter);
+    report.diameterInches = TextToNumber(metric ? UsText(Quantity::Diameter, diameter) : diameter);
     report.metric = metric;
     report.sedimentPercent = DrawnSediment(sediment);
 
-    const TableDesign table =
-        TableOf(design, WithValue(ChartDiametersIn(design.units), design.diameter),
-                WithValue(ChartSlopes, design.slope));
+    const TableDesign table = TableOf(design, WithValue(ChartDiametersIn(design.units), diameter),
+                                      WithValue(ChartSlopes, slope));
     report.chart = DesignTableChart(table);
     report.chart.title = {"Design chart: " + std::string(MaterialCaption(design.material)),
                           ChartTitleDetail(table)};
-    report.chart.mark = ChartMark{{TextToNumber(design.slope), TextToNumber(maxLength)},
-                                  "This design: " + maxLength + (metric ? " m at " : " ft at ") +
-                                      design.slope + " %"};
-    report.footer =
-        std::string(ProgramName) + " " + std::string(ProgramVersion) + ", " + std::string(date);
+    // On its pipe's line, under the length the window shows.
+    report.chart.mark =
+        ChartMark{{TextToNumber(slope), capacityLength},
+                  "This design: " + maxLength + (metric ? " m at " : " ft at ") + slope + " %",
+                  std::nullopt,
+                  false};
+    report.footer = SheetFooter(date);
+    report.name = ReportBaseName(design);
     return report;
 }
 
+std::string SheetFooter(std::string_view date) {
+    return std::string(ProgramName) + " " + std::string(ProgramVersion) + ", " + std::string(date);
+}
+
 std::string ReportBaseName(const LateralDesign& design) {
-    return "lateral-" + PlainText(TextToNumber(design.diameter)) +
-           (Metric(design.units) ? "mm-" : "in-") + PlainText(TextToNumber(design.slope)) + "pct";
+    return "lateral-" + PlainText(TextToNumber(design.texts.diameter)) +
+           (Metric(design.units) ? "mm-" : "in-") + PlainText(TextToNumber(design.texts.slope)) +
+           "pct";
 }
 
 } // namespace drainage::report

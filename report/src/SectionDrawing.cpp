@@ -7,8 +7,11 @@
 #include "report/PageText.hpp"
 
 #include <QPainter>
+#include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace drainage::report {
 
@@ -75,14 +78,23 @@ void SectionDrawing::Draw(QPainter& painter) const {
     painter.setBrush(Colour(BoreCyan));
     painter.drawEllipse(centre, BoreRadius * pointsPerUnit_, BoreRadius * pointsPerUnit_);
 
-    // One row a unit high at each whole height, so the rows join into a band.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(Colour(SedimentBrown), pointsPerUnit_, Qt::SolidLine, Qt::FlatCap));
-    for (std::int16_t i = 0; i <= percent_; ++i) {
-        const std::int16_t w = BoreHalfWidth(i);
-        painter.drawLine(Position(CentreX - w, i), Position(CentreX + w, i));
+    // The sediment: one region, bounded by its flat top (a chord of the bore)
+    // and the bore's arc below it.
+    if (percent_ > 0) {
+        const double r = BoreRadius * pointsPerUnit_;
+        const double below = (BoreRadius - percent_) / static_cast<double>(BoreRadius);
+        const double alpha = std::asin(std::clamp(below, -1.0, 1.0)) * 180 / std::numbers::pi;
+        const double halfWidth = std::sqrt(std::max(0.0, 1 - below * below)) * r;
+        const double chordY = centre.y() + below * r;
+        QPainterPath sediment(QPointF(centre.x() - halfWidth, chordY));
+        sediment.lineTo(centre.x() + halfWidth, chordY);
+        sediment.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), -alpha,
+                       -(180 - 2 * alpha));
+        sediment.closeSubpath();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Colour(SedimentBrown));
+        painter.drawPath(sediment);
     }
-    painter.setRenderHint(QPainter::Antialiasing);
 
     painter.setFont(PageFont(8));
     DrawDimension(painter, ViewRight + 2, 2 * BoreRadius, Size(diameterInches_), true);

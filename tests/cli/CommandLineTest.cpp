@@ -152,13 +152,6 @@ TEST(CommandLine, AnOptionOrCommandNotKnownIsRefusedWithTheNearest) {
         {{"min-slope", "--report", "report.pdf"}, Message("min-slope has no option --report")},
         {{"check", "--area", "1", "--diameter", "4", "--slope", "1", "--length", "100"},
          Message("--area cannot be given with --length")},
-        // The network's chart and a pipe's report are drawn in US units only.
-        {{"network", "-", "--units", "si", "--chart", "chart.png"},
-         Message("--chart cannot be given with network and --units si: the network's chart "
-                 "is drawn in US units only")},
-        {{"size", "--area", "20", "--units", "si", "--report", "size.pdf"},
-         Message("--report cannot be given with size and --units si: the report of a pipe is "
-                 "written in US units only")},
         // The batch and the table.
         {{"lateral", "--csv", "-", "--report", "r.pdf"},
          Message("--report cannot be given with --csv")},

@@ -67,8 +67,8 @@ protected:
     static std::string Path(const std::string& name) { return TempPath(name); }
 };
 
-// The table is printed as ever, and its chart drawn beside it: a path for
-// each of the eight standard diameters.
+// The table is printed as ever, and its chart drawn beside it: a line (drawn
+// at the lines' width) for each of the eight standard diameters.
 TEST_F(Pictures, TableChartHasALineForEachDiameter) {
     const std::string svg = Path("chart.svg");
     const CliResult result = RunBinary({"--table", "--chart", svg});
@@ -76,9 +76,25 @@ TEST_F(Pictures, TableChartHasALineForEachDiameter) {
     EXPECT_NE(result.out.find("Maximum length (feet) of one lateral"), std::string::npos);
     EXPECT_EQ(result.err, "");
     const std::string chart = Contents(svg);
-    EXPECT_EQ(CountOf(chart, "<path"), 8u);
+    EXPECT_EQ(CountOf(chart, "stroke-width=\"1.3\""), 8u);
     EXPECT_NE(chart.find("Drainage coefficient 0.375 inch/day, spacing 100 feet, sediment 0 %"),
               std::string::npos);
+}
+
+// The guide for mains instead: the acres each pipe drains at capacity; a kind
+// of chart without a chart is refused.
+TEST_F(Pictures, TableChartOfTheAreaMainsDrain) {
+    const std::string pdf = Path("mains.pdf");
+    const CliResult result = RunBinary({"table", "--chart", pdf, "--chart-kind", "area"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const Printed text = Shell(std::string(DRAINAGE_PDFTOTEXT) + " '" + pdf + "' -");
+    for (const char* part : {"Area drained at capacity: Corrugated plastic tubing",
+                             "Area drained at capacity (acres)", "6 in, n 0.01500"}) {
+        EXPECT_NE(text.text.find(part), std::string::npos) << part << "\nin: " << text.text;
+    }
+    const CliResult alone = RunBinary({"table", "--chart-kind", "area"});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_NE(alone.err.find("--chart-kind needs --chart"), std::string::npos) << alone.err;
 }
 
 // A cell that fails leaves a table with the warning and a chart without it.
@@ -88,15 +104,17 @@ TEST_F(Pictures, ChartOfATableWithFailingCellsIsStillDrawn) {
         RunBinary({"--table", "--diameters", "3,0", "--slopes", "0.05,-1", "--chart", png});
     EXPECT_EQ(result.status, 3);
     EXPECT_NE(result.err.find("Invalid input data"), std::string::npos);
-    // A PNG: its signature, then the width (10 inches at 150 pixels an inch).
+    // A PNG: its signature, then the width (Letter landscape, 11 inches at 150
+    // pixels an inch).
     const std::string image = Contents(png);
     ASSERT_GT(image.size(), 24u);
     EXPECT_EQ(image.substr(1, 3), "PNG");
     EXPECT_EQ(static_cast<unsigned char>(image[18]) * 256 + static_cast<unsigned char>(image[19]),
-              1500);
+              1650);
 }
 
-// The worked example with 20 % sediment: 380 and 440 feet, A 0.0420984 ft2.
+// The worked example with 20 % sediment: 380 and 440 feet, A 0.0420984 ft2 (to
+// 4 figures 0.04210), the acre to the hundredth.
 TEST_F(Pictures, ReportHoldsTheInputsAndResults) {
     const std::string pdf = Path("lateral.pdf");
     const CliResult result = RunBinary({"--sediment", "20", "--area", "1", "--report", pdf});
@@ -105,9 +123,9 @@ TEST_F(Pictures, ReportHoldsTheInputsAndResults) {
     const Printed text = Shell(std::string(DRAINAGE_PDFTOTEXT) + " -layout '" + pdf + "' -");
     ASSERT_EQ(text.status, 0);
     for (const char* line : {"Drainage Coefficient (inch/day) 0.375", "Spacing (feet) 100",
-                             "Inside diameter (inches) 3", "Slope (%) 0.05", "Area (acre) 1",
+                             "Inside diameter (inches) 3", "Slope (%) 0.05", "Area (acre) 1.00",
                              "Percentage Sedimentation (%) 20", "Maximum length (feet) 380",
-                             "Amount Required (feet) 440", "Open flow area (ft²) 0.0420984"}) {
+                             "Amount Required (feet) 440", "Open flow area (ft²) 0.04210"}) {
         EXPECT_NE(text.text.find(line), std::string::npos) << line << "\nin: " << text.text;
     }
     EXPECT_NE(Shell(std::string(DRAINAGE_PDFINFO) + " '" + pdf + "'").text.find("612 x 792 pts"),
@@ -119,7 +137,7 @@ TEST_F(Pictures, ReportHoldsTheInputsAndResults) {
 }
 
 // The same in metric units: 376.79 ft is 114.85 m, down to 110; 435.6 ft is
-// 132.77 m, up to 133; A 0.0420984 ft2 is 39.1107 cm2; the section dimensioned
+// 132.77 m, up to 133; A 0.0420984 ft2 is 39.1107 cm2 (39.11); the section dimensioned
 // in mm (3 inches, 20 % of it 0.6 inches).
 TEST_F(Pictures, MetricReportHoldsTheMetricInputsAndResults) {
     const std::string pdf = Path("lateral-si.pdf");
@@ -129,8 +147,8 @@ TEST_F(Pictures, MetricReportHoldsTheMetricInputsAndResults) {
     ASSERT_EQ(text.status, 0);
     for (const char* line :
          {"Drainage coefficient (mm/day) 9.525", "Spacing (m) 30.48", "Inside diameter (mm) 76.2",
-          "Area (ha) 0.40468564224", "Maximum length (m) 110", "Amount required (m) 133",
-          "Open flow area (cm²) 39.11069", "76.2 mm", "15.24 mm", "This design: 110 m"}) {
+          "Area (ha) 0.40", "Maximum length (m) 110", "Amount required (m) 133",
+          "Open flow area (cm²) 39.11", "76.2 mm", "15.24 mm", "This design: 110 m"}) {
         const std::string words = line;
         // pdftotext lays out a row with blanks between its label and value.
         const std::size_t split = words.rfind(' ');
@@ -192,14 +210,14 @@ TEST_F(Pictures, NetworkChartHasALineForEachDiameterAndEachRunById) {
     const Printed text = Shell(std::string(DRAINAGE_PDFTOTEXT) + " '" + pdf + "' -");
     ASSERT_EQ(text.status, 0);
     for (const char* part :
-         {"Pipe capacity: Corrugated plastic tubing", "3 in, n 0.015", "10 in, n 0.017",
-          "36 in, n 0.02", "L1, L2, L3, L4", "Capacity flowing full", "Grade (%)"}) {
+         {"Pipe capacity: Corrugated plastic tubing", "3 in, n 0.01500", "10 in, n 0.01700",
+          "36 in, n 0.02000", "L1, L2, L3", "L4", "Capacity flowing full", "Grade (%)"}) {
         EXPECT_NE(text.text.find(part), std::string::npos) << part << "\nin: " << text.text;
     }
     const std::string svg = Path("network.svg");
     ASSERT_EQ(RunBinary({"--network", "-", "--diameters", "4,6,8", "--chart", svg}, Field).status,
               0);
-    EXPECT_EQ(CountOf(Contents(svg), "<path"), 3u);
+    EXPECT_EQ(CountOf(Contents(svg), "stroke-width=\"1.3\""), 3u);
 }
 
 // A file that is not a network has no chart, as it has no bill.
@@ -215,7 +233,8 @@ TEST_F(Pictures, NoNetworkChartOfAFileThatIsNoNetwork) {
 // A planned 4-inch lateral 1,300 feet long at 0.1 %, worked by hand from
 // Manning's equation: it carries 0.052158 ft³/s, the lateral needs 0.0470197
 // (1,300 x 100 ft² at 0.375 inch/day), 90.15 % of it; its capacity length is
-// 1442.06 feet. The report holds the inputs and that answer under its labels.
+// 1442.06 feet. The report holds the inputs and that answer under its labels,
+// to 4 figures and the capacity length to the tenth.
 TEST_F(Pictures, CheckReportHoldsTheInputsAndTheAnswer) {
     const std::string pdf = Path("check.pdf");
     const CliResult result = RunBinary(
@@ -228,8 +247,8 @@ TEST_F(Pictures, CheckReportHoldsTheInputsAndTheAnswer) {
     for (const char* part :
          {"Drainage Coefficient (inch/day) 0.375", "Spacing (feet) 100",
           "Length of the lateral (feet) 1300", "Inside diameter (inches) 4", "Slope (%) 0.1",
-          "Capacity used (%) 90.14", "Design flow (ft³/s) 0.0470196", "Status fits",
-          "Capacity length (feet) 1442.06", "Pipes side by side 1", "This design"}) {
+          "Capacity used (%) 90.15", "Design flow (ft³/s) 0.04702", "Status fits",
+          "Capacity length (feet) 1442.1", "Pipes side by side 1", "This design"}) {
         EXPECT_NE(text.text.find(part), std::string::npos) << part << "\nin: " << text.text;
     }
 }
@@ -245,7 +264,7 @@ TEST_F(Pictures, SizeReportAndNoneForALevelPipe) {
         0);
     const Printed text = Shell(std::string(DRAINAGE_PDFTOTEXT) + " -layout '" + pdf + "' -");
     EXPECT_NE(text.text.find("Inside diameter (inches) 8"), std::string::npos) << text.text;
-    EXPECT_NE(text.text.find("Area (acre) 20"), std::string::npos) << text.text;
+    EXPECT_NE(text.text.find("Area (acre) 20.00"), std::string::npos) << text.text;
     EXPECT_NE(Shell(std::string(DRAINAGE_PDFINFO) + " '" + pdf + "'").text.find("(A4)"),
               std::string::npos);
 
@@ -254,6 +273,36 @@ TEST_F(Pictures, SizeReportAndNoneForALevelPipe) {
         RunBinary({"--size", "--area", "20", "--slope", "0", "--dc", "0.375", "--report", level});
     EXPECT_EQ(result.status, 3);
     EXPECT_FALSE(fs::exists(level));
+}
+
+// Metric units for every picture: a main draining 8 ha at 9.525 mm/day carries
+// 0.009525 m x 80,000 m² / 86,400 s, 8.819 L/s, which 203.2 mm (8 inches) takes
+// at 0.1 %; and the network's chart in L/s and mm.
+TEST_F(Pictures, PipeReportAndNetworkChartInMetricUnits) {
+    const std::string pdf = Path("size-si.pdf");
+    const CliResult sized =
+        RunBinary({"--units", "si", "--size", "--dc", "9.525", "--area", "8", "--slope", "0.1",
+                   "--report", pdf});
+    EXPECT_EQ(sized.status, 0) << sized.err;
+    const Printed report = Shell(std::string(DRAINAGE_PDFTOTEXT) + " -layout '" + pdf + "' -");
+    for (const char* part :
+         {"Drainage coefficient (mm/day)", "Area (ha)", "8.00", "Inside diameter (mm)", "203.2",
+          "Design flow (L/s)", "8.819", "Capacity flowing full (L/s)",
+          "This design: 8.819 L/s at 0.1 %", "203.2 mm, n 0.01500"}) {
+        EXPECT_NE(report.text.find(part), std::string::npos) << part << "\nin: " << report.text;
+    }
+    const std::string chart = Path("network-si.pdf");
+    const std::string metricField = "id,to,length,spacing,area,slope,diameter\n"
+                                    "L1,M,200,20,,0.2,\n"
+                                    "M,,100,,1,0.15,\n";
+    const CliResult network =
+        RunBinary({"--units", "si", "--network", "-", "--chart", chart}, metricField);
+    EXPECT_EQ(network.status, 0) << network.err;
+    const Printed text = Shell(std::string(DRAINAGE_PDFTOTEXT) + " '" + chart + "' -");
+    for (const char* part : {"Capacity flowing full (L/s)", "76.2 mm, n 0.01500",
+                             "914.4 mm, n 0.02000", "mm/day", "L1", "M"}) {
+        EXPECT_NE(text.text.find(part), std::string::npos) << part << "\nin: " << text.text;
+    }
 }
 
 // The program links no Qt: the pictures' library is loaded only for a picture.

@@ -25,14 +25,13 @@ std::size_t IndexOf(const std::vector<std::string>& items, const std::string& it
 struct Cell {
     const char* diameter;
     double slope;
-    double length; // feet, as the window shows it
+    double length; // feet, the pipe's capacity before any stepping
 };
 
 // The lengths by Manning's equation for a full circle, worked out apart from
-// the program (0.375 inch/day, 100 feet, no sediment), each stepped to the
-// next 10 feet above: 473.5, 2039.4, 13445.0 and 82088.2 feet.
+// the program (0.375 inch/day, 100 feet, no sediment).
 constexpr Cell KnownCells[] = {
-    {"3", 0.05, 480}, {"4", 0.2, 2040}, {"6", 1.0, 13450}, {"15", 0.5, 82090}};
+    {"3", 0.05, 473.5}, {"4", 0.2, 2039.4}, {"6", 1.0, 13445.0}, {"15", 0.5, 82088.2}};
 
 TEST(DesignChart, EachLinePassesThroughItsTablesCells) {
     const TableDesign table = StandardTable();
@@ -40,11 +39,12 @@ TEST(DesignChart, EachLinePassesThroughItsTablesCells) {
     const ChartImage picture(model, QSize(1000, 650));
     picture.Keep(QStringLiteral("design-chart"));
 
-    // From 0.05 % to 1 % and from 480 to about 116,000 feet.
-    EXPECT_DOUBLE_EQ(picture.Chart().XAxis().Low(), 0.01);
+    // From 0.05 % to 1 % and from 473.5 to about 116,000 feet: the axes from
+    // the steps of 1, 2 and 5 that hold them.
+    EXPECT_DOUBLE_EQ(picture.Chart().XAxis().Low(), 0.05);
     EXPECT_DOUBLE_EQ(picture.Chart().XAxis().High(), 1);
-    EXPECT_DOUBLE_EQ(picture.Chart().YAxis().Low(), 100);
-    EXPECT_DOUBLE_EQ(picture.Chart().YAxis().High(), 1000000);
+    EXPECT_DOUBLE_EQ(picture.Chart().YAxis().Low(), 200);
+    EXPECT_DOUBLE_EQ(picture.Chart().YAxis().High(), 200000);
     for (const Cell& cell : KnownCells) {
         const QColor line = DesignChart::SeriesColour(IndexOf(table.diameters, cell.diameter));
         EXPECT_EQ(picture.ColourAt(cell.slope, cell.length), line)
@@ -62,15 +62,15 @@ TEST(DesignChart, TitleAndLabelsNameTheDesign) {
     const ChartModel model = DesignTableChart(table);
     EXPECT_EQ(model.title,
               (std::vector<std::string>{
-                  "Maximum lateral length: Clay and concrete tile",
+                  "Lateral length at capacity: Clay and concrete tile",
                   "Drainage coefficient 0.375 inch/day, spacing 100 feet, sediment 20 %"}));
     ASSERT_EQ(model.series.size(), table.diameters.size());
-    EXPECT_EQ(model.series.front().label, "3 in, n 0.013");
+    EXPECT_EQ(model.series.front().label, "3 in, n 0.01300");
 
     table.material = Material::CorrugatedPlastic;
     const ChartModel plastic = DesignTableChart(table);
-    EXPECT_EQ(plastic.series[IndexOf(table.diameters, "10")].label, "10 in, n 0.017");
-    EXPECT_EQ(plastic.series.back().label, "15 in, n 0.02");
+    EXPECT_EQ(plastic.series[IndexOf(table.diameters, "10")].label, "10 in, n 0.01700");
+    EXPECT_EQ(plastic.series.back().label, "15 in, n 0.02000");
 }
 
 // A diameter of 0 cannot be worked out at all, a slope of -1 at no diameter;
@@ -88,32 +88,32 @@ TEST(DesignChart, CellsThatFailAreLeftOutOfTheirLine) {
     EXPECT_TRUE(model.series[1].points.empty());
 
     const ChartImage picture(model, QSize(800, 500));
-    // 2117.5 feet at 1 % stepped to 2120.
-    EXPECT_EQ(picture.ColourAt(1.0, 2120), DesignChart::SeriesColour(0));
+    // 2117.5 feet at 1 %.
+    EXPECT_EQ(picture.ColourAt(1.0, 2117.5), DesignChart::SeriesColour(0));
     EXPECT_EQ(picture.CountOf(DesignChart::SeriesColour(1)), 0);
 }
 
 // 3 inches at 0.07 %, a grade the standard list lacks: 560.2 feet stepped to
-// 570. The report's chart gives the design's grade its own point, and marks it.
+// 570. The report's chart gives the design's grade its own point, and marks it
+// on its line under the stepped length.
 TEST(DesignChart, ReportMarksTheDesignOnItsLine) {
     LateralDesign design;
-    design.slope = "0.07";
+    design.texts.slope = "0.07";
     const std::optional<ReportModel> report = DesignReport(design, "2026-12-22");
     ASSERT_TRUE(report.has_value());
     const ChartModel& model = report->chart;
     ASSERT_TRUE(model.mark.has_value());
     EXPECT_DOUBLE_EQ(model.mark->at.x, 0.07);
-    EXPECT_DOUBLE_EQ(model.mark->at.y, 570);
+    EXPECT_NEAR(model.mark->at.y, 560.2, 0.05);
     EXPECT_EQ(model.mark->label, "This design: 570 ft at 0.07 %");
     ASSERT_EQ(model.series.front().points.size(), ChartSlopes.size() + 1);
     EXPECT_DOUBLE_EQ(model.series.front().points[1].x, 0.07);
 
     const ChartImage picture(model, QSize(1000, 650));
     picture.Keep(QStringLiteral("design-chart-marked"));
-    EXPECT_EQ(picture.ColourAt(0.07, 570), DesignChart::SeriesColour(0));
     // The ring round it, 5.5 units out, in the mark's colour: the darkest pixel
     // about each of three points of it is black but for the smoothing of its edge.
-    const QPointF at = picture.Chart().Position({0.07, 570});
+    const QPointF at = picture.Chart().Position({0.07, model.mark->at.y});
     for (const QPointF offset : {QPointF(5.5, 0), QPointF(-5.5, 0), QPointF(0, 5.5)}) {
         const QPoint ring = (at + offset).toPoint();
         int darkest = 255;
@@ -125,6 +125,32 @@ TEST(DesignChart, ReportMarksTheDesignOnItsLine) {
         }
         EXPECT_LT(darkest, 40) << offset.x() << ", " << offset.y();
     }
+}
+
+// The guide for mains: a full 6-inch pipe of n 0.015 carries 0.15378 ft³/s at
+// 0.1 % (worked by hand from Manning's equation), and an acre at 0.375 inch/day
+// gives 0.375 / 12 / 86,400 x 43,560 = 0.0157552 ft³/s: 9.7605 acres, or
+// 3.9500 ha; at 0.4 % twice that.
+TEST(DesignChart, AreaChartIsTheAcresEachPipeDrainsAsAMain) {
+    TableDesign table;
+    table.diameters = {"4", "6"};
+    table.slopes = {"0.1", "0.4"};
+    const ChartModel acres = DrainedAreaChart(table);
+    EXPECT_EQ(acres.yLabel, "Area drained at capacity (acres)");
+    EXPECT_EQ(acres.title.front(), "Area drained at capacity: Corrugated plastic tubing");
+    ASSERT_EQ(acres.series.size(), 2u);
+    EXPECT_EQ(acres.series[1].label, "6 in, n 0.01500");
+    ASSERT_EQ(acres.series[1].points.size(), 2u);
+    EXPECT_NEAR(acres.series[1].points[0].y, 9.7605, 0.001);
+    EXPECT_NEAR(acres.series[1].points[1].y, 2 * 9.7605, 0.002);
+
+    table.units = UnitSystem::Si;
+    table.dc = "9.525";
+    table.diameters = {"152.4"};
+    const ChartModel hectares = DrainedAreaChart(table);
+    EXPECT_EQ(hectares.yLabel, "Area drained at capacity (ha)");
+    EXPECT_EQ(hectares.series[0].label, "152.4 mm, n 0.01500");
+    EXPECT_NEAR(hectares.series[0].points[0].y, 3.9500, 0.001);
 }
 
 } // namespace

@@ -46,12 +46,14 @@ struct SpanCase {
     double high;
 };
 
-TEST(LogAxis, SpansTheWholeDecadesThatHoldTheValues) {
+// The data fill the axis: it ends at the nearest steps of 1, 2 and 5 outside them.
+TEST(LogAxis, SpansTheStepsThatHoldTheValues) {
     const SpanCase cases[] = {
-        {0.05, 1.0, 0.01, 1},        // the standard grades; 1 is a decade itself
-        {480, 116090, 100, 1000000}, // the standard table's lengths
-        {10, 10, 10, 100},           // one value on a decade still gets a decade
-        {3, 7, 1, 10},
+        {0.05, 1.0, 0.05, 1},       // the standard grades, each end a step itself
+        {480, 116090, 200, 200000}, // the standard table's lengths
+        {10, 10, 5, 20},            // one value, a step itself, gets a step either side
+        {3, 7, 2, 10},
+        {0.0157, 43.4, 0.01, 50}, // a network's runs and its largest pipe
     };
     for (const SpanCase& c : cases) {
         const LogAxis axis = LogAxis::Spanning(c.least, c.most, 0, 1);

@@ -1,6 +1,6 @@
 #include "report/NetworkChart.hpp"
 #include "ChartImage.hpp"
-#include "SvgPaths.hpp"
+#include "SvgPicture.hpp"
 #include "report/PictureFile.hpp"
 
 #include <QTemporaryDir>
@@ -44,7 +44,7 @@ TEST(NetworkChart, EachLineIsItsDiametersCapacityAndEachRunAPoint) {
     network.runs = {{"L1", 0.2, 0.0157}, {"L2", 0.2, 0.0157}, {"S", 2, 0.063}, {"M", 0.15, 0.11}};
     const ChartModel chart = NetworkChart(network);
     ASSERT_EQ(chart.series.size(), 1u);
-    EXPECT_EQ(chart.series[0].label, "6 in, n 0.013");
+    EXPECT_EQ(chart.series[0].label, "6 in, n 0.01300");
     EXPECT_NEAR(CapacityAt(chart.series[0], 1.0), SixInchAtOnePercent, 1e-6);
     // The line reaches the steepest run, beyond the table's grades.
     EXPECT_NEAR(CapacityAt(chart.series[0], 2.0), SixInchAtTwoPercent, 1e-6);
@@ -68,9 +68,36 @@ TEST(NetworkChart, StandardSizingDiametersWhenNoneAreListed) {
     NetworkDesign network;
     const ChartModel chart = NetworkChart(network);
     ASSERT_EQ(chart.series.size(), 12u);
-    EXPECT_EQ(chart.series.front().label, "3 in, n 0.015");
-    EXPECT_EQ(chart.series.back().label, "36 in, n 0.02");
+    EXPECT_EQ(chart.series.front().label, "3 in, n 0.01500");
+    EXPECT_EQ(chart.series.back().label, "36 in, n 0.02000");
     EXPECT_EQ(chart.title.front(), "Pipe capacity: Corrugated plastic tubing");
+}
+
+// Each run stands in its own diameter's line's colour and marker; runs of two
+// diameters at one grade and flow stay apart, and a slow run says so.
+TEST(NetworkChart, EachRunMarkedAsItsDiameterAndASlowRunSoMarked) {
+    NetworkDesign network;
+    network.diameters = {"4", "6"};
+    network.minVelocity = "0.8";
+    network.runs = {{"L1", 0.2, 0.0157, 4, true},
+                    {"L2", 0.2, 0.0157, 4, true},
+                    {"L4", 0.2, 0.0157, 5, true},
+                    {"M", 0.15, 0.11, 6, false}};
+    const ChartModel chart = NetworkChart(network);
+    // 5 inches was given to a run, so it has its line too, in its place.
+    ASSERT_EQ(chart.series.size(), 3u);
+    EXPECT_EQ(chart.series[1].label, "5 in, n 0.01500");
+    ASSERT_EQ(chart.points.size(), 3u);
+    EXPECT_EQ(chart.points[0].label, "L1, L2 (slow)");
+    EXPECT_EQ(chart.points[0].series, 0u);
+    EXPECT_TRUE(chart.points[0].slow);
+    EXPECT_EQ(chart.points[1].label, "L4 (slow)");
+    EXPECT_EQ(chart.points[1].series, 1u);
+    EXPECT_EQ(chart.points[2].label, "M");
+    EXPECT_EQ(chart.points[2].series, 2u);
+    EXPECT_FALSE(chart.points[2].slow);
+    EXPECT_NE(chart.note.find("below the least velocity asked, 0.8 ft/s"), std::string::npos)
+        << chart.note;
 }
 
 // Painted: the line where Manning's equation puts it between two of its
@@ -82,8 +109,19 @@ TEST(NetworkChart, LinesAndRunsWhereTheAxesPutThem) {
     const ChartImage picture(model, QSize(1000, 650));
     picture.Keep(QStringLiteral("network-chart"));
     const QColor line = DesignChart::SeriesColour(0);
-    EXPECT_EQ(picture.ColourAt(0.15, SixInchAtPointFifteen), line);
-    EXPECT_NE(picture.ColourAt(0.15, SixInchAtPointFifteen / 1.26), line);
+    // The line is 1.3 units wide, smoothed: its own colour, or all but, within
+    // a pixel of where the equation puts it.
+    const QPoint on = picture.PixelAt(0.15, SixInchAtPointFifteen);
+    const auto near = [&line](const QColor& c) {
+        return std::abs(c.red() - line.red()) + std::abs(c.green() - line.green()) +
+                   std::abs(c.blue() - line.blue()) <
+               100;
+    };
+    EXPECT_TRUE(near(picture.Image().pixelColor(on)) ||
+                near(picture.Image().pixelColor(on + QPoint(0, 1))) ||
+                near(picture.Image().pixelColor(on - QPoint(0, 1))))
+        << picture.Image().pixelColor(on).name().toStdString();
+    EXPECT_FALSE(near(picture.ColourAt(0.15, SixInchAtPointFifteen / 1.26)));
     EXPECT_EQ(picture.ColourAt(0.3, 0.11), DesignChart::PointColour());
     EXPECT_NE(picture.ColourAt(0.3, 0.11 * 1.26), DesignChart::PointColour());
 }
@@ -94,12 +132,12 @@ TEST(NetworkChart, SvgHasOnePathForEachDiameter) {
     NetworkDesign network;
     network.diameters = {"4", "6", "8"};
     network.runs = {{"L1", 0.2, 0.0157}, {"M", 0.15, 0.11}};
-    WriteChart(svg, NetworkChart(network));
-    EXPECT_EQ(SvgPathCount(svg), 3);
+    WriteChart(svg, NetworkChart(network), Paper::Letter);
+    EXPECT_EQ(SvgLineCount(svg), 3);
     // A diameter of 0 carries nothing and has no line.
     network.diameters = {"0", "6"};
-    WriteChart(svg, NetworkChart(network));
-    EXPECT_EQ(SvgPathCount(svg), 1);
+    WriteChart(svg, NetworkChart(network), Paper::Letter);
+    EXPECT_EQ(SvgLineCount(svg), 1);
 }
 
 } // namespace

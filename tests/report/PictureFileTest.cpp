@@ -1,6 +1,6 @@
 #include "report/PictureFile.hpp"
 #include "QtPrinters.hpp"
-#include "SvgPaths.hpp"
+#include "SvgPicture.hpp"
 #include "report/DesignChart.hpp"
 #include "report/ReportContent.hpp"
 #include "report/ReportPage.hpp"
@@ -34,7 +34,7 @@ QString PopplerText(const char* tool, const QStringList& arguments) {
 
 ReportModel WorkedExample(const char* sediment = "0") {
     LateralDesign design;
-    design.sediment = sediment;
+    design.texts.sediment = sediment;
     return *DesignReport(design, "2026-12-22");
 }
 
@@ -46,9 +46,10 @@ private:
     QTemporaryDir folder_;
 };
 
-// The worked example: 480 and 440 feet; A 0.0490873866 ft2 and Q 0.0171252069
-// ft3/s of a full 3-inch circle, Q / A, and a 480-foot lateral 100 feet apart
-// draining 48000 / 43560 acres.
+// The worked example: 480 and 440 feet, 473.5 before the steps; A 0.0490873866
+// ft2 and Q 0.0171252069 ft3/s of a full 3-inch circle, Q / A 0.3488718, and a
+// 480-foot lateral 100 feet apart draining 48000 / 43560 acres, 1.1019: each
+// to 4 figures, the acres to the hundredth.
 TEST_F(PictureFile, PdfReportHoldsEveryInputAndResult) {
     const QString pdf = Path("lateral.pdf");
     WriteReport(pdf, WorkedExample(), Paper::Letter);
@@ -61,21 +62,25 @@ TEST_F(PictureFile, PdfReportHoldsEveryInputAndResult) {
         "Spacing (feet) 100",
         "Inside diameter (inches) 3",
         "Slope (%) 0.05",
-        "Area (acre) 1",
+        "Area (acre) 1.00",
         "Percentage Sedimentation (%) 0",
         "Materials Corrugated plastic tubing",
         "Maximum length (feet) 480",
         "Amount Required (feet) 440",
-        "Manning's n 0.015",
-        "Open flow area (ft²) 0.04908739",
-        "Capacity flowing full (ft³/s) 0.0171252069425391",
-        "Velocity (ft/s) 0.348871841347979",
-        "Area one lateral drains (acres) 1.10192837465565",
+        "Unstepped capacity length (ft) 473.5",
+        "Manning's n 0.01500",
+        "Open flow area (ft²) 0.04909",
+        "Capacity flowing full (ft³/s) 0.01713",
+        "Velocity (ft/s) 0.3489",
+        "Area one lateral drains (acres) 1.10",
         "stepped to the next multiple of 10 feet",
         "Inside diameter 3 in, sediment 0 %",
         "This design: 480 ft at 0.05 %",
         "Drainage Laterals 1.0.0, 2026-12-22",
     };
+    // No figure in exponent form, none with more digits than it is read to.
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d[eE][-+]?\\d"))));
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d\\.\\d{6}"))));
     for (const char* line : expected) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(line)))
             << line << "\nin: " << text.toStdString();
@@ -91,13 +96,13 @@ TEST_F(PictureFile, SvgChartHasOnePathForEachDiameter) {
     table.diameters = ChartDiameters;
     table.slopes = ChartSlopes;
     const QString svg = Path("chart.svg");
-    WriteChart(svg, DesignTableChart(table));
-    EXPECT_EQ(SvgPathCount(svg), static_cast<int>(ChartDiameters.size()));
+    WriteChart(svg, DesignTableChart(table), Paper::Letter);
+    EXPECT_EQ(SvgLineCount(svg), static_cast<int>(ChartDiameters.size()));
 
     // A diameter none of whose cells can be worked out has no line.
     table.diameters = {"3", "0", "6"};
-    WriteChart(svg, DesignTableChart(table));
-    EXPECT_EQ(SvgPathCount(svg), 2);
+    WriteChart(svg, DesignTableChart(table), Paper::A4);
+    EXPECT_EQ(SvgLineCount(svg), 2);
 }
 
 // The report on a Letter page at 150 pixels an inch, read back through the
@@ -122,18 +127,23 @@ TEST_F(PictureFile, PngReportShowsTheSectionAndTheMarkedDesign) {
     EXPECT_EQ(pixel(page.Section().Position(0, 19)), brown);
     EXPECT_EQ(pixel(page.Section().Position(0, 22)), cyan);
     EXPECT_EQ(pixel(page.Section().Position(0, 2)), brown);
-    // With 20 % sediment the capacity length is 376.79 feet: 380.
+    // The sediment's flat top is sharp: one unit above it is the bore's.
+    EXPECT_EQ(pixel(page.Section().Position(-30, 19)), brown);
+    EXPECT_EQ(pixel(page.Section().Position(-30, 21.5)), cyan);
+    // With 20 % sediment the capacity length is 376.79 feet, on the 3-inch line.
     ASSERT_TRUE(model.chart.mark.has_value());
-    EXPECT_DOUBLE_EQ(model.chart.mark->at.y, 380);
-    EXPECT_EQ(pixel(page.Chart().Position({0.05, 380})), DesignChart::SeriesColour(0));
+    EXPECT_NEAR(model.chart.mark->at.y, 376.79, 0.01);
+    EXPECT_EQ(pixel(page.Chart().Position({0.05, model.chart.mark->at.y})),
+              DesignChart::SeriesColour(0));
 }
 
 // A box holds whatever is typed: a drainage coefficient of 0.375 and 4,000
 // zeros is still 0.375, and its text is cut to its row rather than drawn over
 // the label beside it.
 TEST_F(PictureFile, ALongInputIsCutToItsRow) {
+    const std::string dc = "0.375" + std::string(4000, '0');
     LateralDesign design;
-    design.dc = "0.375" + std::string(4000, '0');
+    design.texts.dc = dc;
     const std::optional<ReportModel> model = DesignReport(design, "2026-12-22");
     ASSERT_TRUE(model.has_value());
     const QString pdf = Path("long.pdf");
@@ -163,18 +173,18 @@ TEST_F(PictureFile, RefusesANameWithNoFormatAndAFolderThatIsNot) {
 // Where Calculate warns there is no report.
 TEST(ReportContent, NoReportWhereCalculateWarns) {
     LateralDesign design;
-    design.diameter = "0";
+    design.texts.diameter = "0";
     EXPECT_FALSE(DesignReport(design, "2026-12-22").has_value());
-    design.diameter = "3";
-    design.dc = "-1";
+    design.texts.diameter = "3";
+    design.texts.dc = "-1";
     EXPECT_FALSE(DesignReport(design, "2026-12-22").has_value());
 }
 
 TEST(ReportContent, NamesTheFileFromTheDesign) {
     LateralDesign design;
     EXPECT_EQ(ReportBaseName(design), "lateral-3in-0.05pct");
-    design.diameter = "4.50";
-    design.slope = "1";
+    design.texts.diameter = "4.50";
+    design.texts.slope = "1";
     EXPECT_EQ(ReportBaseName(design), "lateral-4.5in-1pct");
 }
 

@@ -40,16 +40,17 @@ std::string ValueOf(const std::vector<LabelledValue>& rows, std::string_view lab
 TEST(PipeReport, HoldsTheInputsAndTheAnswerUnderItsLabels) {
     const std::optional<ReportModel> report = PipeReport(TwentyAcres(), "2026-12-22");
     ASSERT_TRUE(report.has_value());
-    EXPECT_EQ(ValueOf(report->inputs, AreaLabel), "20");
+    EXPECT_EQ(ValueOf(report->inputs, AreaLabel), "20.00");
     EXPECT_EQ(ValueOf(report->inputs, SlopeLabel), "0.1");
     EXPECT_EQ(ValueOf(report->inputs, DiametersLabel), "3, 4, 5, 6, 8, 10, 12, 15, 18, 24, 30, 36");
     EXPECT_EQ(ValueOf(report->inputs, SpacingLabel), "(none)"); // a main has no spacing
     EXPECT_EQ(ValueOf(report->results, "Inside diameter (inches)"), "8");
     EXPECT_EQ(ValueOf(report->results, "Status"), "ok");
-    EXPECT_NEAR(std::stod(ValueOf(report->results, "Design flow (ft³/s)")), DesignFlow, 1e-6);
-    EXPECT_NEAR(std::stod(ValueOf(report->results, "Capacity flowing full (ft³/s)")), EightInch,
-                1e-5);
-    EXPECT_EQ(ValueOf(report->details, DrainedAreaLabel), "20");
+    // Each figure to 4 significant figures, the acres to the hundredth.
+    EXPECT_EQ(ValueOf(report->results, "Design flow (ft³/s)"), "0.3151");
+    EXPECT_EQ(ValueOf(report->results, "Capacity flowing full (ft³/s)"), "0.3312");
+    EXPECT_EQ(ValueOf(report->results, "Capacity used (%)"), "95.15");
+    EXPECT_EQ(ValueOf(report->details, DrainedAreaLabel), "20.00");
     EXPECT_EQ(report->diameterInches, 8);
     ASSERT_TRUE(report->chart.mark.has_value());
     EXPECT_EQ(report->chart.mark->at.x, 0.1);
@@ -66,8 +67,9 @@ TEST(PipeReport, HoldsTheInputsAndTheAnswerUnderItsLabels) {
     EXPECT_EQ(ValueOf(checked->results, "Status"), "over capacity");
     EXPECT_EQ(ValueOf(checked->inputs, DiameterLabel), "7");
     EXPECT_EQ(checked->chart.series.size(), 13u);
-    EXPECT_TRUE(std::any_of(checked->chart.series.begin(), checked->chart.series.end(),
-                            [](const ChartSeries& line) { return line.label == "7 in, n 0.015"; }));
+    EXPECT_TRUE(
+        std::any_of(checked->chart.series.begin(), checked->chart.series.end(),
+                    [](const ChartSeries& line) { return line.label == "7 in, n 0.01500"; }));
 }
 
 TEST(PipeReport, NoneWhereThePipeCannotBeWorkedOutOrForAGradeSearch) {
@@ -98,11 +100,11 @@ TEST(PipeReport, PngShowsTheDesignMarkedUnderItsPipesLine) {
         return image.pixelColor(static_cast<int>(std::floor(points.x() * scale)),
                                 static_cast<int>(std::floor(points.y() * scale)));
     };
-    // The 8-inch line is the fifth; its capacity at 0.7 % (between two of its
-    // points) is sqrt(7) times that at 0.1 %.
-    EXPECT_EQ(pixel(page.Chart().Position({0.7, EightInch * std::sqrt(7.0)})),
+    // The 8-inch line is the fifth; its capacity at 0.5 % (a point of it, in
+    // its marker) is sqrt(5) times that at 0.1 %.
+    EXPECT_EQ(pixel(page.Chart().Position({0.5, EightInch * std::sqrt(5.0)})),
               DesignChart::SeriesColour(4));
-    EXPECT_NE(pixel(page.Chart().Position({0.7, EightInch * std::sqrt(7.0) / 1.26})),
+    EXPECT_NE(pixel(page.Chart().Position({0.5, EightInch * std::sqrt(5.0) / 1.26})),
               DesignChart::SeriesColour(4));
     // The ring of the mark, a little left of the design's point.
     const QPointF mark = page.Chart().Position({0.1, DesignFlow});

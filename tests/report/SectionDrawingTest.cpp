@@ -66,16 +66,16 @@ TEST(SectionDrawing, DrawsToTheLargestScaleThatFits) {
     }
 }
 
-// Each whole percent is a row one unit high centred on its height, so the band
-// reaches half a unit above the percentage, and the bore shows above it.
+// The sediment is one region whose flat top stands at its percentage of the
+// bore, and the bore shows above it.
 TEST(SectionDrawing, SedimentStandsAtItsHeight) {
     for (const std::int16_t percent : {std::int16_t{20}, std::int16_t{55}, std::int16_t{90}}) {
         const SectionImage picture(3, percent, QSize(240, 240));
         const std::optional<int> top = picture.FirstRowOf(Brown);
         ASSERT_TRUE(top.has_value()) << percent;
-        // 1.08 points a unit: percent + 0.5 units above the bottom of the bore.
+        // 1.08 points a unit: percent units above the bottom of the bore.
         const double bottom = picture.drawing.Position(0, 0).y();
-        EXPECT_NEAR(*top, bottom - (percent + 0.5) * 1.08, 1.0) << percent;
+        EXPECT_NEAR(*top, bottom - percent * 1.08, 1.0) << percent;
         EXPECT_EQ(picture.image.pixelColor(picture.CentreColumn(), *top - 2), Cyan) << percent;
         EXPECT_EQ(picture.image.pixelColor(picture.CentreColumn(), *top + 4), Brown) << percent;
         if (percent == 20) {

@@ -5,6 +5,7 @@
 #include "core/NumericText.hpp"
 #include "core/Roughness.hpp"
 #include "core/Sediment.hpp"
+#include "report/ReportContent.hpp"
 #include "toolkit/Caption.hpp"
 #include "toolkit/CommandButton.hpp"
 #include "toolkit/Dialogs.hpp"
@@ -17,6 +18,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QDate>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
@@ -66,7 +68,7 @@ MainWindow::MainWindow(toolkit::Dialogs& dialogs, std::function<void()> endProgr
       picPipe(builder_.Get<toolkit::DrawingCanvas>(ControlId::picPipe)),
       materials_(builder_.OptionGroup(ControlId::fraMaterials)),
       reports_(
-          dialogs, [this] { return CalculateAsClicked(); }, [this] { return DesignOnScreen(); },
+          dialogs, [this] { return CalculateAsClicked(); }, [this] { return ReportOnScreen(); },
           std::move(reportLibraryPlaces)) {
     if (!endProgram_) {
         endProgram_ = [] { QCoreApplication::exit(0); };
@@ -230,21 +232,23 @@ bool MainWindow::CalculateAsClicked() {
     return Calculate();
 }
 
-report::LateralDesign MainWindow::DesignOnScreen() const {
-    report::LateralDesign design;
-    design.dc = Text(txtDC);
-    design.spacing = Text(txtSpacing);
-    design.diameter = Text(txtDia);
-    design.slope = Text(txtSlope);
-    design.sediment = Text(txtSediment);
-    design.area = Text(txtArea);
+// The report of the boxes as they stand, worked out while their texts are held.
+std::optional<report::ReportModel> MainWindow::ReportOnScreen() const {
+    const std::string dc = Text(txtDC);
+    const std::string spacing = Text(txtSpacing);
+    const std::string n = Text(txtManningN);
+    const std::string diameter = Text(txtDia);
+    const std::string slope = Text(txtSlope);
+    const std::string sediment = Text(txtSediment);
+    const std::string area = Text(txtArea);
     const QAbstractButton* chosen = materials_->checkedButton();
-    design.material = chosen == optClayCon   ? Material::ClayConcreteTile
-                      : chosen == optSmoothW ? Material::SmoothWall
-                      : chosen == optOtherM  ? Material::Other
-                                             : Material::CorrugatedPlastic;
-    design.n = Text(txtManningN);
-    return design;
+    const Material material = chosen == optClayCon   ? Material::ClayConcreteTile
+                              : chosen == optSmoothW ? Material::SmoothWall
+                              : chosen == optOtherM  ? Material::Other
+                                                     : Material::CorrugatedPlastic;
+    return report::DesignReport(
+        {{dc, spacing, n, diameter, slope, sediment, area}, material, UnitSystem::Us},
+        QDate::currentDate().toString(Qt::ISODate).toStdString());
 }
 
 void MainWindow::cmdExit_Click() {

@@ -3,8 +3,6 @@
 #include "report/ReportLibrary.hpp"
 #include "toolkit/Dialogs.hpp"
 
-#include <QDate>
-
 namespace drainage::window {
 
 namespace {
@@ -19,9 +17,9 @@ QString Text(std::string_view text) {
 } // namespace
 
 ReportCommands::ReportCommands(toolkit::Dialogs& dialogs, std::function<bool()> calculate,
-                               std::function<report::LateralDesign()> design,
+                               std::function<std::optional<report::ReportModel>()> report,
                                QStringList libraryPlaces)
-    : dialogs_(dialogs), calculate_(std::move(calculate)), design_(std::move(design)),
+    : dialogs_(dialogs), calculate_(std::move(calculate)), report_(std::move(report)),
       loader_(std::move(libraryPlaces)) {}
 
 // The library first: where it is missing, the message says so and the window
@@ -36,31 +34,30 @@ report::ReportLibrary* ReportCommands::Library(const QString& title, const QStri
     return library;
 }
 
-std::optional<report::ReportModel> ReportCommands::CalculatedReport(report::LateralDesign& design) {
+std::optional<report::ReportModel> ReportCommands::CalculatedReport() {
     if (!calculate_()) {
         return std::nullopt;
     }
-    design = design_();
-    return report::DesignReport(design, QDate::currentDate().toString(Qt::ISODate).toStdString());
+    return report_();
 }
 
 void ReportCommands::Save() {
     const QString notSaved = QStringLiteral("The report was not saved");
     report::ReportLibrary* library = Library(SaveTitle, notSaved);
-    report::LateralDesign design;
     const std::optional<report::ReportModel> model =
-        library != nullptr ? CalculatedReport(design) : std::nullopt;
+        library != nullptr ? CalculatedReport() : std::nullopt;
     if (!model) {
         return;
     }
     const std::optional<QString> path =
-        dialogs_.getSaveFileName(SaveTitle, Text(report::ReportBaseName(design) + ".pdf"),
+        dialogs_.getSaveFileName(SaveTitle, Text(model->name + ".pdf"),
                                  {QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
                                   QStringLiteral("PNG (*.png)")});
     if (!path) {
         return;
     }
-    if (const std::optional<std::string> failure = library->Save(*path, *model)) {
+    if (const std::optional<std::string> failure =
+            library->SaveReport(path->toStdString(), *model, report::Paper::Letter)) {
         dialogs_.showMessage(QMessageBox::Critical, SaveTitle,
                              notSaved + QStringLiteral(": ") + QString::fromStdString(*failure) +
                                  QLatin1Char('.'));
@@ -70,20 +67,18 @@ void ReportCommands::Save() {
 void ReportCommands::Print() {
     const QString notPrinted = QStringLiteral("The report was not printed");
     report::ReportLibrary* library = Library(PrintTitle, notPrinted);
-    report::LateralDesign design;
     const std::optional<report::ReportModel> model =
-        library != nullptr ? CalculatedReport(design) : std::nullopt;
+        library != nullptr ? CalculatedReport() : std::nullopt;
     if (!model) {
         return;
     }
     const toolkit::PrintBox box = [library](QPrinter& printer, QWidget* owner,
                                             const QString& title) {
-        return library->ShowPrintBox(printer, owner, title);
+        return library->ShowPrintBox(printer, owner, title.toStdString());
     };
-    const report::ReportLibrary::Printed printed =
-        library->Print(*model, Text(report::ReportBaseName(design)), [&](QPrinter& printer) {
-            return dialogs_.choosePrinter(printer, PrintTitle, box);
-        });
+    const report::ReportLibrary::Printed printed = library->Print(*model, [&](QPrinter& printer) {
+        return dialogs_.choosePrinter(printer, PrintTitle, box);
+    });
     if (printed == report::ReportLibrary::Printed::Failed) {
         dialogs_.showMessage(QMessageBox::Critical, PrintTitle,
                              notPrinted + QStringLiteral(": the printer could not be started."));

@@ -1,44 +1,31 @@
 #include "window/ReportLoader.hpp"
 
-#include "report/PictureEntry.h"
-#include "report/ReportLibrary.hpp"
-
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
+#include "report/ReportLoader.hpp"
 
 namespace drainage::window {
 
 QStringList ReportLoader::InstalledPlaces() {
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    return {folder + QStringLiteral(DRAINAGE_PICTURE_LIBRARY),
-            folder +
-                QStringLiteral(DRAINAGE_REPORT_LIBRARY_FROM_PROGRAM "/" DRAINAGE_PICTURE_LIBRARY)};
+    QStringList places;
+    for (const std::string& place : report::InstalledReportPlaces()) {
+        places.push_back(QString::fromStdString(place));
+    }
+    return places;
 }
 
 report::ReportLibrary* ReportLoader::Library(QString& failure) {
     if (library_ != nullptr) {
         return library_;
     }
+    std::vector<std::string> places;
     for (const QString& place : places_) {
-        if (!QFileInfo::exists(place)) {
-            continue;
-        }
-        QLibrary file(place);
-        if (!file.load()) {
-            failure = file.errorString();
-            return nullptr;
-        }
-        const auto entry = reinterpret_cast<report::ReportLibraryEntry>(
-            file.resolve(DRAINAGE_REPORT_LIBRARY_ENTRY));
-        library_ = entry != nullptr ? entry(report::ReportLibraryVersion) : nullptr;
-        if (library_ == nullptr) {
-            failure = place + QStringLiteral(" is of another version of this program");
-        }
-        return library_;
+        places.push_back(place.toStdString());
     }
-    failure = QStringLiteral("the report library (" DRAINAGE_PICTURE_LIBRARY ") is not installed");
-    return nullptr;
+    std::string why;
+    library_ = report::LoadReportLibrary(places, why);
+    if (library_ == nullptr) {
+        failure = QString::fromStdString(why);
+    }
+    return library_;
 }
 
 } // namespace drainage::window

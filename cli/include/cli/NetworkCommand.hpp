@@ -80,6 +80,8 @@ struct NetworkRunPoint {
     std::string id;
     double slope = 0;      // percent
     double designFlow = 0; // cubic foot per second
+    double diameter = 0;   // inches: the pipe given or sized
+    bool slow = false;     // below the least velocity asked
 };
 BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
                         const NetworkRequest& request, OutputBuffer& out, std::string* bill,

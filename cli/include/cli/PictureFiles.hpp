@@ -10,19 +10,26 @@
 
 namespace drainage::cli {
 
-// The pictures, made by the report library, which is loaded only here and only
-// when a picture is asked for: the program itself links no Qt. Each gives an
-// exit status: Done when the file is written; CannotRead, with a message on
-// `errors`, when the library is not installed or the file cannot be written.
+// The pictures: what each shows is worked out here (the report content, no
+// Qt), and drawn by the report library, which is loaded only when a picture is
+// asked for: the program itself links no Qt. Each gives an exit status: Done
+// when the file is written; CannotRead, with a message on `errors`, when the
+// library is not installed or the file cannot be written.
 
-// The design chart of a table, in the format the file name ends with.
-int WriteTableChart(const DesignTableRequest& table, const std::string& file, std::ostream& errors);
+// What a table's chart shows: each pipe's capacity as a lateral's length, or
+// as the area a main drains.
+enum class TableChartKind { Length, Area };
+
+// The design chart of a table, in the format the file name ends with, on
+// Letter or A4 paper turned landscape.
+int WriteTableChart(const DesignTableRequest& table, TableChartKind kind, const std::string& file,
+                    bool a4, std::ostream& errors);
 
 // The chart of a network: the capacity of each of its diameters against grade,
 // and each run worked out at its grade and design flow. The request's diameters
 // are empty for the standard sizing list.
 int WriteNetworkChart(const NetworkRequest& network, const std::vector<NetworkRunPoint>& runs,
-                      const std::string& file, std::ostream& errors);
+                      const std::string& file, bool a4, std::ostream& errors);
 
 // The one-page report of a pipe sized or checked, on Letter or A4 paper.
 int WritePipeReport(const PipeQuestionTexts& pipe, const std::string& file, bool a4,

@@ -71,8 +71,8 @@ BatchOutcome Network(const NetworkFileCommand::Options& o, Streams& streams, Out
         billFile.Commit();
     }
     if (withChart && outcome.complete) {
-        if (const int status =
-                WriteNetworkChart(request, points, *o.pictures.chart, streams.errors);
+        if (const int status = WriteNetworkChart(request, points, *o.pictures.chart,
+                                                 A4Paper(o.pictures), streams.errors);
             status != Done) {
             return BatchOutcome{status, true};
         }
@@ -106,13 +106,8 @@ CLI::App* NetworkFileCommand::Register(CLI::App& program, Options& o) {
 }
 
 BatchOutcome NetworkFileCommand::Run(const Options& o, Streams& streams) {
-    return WithOutput(o.common, streams, [&](OutputBuffer& out) {
-        if (o.pictures.chart && Units(o.common) == UnitSystem::Si) {
-            throw UsageError("--chart cannot be given with network and --units si: the "
-                             "network's chart is drawn in US units only");
-        }
-        return Network(o, streams, out);
-    });
+    return WithOutput(o.common, streams,
+                      [&](OutputBuffer& out) { return Network(o, streams, out); });
 }
 
 } // namespace drainage::cli

@@ -25,10 +25,6 @@ void CheckNeeds(const PipeQuestionOptions& o) {
     if (!o.length && !o.inputs.area) {
         throw UsageError(command + " needs --length (a lateral) or --area (a main)");
     }
-    if (o.pictures.report && Units(o.common) == UnitSystem::Si) {
-        throw UsageError("--report cannot be given with " + command +
-                         " and --units si: the report of a pipe is written in US units only");
-    }
     // Every input the answer turns on, never a start value: the pipe the
     // question is asked of, and the flow it must carry. All missing are
     // named at once.

@@ -4,6 +4,7 @@
 #include "cli/DesignTable.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/LateralCalculation.hpp"
+#include "cli/NameMatch.hpp"
 #include "cli/PictureFiles.hpp"
 #include "cli/commands/CommandHelp.hpp"
 #include "cli/options/OptionText.hpp"
@@ -40,7 +41,10 @@ int Table(const TableCommand::Options& o, OutputBuffer& out, std::ostream& error
     request.units = units;
     const bool allWorkedOut = WriteDesignTable(request, out);
     if (o.pictures.chart) {
-        if (const int status = WriteTableChart(request, *o.pictures.chart, errors);
+        if (const int status = WriteTableChart(
+                request,
+                MatchesName(o.chartKind, "area") ? TableChartKind::Area : TableChartKind::Length,
+                *o.pictures.chart, A4Paper(o.pictures), errors);
             status != Done) {
             return status;
         }
@@ -71,7 +75,14 @@ CLI::App* TableCommand::Register(CLI::App& program, Options& o) {
     command->add_flag("--details", o.details,
                       "Add the n used, open flow area, capacity, velocity, acres per lateral "
                       "and the unstepped capacity length");
-    AddChart(*command, o.pictures, "the table's");
+    CLI::Option* chart = AddChart(*command, o.pictures, "the table's");
+    command
+        ->add_option("--chart-kind", o.chartKind,
+                     "What the chart shows: each pipe's capacity as a lateral's length, or as "
+                     "the area a main drains at the drainage coefficient")
+        ->transform(CLI::IsMember({"length", "area"}, CLI::ignore_case))
+        ->capture_default_str()
+        ->needs(chart);
     AddCommonOptions(*command, o.common);
     return command;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,10 +19,17 @@ struct ChartSeries {
     std::vector<ChartPoint> points;
 };
 
-// A point set apart from the lines, with its own label: the design on a chart.
+// A point set apart from the lines, with its own label: the design on a chart,
+// or the runs of a network that stand at one grade and flow.
 struct ChartMark {
     ChartPoint at;
     std::string label;
+    // The line whose colour and marker the point is drawn in (the diameter a
+    // run was given); none for a black point.
+    std::optional<std::size_t> series;
+    // Below the least velocity asked: drawn hollow in a red ring, and its
+    // label says so.
+    bool slow = false;
 };
 
 // What a log-log chart shows. Points at or below zero have no place on it and
@@ -34,6 +42,10 @@ struct ChartModel {
     std::optional<ChartMark> mark;
     // Points apart from the lines, each labelled: the runs of a network.
     std::vector<ChartMark> points;
+    // Under the plot: what a slow run's ring means, where one is drawn.
+    std::string note;
+    // The chart on a sheet of its own: the program, its version and the date.
+    std::string footer;
 };
 
 } // namespace drainage::report

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/ChartModel.hpp"
+#include "report/ReportLibrary.hpp"
 #include "report/ReportModel.hpp"
 
 #include <QSizeF>
@@ -12,22 +13,19 @@ class QPrinter;
 
 namespace drainage::report {
 
-enum class Paper { Letter, A4 };
-
 // A picture that could not be written: the message says which file and why.
 class PictureError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// The page of a chart on its own, in points: 10 by 6.5 inches.
-inline constexpr QSizeF ChartPage{720, 468};
+// The paper upright, in points.
 QSizeF PaperPoints(Paper paper);
 
 // Writes the chart or the report to a file in the format its name ends with:
 // .pdf, .svg or .png (in any letter case). Raises PictureError for any other
 // name, or when the file cannot be written.
-void WriteChart(const QString& path, const ChartModel& chart);
+void WriteChart(const QString& path, const ChartModel& chart, Paper paper);
 void WriteReport(const QString& path, const ReportModel& report, Paper paper);
 
 // The report on the printer's page, whatever its size; false when the printer

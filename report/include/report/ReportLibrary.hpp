@@ -1,8 +1,7 @@
 #pragma once
 
+#include "report/ChartModel.hpp"
 #include "report/ReportModel.hpp"
-
-#include <QString>
 
 #include <functional>
 #include <optional>
@@ -11,17 +10,22 @@
 class QPrinter;
 class QWidget;
 
-// What the window asks of the report library, which it loads at run time on
-// its first save or print, so that starting the window loads neither the
-// library nor the Qt parts it draws with (Svg, Print Support). Qt's own types
-// cross, as the window and the library share one Qt; exceptions do not.
+// The report module's one interface, for the window and the command line
+// alike. The module is loaded at run time, on the first picture asked for, so
+// that the command line links no Qt and the window starts without Qt Svg and
+// Qt Print Support. What crosses is finished: the models say every text and
+// figure a sheet shows, as the core worked them out, and the module only
+// draws them. Exceptions do not cross; a failure comes back as its message.
 namespace drainage::report {
 
-// Raised whenever the interface below changes shape.
-inline constexpr int ReportLibraryVersion = 1;
-// The loader looks this function up (a ReportLibraryEntry) beside the command
-// line's entry, in the same library file.
+// Raised whenever the interface below or the models it takes change shape.
+inline constexpr int ReportLibraryVersion = 4;
+// The file name of the module, beside the program or in its library folder.
+#define DRAINAGE_REPORT_LIBRARY "libdrainage-report.so"
+// The function the loader looks up: a ReportLibraryEntry.
 #define DRAINAGE_REPORT_LIBRARY_ENTRY "drainage_report_library"
+
+enum class Paper { Letter, A4 };
 
 class ReportLibrary {
 public:
@@ -33,20 +37,25 @@ public:
     // chooses, true when the user asked to print.
     using ChoosePrinter = std::function<bool(QPrinter& printer)>;
 
-    // Writes the report on Letter paper to the file, in the format its name
-    // ends with (.pdf, .svg or .png); nothing when written, else why not.
-    virtual std::optional<std::string> Save(const QString& path, const ReportModel& report) = 0;
+    // Writes the chart (landscape) or the report on the paper to the file (a
+    // UTF-8 path), in the format its name ends with (.pdf, .svg or .png);
+    // nothing when written, else why not. A program without Qt of its own
+    // gets Qt's offscreen platform for it.
+    virtual std::optional<std::string> SaveChart(const std::string& path, const ChartModel& chart,
+                                                 Paper paper) = 0;
+    virtual std::optional<std::string> SaveReport(const std::string& path,
+                                                  const ReportModel& report, Paper paper) = 0;
 
-    // A Letter printer named `name` (the print box shows it), set up through
-    // `choose`, then the report printed on whatever page the user chose.
-    virtual Printed Print(const ReportModel& report, const QString& name,
-                          const ChoosePrinter& choose) = 0;
+    // A Letter printer named by the report's name (the print box shows it),
+    // set up through `choose`, then the report printed on whatever page the
+    // user chose.
+    virtual Printed Print(const ReportModel& report, const ChoosePrinter& choose) = 0;
 
     // The system's print box over `owner`: true when the user asked to print.
-    virtual bool ShowPrintBox(QPrinter& printer, QWidget* owner, const QString& title) = 0;
+    virtual bool ShowPrintBox(QPrinter& printer, QWidget* owner, const std::string& title) = 0;
 };
 
-// The library's one object; null when it was built for another version.
+// The module's one object; null when it was built for another version.
 using ReportLibraryEntry = ReportLibrary* (*)(int version);
 
 } // namespace drainage::report

@@ -27,6 +27,7 @@ struct ReportModel {
     std::int16_t sedimentPercent = 0;
     ChartModel chart;
     std::string footer; // the program, its version and the date
+    std::string name;   // a file name for it, without its ending: "lateral-3in-0.05pct"
 };
 
 } // namespace drainage::report

@@ -71,7 +71,7 @@ private:
     // The report's shortcuts: Calculate as a click on it does it.
     void BindReportShortcuts();
     bool CalculateAsClicked();
-    report::LateralDesign DesignOnScreen() const;
+    std::optional<report::ReportModel> ReportOnScreen() const;
 
     toolkit::Dialogs& dialogs_;
     std::function<void()> endProgram_;

@@ -11,9 +11,9 @@ class ReportLibrary;
 
 namespace drainage::window {
 
-// The report library, loaded on the first save or print rather than at start:
-// the first of the places (file paths) that holds it, and kept loaded to the
-// end, as Qt does not expect its parts to be unloaded.
+// The report library, loaded on the first save or print rather than at start
+// by the loader the command line uses too (report::LoadReportLibrary): the
+// first of the places (file paths) that holds it, kept loaded to the end.
 class ReportLoader {
 public:
     explicit ReportLoader(QStringList places) : places_(std::move(places)) {}

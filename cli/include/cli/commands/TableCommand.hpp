@@ -25,7 +25,8 @@ struct TableCommand {
         std::optional<std::string> slopes;
         std::string format = "text";
         bool details = false;
-        PictureOptions pictures; // the chart only
+        PictureOptions pictures;          // the chart only
+        std::string chartKind = "length"; // or "area": the area each pipe drains as a main
     };
     static CLI::App* Register(CLI::App& program, Options& options);
     static BatchOutcome Run(const Options& options, Streams& streams);

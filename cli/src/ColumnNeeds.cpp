@@ -58,8 +58,8 @@ void CheckColumnNeeds(const std::vector<std::string_view>& names, const CsvHeade
         if (const std::optional<std::size_t> column =
                 ResembledColumn(names[field], schema, absent)) {
             errors << CommandName << ": " << sourceName << ", line " << line << ": column "
-                   << Quoted(names[field]) << " is not read; did you mean "
-                   << schema[*column].name << "?\n";
+                   << Quoted(names[field]) << " is not read; did you mean " << schema[*column].name
+                   << "?\n";
         }
     }
     std::string stops;

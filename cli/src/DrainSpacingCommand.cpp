@@ -285,12 +285,13 @@ std::vector<std::optional<std::string>> SpacingBatchDefaults(const DrainSpacingA
                                                    &a.waterTable, &a.barrierDepth, &a.drainRadius};
     static_assert(std::size(options) == SoilColumns.size());
     std::vector<std::optional<std::string>> defaults;
-    const char* const names[] = {"--k",           "--k-below",          "--drain-depth",
+    const char* const names[] = {"--k",           "--k-below",       "--drain-depth",
                                  "--water-table", "--barrier-depth", "--drain-radius"};
     // As the options read them: a default is a number with a decimal point.
     for (std::size_t i = 0; i < std::size(options); ++i) {
-        defaults.push_back(*options[i] ? std::optional(OptionNumber(names[i], **options[i], reading))
-                                       : std::nullopt);
+        defaults.push_back(*options[i]
+                               ? std::optional(OptionNumber(names[i], **options[i], reading))
+                               : std::nullopt);
     }
     return defaults;
 }

@@ -72,5 +72,5 @@ std::string ValueAfter(const std::string& report, const std::string& label);
 // option for each of the lateral's numbers (dc, spacing, diameter, slope,
 // area) that the sheet's header does not name, at the window's start value in
 // the units, as a batch once took them without a word.
-std::vector<std::string> WithStartValues(std::vector<std::string> arguments,
-                                         const std::string& csv, bool metric = false);
+std::vector<std::string> WithStartValues(std::vector<std::string> arguments, const std::string& csv,
+                                         bool metric = false);

@@ -24,8 +24,8 @@ const std::string StartSpacing = StartValue("spacing", "--spacing", "100 ft");
 const std::string StartArea = StartValue("area", "--area", "1 acre");
 
 std::string NotRead(const std::string& cell, const std::string& column) {
-    return Program + "standard input, line 1: column \"" + cell +
-           "\" is not read; did you mean " + column + "?\n";
+    return Program + "standard input, line 1: column \"" + cell + "\" is not read; did you mean " +
+           column + "?\n";
 }
 
 std::string Stops(const std::string& why) {
@@ -107,7 +107,8 @@ TEST(ColumnNeeds, ABatchSaysWhatItLacksAndWhatItDoesNotRead) {
          2,
          Stops("no diameter column and no --diameter, no slope column and no --slope: a batch "
                "never takes the pipe from start values; the columns passed through unread: "
-               "\"a\", \"" + std::string(60, 'x') + "...\", \"c\", \"d\", \"e\" and 2 more"),
+               "\"a\", \"" +
+               std::string(60, 'x') + "...\", \"c\", \"d\", \"e\" and 2 more"),
          false},
         {"nothing read at all: the misnamed columns named before the stop",
          {"--csv", "-", "--dc", "0.375"},
@@ -130,8 +131,7 @@ TEST(ColumnNeeds, ABatchSaysWhatItLacksAndWhatItDoesNotRead) {
          {"spacing", "--csv", "-"},
          "k,drain_dpth,water_table,dc,drain_radius\n1,3.5,1,0.375,0.2\n",
          0,
-         NotRead("drain_dpth", "drain_depth") +
-             Program + "1 row: 1 invalid input\n",
+         NotRead("drain_dpth", "drain_depth") + Program + "1 row: 1 invalid input\n",
          true},
         {"a spacing batch carried on to a lateral without its slope",
          {"spacing", "--csv", "-"},

@@ -285,8 +285,8 @@ TEST(CsvBatch, TheMaterialAndNGivenAsOptionsStandForEmptyCellsNOnlyForOther) {
     // Clay tile's n is 0.013, which --n gives "other" too: 550 feet either way;
     // the smooth wall's 0.011 gives 650.
     const std::string sheet = "id,material,n\nL1,clay,\nL2,other,\nL3,,\nL4,other,0.011\n";
-    const CliResult result =
-        RunCli(WithStartValues({"--csv", "-", "--n", "0.013", "--material", "smooth"}, sheet), sheet);
+    const CliResult result = RunCli(
+        WithStartValues({"--csv", "-", "--n", "0.013", "--material", "smooth"}, sheet), sheet);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "id,material,n,max_length_ft,required_length_ft,status\n"
                           "L1,clay,,550,440,ok\nL2,other,,550,440,ok\nL3,,,650,440,ok\n"

@@ -422,11 +422,10 @@ TEST(DrainSpacingBatch, ChecksEachRowsPlannedSpacing) {
 
     // With the pipe (at the start slope, which one field takes and a batch is
     // given): 40 acres x 43,560 / 90 ft = 19,360 ft required.
-    const CliResult lateral =
-        RunCli(Joined(soil, {"--csv", "-", "--drain-radius", "0.2", "--area", "40", "--slope",
-                             "0.05"}),
-               "spacing,dc,diameter\n"
-               "90,0.375,5\n");
+    const CliResult lateral = RunCli(
+        Joined(soil, {"--csv", "-", "--drain-radius", "0.2", "--area", "40", "--slope", "0.05"}),
+        "spacing,dc,diameter\n"
+        "90,0.375,5\n");
     const std::string one =
         OneFieldFigures(Joined(soil, {"--drain-radius", "0.2", "--area", "40", "--spacing", "90",
                                       "--dc", "0.375", "--diameter", "5"}));

@@ -76,7 +76,8 @@ TEST(PipeQuestions, WorkedProblemsFromManningsEquation) {
          "over capacity"},
         // 100 ft x 1,300 ft at 3/8 in/day: 0.04702 ft3/s; 4 in at 0.1 % carries 0.05216.
         {"does a planned 1,300 ft lateral of 4 in at 0.1 % fit",
-         {"--check", "--diameter", "4", "--slope", "0.1", "--length", "1300", "--dc", "0.375", "--spacing", "100"},
+         {"--check", "--diameter", "4", "--slope", "0.1", "--length", "1300", "--dc", "0.375",
+          "--spacing", "100"},
          "status",
          "fits",
          90.149,
@@ -84,7 +85,8 @@ TEST(PipeQuestions, WorkedProblemsFromManningsEquation) {
          "fits"},
         // 6 in at 0.01 % already carries 0.04863 ft3/s.
         {"the grade a 6 in line needs for a 1,300 ft run",
-         {"--min-slope", "--diameter", "6", "--length", "1300", "--dc", "0.375", "--spacing", "100"},
+         {"--min-slope", "--diameter", "6", "--length", "1300", "--dc", "0.375", "--spacing",
+          "100"},
          "slope_pct",
          "0.01",
          96.690,
@@ -93,7 +95,8 @@ TEST(PipeQuestions, WorkedProblemsFromManningsEquation) {
         // The velocity is 1.486 / n R^(2/3) S^(1/2) = 24.77 S^(1/2): 1 ft/s from
         // S = 0.1630 %, so the next step up.
         {"and for 1 ft/s, so that it does not silt up",
-         {"--min-slope", "--diameter", "6", "--length", "1300", "--min-velocity", "1", "--dc", "0.375", "--spacing", "100"},
+         {"--min-slope", "--diameter", "6", "--length", "1300", "--min-velocity", "1", "--dc",
+          "0.375", "--spacing", "100"},
          "slope_pct",
          "0.17",
          23.451,
@@ -119,38 +122,44 @@ TEST(PipeQuestions, WorkedProblemsFromManningsEquation) {
 // single), written as the program writes numbers: 15 significant digits, 7 for
 // the 32-bit n, share and length.
 TEST(PipeQuestions, CsvHasOneHeaderAndOneRow) {
-    const CliResult size = RunCli({"--size", "--area", "20", "--slope", "0.1", "--format", "csv", "--dc", "0.375"});
+    const CliResult size =
+        RunCli({"--size", "--area", "20", "--slope", "0.1", "--format", "csv", "--dc", "0.375"});
     // The flow's inputs first: the dc, and for a lateral the spacing.
-    EXPECT_EQ(size.out, "dc_in_per_day,diameter_in,n_used,design_flow_ft3_per_s,capacity_ft3_per_s,"
-                        "capacity_used_pct,velocity_ft_per_s,parallel_count,status\n"
-                        "0.375,8,0.015,0.3151041667191,0.331182565794546,95.14516,0.948768110014076,1,"
-                        "ok\n");
-    const CliResult slope = RunCli({"--min-slope", "--diameter", "3", "--length", "1300",
-                                    "--sediment", "20", "--format", "csv", "--dc", "0.375", "--spacing", "100"});
+    EXPECT_EQ(size.out,
+              "dc_in_per_day,diameter_in,n_used,design_flow_ft3_per_s,capacity_ft3_per_s,"
+              "capacity_used_pct,velocity_ft_per_s,parallel_count,status\n"
+              "0.375,8,0.015,0.3151041667191,0.331182565794546,95.14516,0.948768110014076,1,"
+              "ok\n");
+    const CliResult slope =
+        RunCli({"--min-slope", "--diameter", "3", "--length", "1300", "--sediment", "20",
+                "--format", "csv", "--dc", "0.375", "--spacing", "100"});
     EXPECT_EQ(Lines(slope.out).at(0),
               "dc_in_per_day,spacing_ft,slope_pct,diameter_in,n_used,design_flow_ft3_per_s,"
               "capacity_ft3_per_s,capacity_used_pct,velocity_ft_per_s,parallel_count,status");
-    EXPECT_EQ(Lines(slope.out).at(1),
-              "0.375,100,0.6,3,0.015,0.04701967593375,0.0472093924690448,99.59814,1.12140588022807,1,ok");
+    EXPECT_EQ(
+        Lines(slope.out).at(1),
+        "0.375,100,0.6,3,0.015,0.04701967593375,0.0472093924690448,99.59814,1.12140588022807,1,ok");
     // The window's 480 ft maximum is its capacity length stepped up: over.
-    const CliResult check = RunCli(
-        {"--check", "--diameter", "3", "--slope", "0.05", "--length", "480", "--format", "csv", "--dc", "0.375", "--spacing", "100"});
-    EXPECT_EQ(check.out, "dc_in_per_day,spacing_ft,diameter_in,n_used,design_flow_ft3_per_s,"
-                         "capacity_ft3_per_s,capacity_used_pct,velocity_ft_per_s,parallel_count,"
-                         "status,capacity_length_ft\n"
-                         "0.375,100,3,0.015,0.017361111114,0.0171252069425391,101.3775,0.348871841347979,2,"
-                         "over capacity,473.4777\n");
+    const CliResult check = RunCli({"--check", "--diameter", "3", "--slope", "0.05", "--length",
+                                    "480", "--format", "csv", "--dc", "0.375", "--spacing", "100"});
+    EXPECT_EQ(check.out,
+              "dc_in_per_day,spacing_ft,diameter_in,n_used,design_flow_ft3_per_s,"
+              "capacity_ft3_per_s,capacity_used_pct,velocity_ft_per_s,parallel_count,"
+              "status,capacity_length_ft\n"
+              "0.375,100,3,0.015,0.017361111114,0.0171252069425391,101.3775,0.348871841347979,2,"
+              "over capacity,473.4777\n");
     // At the capacity length itself (the 32-bit length in full), all of the
     // capacity; at its 7 digits shown, 473.4777 ft, 99.99999 %.
-    const CliResult atCapacity = RunCli({"--check", "--diameter", "3", "--slope", "0.05",
-                                         "--length", "473.47772216796875", "--format", "csv", "--dc", "0.375", "--spacing", "100"});
+    const CliResult atCapacity =
+        RunCli({"--check", "--diameter", "3", "--slope", "0.05", "--length", "473.47772216796875",
+                "--format", "csv", "--dc", "0.375", "--spacing", "100"});
     EXPECT_EQ(Column(atCapacity, "capacity_used_pct"), "100");
     EXPECT_EQ(Column(atCapacity, "status"), "fits");
 }
 
 TEST(PipeQuestions, TextAnswerUnderLabels) {
-    const CliResult result =
-        RunCli({"--check", "--diameter", "3", "--slope", "0.05", "--length", "480", "--dc", "0.375", "--spacing", "100"});
+    const CliResult result = RunCli({"--check", "--diameter", "3", "--slope", "0.05", "--length",
+                                     "480", "--dc", "0.375", "--spacing", "100"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "Corrugated plastic tubing\n"
                           "Drainage coefficient (inch/day)              0.375\n"
@@ -207,7 +216,8 @@ TEST(PipeQuestions, AnswersThatAreNoFailure) {
          "diameter_in",
          "6"},
         {"other takes --n",
-         {"--size", "--area", "10", "--slope", "0.1", "--material", "other", "--n", "0.013", "--dc", "0.375"},
+         {"--size", "--area", "10", "--slope", "0.1", "--material", "other", "--n", "0.013", "--dc",
+          "0.375"},
          "diameter_in",
          "6"},
     };
@@ -233,7 +243,8 @@ TEST(PipeQuestions, InputsThatCannotBeWorkedOut) {
              {"--min-slope", "--diameter", "-6", "--area", "1", "--dc", "0.375"}}) {
         const CliResult result = RunCli(arguments);
         EXPECT_EQ(result.status, 3) << arguments[2];
-        EXPECT_EQ(result.err, "drainage-laterals-cli: Invalid input data. Please Check your input data.\n");
+        EXPECT_EQ(result.err,
+                  "drainage-laterals-cli: Invalid input data. Please Check your input data.\n");
     }
 }
 

@@ -79,7 +79,52 @@ TEST(OneLateral, ASectionTooSmallForAFlowAreaHasNoVelocity) {
 TEST(OneLateral, ANegativeNumberIsAValueNotAnOption) {
     const CliResult result = RunCli({"--dc", "-0.375"});
     EXPECT_EQ(result.status, 3);
-    EXPECT_EQ(result.err, "drainage-laterals-cli: Invalid input data. Please Check your input data.\n");
+    EXPECT_EQ(result.err,
+              "drainage-laterals-cli: Invalid input data. Please Check your input data.\n");
+}
+
+// Every message is the program's, and says how to mend what it refuses: the
+// option meant, the names a material takes, the value an option lacks, the
+// system's reason a file cannot be read or written.
+TEST(Usage, EachMessageIsTheProgramsAndSaysHowToMendTheMistake) {
+    const std::string missing = TempPath("no-such-folder");
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string message; // the first line on standard error
+    } cases[] = {
+        {{"--diamter", "4"}, 2, "lateral has no option --diamter; did you mean --diameter?"},
+        {{"table", "--slope", "0.1"}, 2, "table has no option --slope; did you mean --slopes?"},
+        {{"--material", "plastik"},
+         2,
+         "unknown material \"plastik\": use plastic, clay, smooth or other, or the window's "
+         "captions"},
+        {{"network", "-", "--material", "Plastic tubing"},
+         2,
+         "unknown material \"Plastic tubing\": use plastic, clay, smooth or other, or the "
+         "window's captions"},
+        {{"--material", "other", "--n", "0.011", "--n", "0.013"},
+         2,
+         "--n is given more than once; give it once"},
+        {{"table", "--format", "csv", "--format", "text"},
+         2,
+         "--format is given more than once; give it once"},
+        {{"--dc"}, 2, "--dc needs a value"},
+        {{"--units", "metric"}, 2, "--units \"metric\": use us or si"},
+        {{"network"}, 2, "network needs FILE"},
+        {{"--csv", missing + "/field.csv"},
+         1,
+         "cannot read " + missing + "/field.csv: No such file or directory"},
+        {{"--output", missing + "/answer.txt"},
+         1,
+         "cannot write " + missing + "/answer.txt: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = RunCli(c.arguments);
+        EXPECT_EQ(result.status, c.status) << c.message;
+        EXPECT_EQ(result.out, "") << c.message;
+        EXPECT_EQ(Lines(result.err).at(0), "drainage-laterals-cli: " + c.message);
+    }
 }
 
 TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
@@ -98,7 +143,8 @@ TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
         {{"--material", "wood"},
          "drainage-laterals-cli: unknown material \"wood\": use plastic, clay, smooth or other, or "
          "the window's captions"},
-        {{"--table", "--format", "xml"}, "drainage-laterals-cli: --format \"xml\": use text or csv"},
+        {{"--table", "--format", "xml"},
+         "drainage-laterals-cli: --format \"xml\": use text or csv"},
         {{"--width", "3"}, "drainage-laterals-cli: lateral has no option --width"},
         {{"--dc"}, "drainage-laterals-cli: --dc needs a value"},
         // Each list is one argument; a blank would leave the rest unread.
@@ -136,7 +182,8 @@ TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
         {{"--delimiter", ";"}, "drainage-laterals-cli: --delimiter needs --csv"},
         // The user's text, its control characters escaped and its length cut.
         {{"--material", "wood\r\x1B[2J"},
-         "drainage-laterals-cli: unknown material \"wood\\r\\x1B[2J\": use plastic, clay, smooth or "
+         "drainage-laterals-cli: unknown material \"wood\\r\\x1B[2J\": use plastic, clay, smooth "
+         "or "
          "other, or the window's captions"},
         {{"--diameter", std::string(1000, '9') + "x"},
          "drainage-laterals-cli: --diameter: \"" + std::string(60, '9') + "...\" is not a number"},

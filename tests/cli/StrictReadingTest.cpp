@@ -39,8 +39,8 @@ const ReadingCase Cases[] = {
      ",,invalid input"},
     {"0 and a group before a point", "area\n\"0,375.5\"\n", ",,invalid input: area is not a number",
      "480,0,ok"},
-    {"a first group starting with 0", "area\n\"01,200\"\n",
-     ",,invalid input: area is not a number", "480,440,ok"},
+    {"a first group starting with 0", "area\n\"01,200\"\n", ",,invalid input: area is not a number",
+     "480,440,ok"},
     {"0 and a group in a semicolon file", "dc;sediment\n0.375;0\n",
      ";;invalid input: dc is not a number", "480;440;ok"},
     {"a group of 0 after a leading digit", "area;sediment\n1.000;0\n", "480;435600;ok",
@@ -178,10 +178,9 @@ TEST(StrictReading, AnOptionsNumberHasThePointOrWithDecimalCommaTheComma) {
     const CliResult one = RunCli(
         {"--dc", "0.5", "--spacing", "50", "--diameter", "4", "--slope", "0.1", "--area", "2.5"});
     const std::string max = ValueAfter(one.out, "Maximum length (feet)");
-    const std::vector<std::string> commaOptions = {"--csv",     "-",      "--decimal-comma",
-                                                   "--dc",      "0,5",    "--spacing",
-                                                   "50",        "--diameter", "4",
-                                                   "--slope",   "0,1"};
+    const std::vector<std::string> commaOptions = {
+        "--csv",      "-", "--decimal-comma", "--dc", "0,5", "--spacing", "50",
+        "--diameter", "4", "--slope",         "0,1"};
     const CliResult semicolonFile = RunCli(commaOptions, "id;area\nL1;2,5\n");
     EXPECT_EQ(semicolonFile.out,
               "id;area;max_length_ft;required_length_ft;status\nL1;2,5;" + max + ";2180;ok\n");
@@ -191,4 +190,3 @@ TEST(StrictReading, AnOptionsNumberHasThePointOrWithDecimalCommaTheComma) {
 }
 
 } // namespace
-

@@ -25,8 +25,8 @@ void AddDrainSpacingOptions(CLI::App& app, DrainSpacingArguments& arguments);
 // batch, raising UsageError for options the batch does not take; and for each
 // of the soil's columns the option given beside --csv that stands for it.
 DrainedSoil SpacingBatchMethod(const DrainSpacingArguments& arguments);
-std::vector<std::optional<std::string>>
-SpacingBatchDefaults(const DrainSpacingArguments& arguments, OptionReading reading);
+std::vector<std::optional<std::string>> SpacingBatchDefaults(const DrainSpacingArguments& arguments,
+                                                             OptionReading reading);
 
 // What --drain-spacing prints and how it is asked.
 struct DrainSpacingRequest {

@@ -47,8 +47,8 @@ void CheckNeeds(const PipeQuestionOptions& o) {
     };
     std::string missing = pipe.empty() ? "" : command + " needs " + both(pipe);
     if (!flow.empty()) {
-        missing += (missing.empty() ? "" : ", and ") + std::string(o.length ? "--length" : "--area") +
-                   " needs " + both(flow) +
+        missing += (missing.empty() ? "" : ", and ") +
+                   std::string(o.length ? "--length" : "--area") + " needs " + both(flow) +
                    (o.length ? ": the design flow of a lateral is dc × spacing × length"
                              : ": the design flow of a main is dc × area");
     }

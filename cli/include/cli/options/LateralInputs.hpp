@@ -1,9 +1,9 @@
 #pragma once
 
+#include "cli/options/OptionText.hpp"
 #include "core/LateralCalculation.hpp"
 #include "core/MetricUnits.hpp"
 #include "core/Roughness.hpp"
-#include "cli/options/OptionText.hpp"
 
 #include <initializer_list>
 #include <optional>

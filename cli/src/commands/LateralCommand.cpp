@@ -23,8 +23,10 @@ constexpr const char* Examples = R"(Examples:
 
 A batch reads the columns dc, spacing, diameter, slope, sediment, area,
 material and n (in any order and case, a unit in brackets if wished); a
-missing column or an empty cell takes the option given, else its default.
-Each row is written back with max_length_ft, required_length_ft and status.
+missing column or an empty cell takes the option given. Without either, the
+diameter and slope stop the batch, and dc, spacing and area take their start
+values, each said on standard error. Each row is written back with
+max_length_ft, required_length_ft and status.
 )";
 
 int OneLateral(const LateralCommand::Options& o, OutputBuffer& out, std::ostream& errors) {

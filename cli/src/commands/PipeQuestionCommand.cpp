@@ -73,6 +73,12 @@ CLI::App* PipeQuestionCommand::Register(CLI::App& program, PipeQuestionOptions& 
                       diameter ? LateralInput::Diameter : LateralInput::Dc,
                       slope ? LateralInput::Slope : LateralInput::Dc, LateralInput::Sediment,
                       LateralInput::Material, LateralInput::N});
+    // The flow's inputs and the pipe's own are needed, never a start value.
+    for (const char* needed : {"--dc", "--spacing", "--area", "--diameter", "--slope"}) {
+        if (CLI::Option* option = command->get_option_no_throw(needed)) {
+            option->default_str("");
+        }
+    }
     CLI::Option* length =
         AddText(*command, "--length", o.length, "Length of a lateral (feet; m with --units si)")
             ->type_name("FT");
@@ -84,7 +90,8 @@ CLI::App* PipeQuestionCommand::Register(CLI::App& program, PipeQuestionOptions& 
         ->type_name("FPS");
     if (question == PipeQuestion::Size) {
         AddText(*command, "--diameters", o.diameters,
-                "Inside diameters to size from (inches; mm with --units si), comma-separated")
+                "Inside diameters to size from (inches; mm with --units si), comma-separated "
+                "(\";\" with --decimal-comma)")
             ->default_str("3,4,5,6,8,10,12,15,18,24,30,36");
     }
     command->add_option("--format", o.format, "Aligned text or CSV")

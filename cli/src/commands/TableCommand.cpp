@@ -65,9 +65,11 @@ CLI::App* TableCommand::Register(CLI::App& program, Options& o) {
                      {LateralInput::Dc, LateralInput::Spacing, LateralInput::Sediment,
                       LateralInput::Material, LateralInput::N});
     AddText(*command, "--diameters", o.diameters,
-            "Inside diameters (inches; mm with --units si), comma-separated")
+            "Inside diameters (inches; mm with --units si), comma-separated (\";\" with "
+            "--decimal-comma)")
         ->default_str(Joined(StandardDiameters));
-    AddText(*command, "--slopes", o.slopes, "Slopes (%), comma-separated")
+    AddText(*command, "--slopes", o.slopes,
+            "Slopes (%), comma-separated (\";\" with --decimal-comma)")
         ->default_str(Joined(StandardSlopes));
     command->add_option("--format", o.format, "Aligned text or CSV")
         ->transform(CLI::IsMember({"text", "csv"}, CLI::ignore_case))

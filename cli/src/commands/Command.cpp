@@ -45,6 +45,8 @@ const char* const ProgramFooter = R"footer(Examples:
 Options every command reads:
   --units us|si      inches, feet and acres, or mm, m and ha (lengths rounded the safe way)
   --output FILE      write the answer to FILE, replaced only once it is whole
+  --decimal-comma    numbers with a decimal comma (lists then with ";"), options
+                     and CSV files alike; without it a comma in an option is refused
   --window-reading   read each number as the window reads its boxes (not spacing)
 Run "drainage-laterals-cli COMMAND --help" for a command's options and defaults.
 The forms of earlier versions ("--size ...", "--csv FILE", "--drain-spacing") are still read.

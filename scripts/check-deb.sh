@@ -112,7 +112,7 @@ fi
 rm -f "$report"
 for file in "/usr/share/applications/org.drainagelaterals.DrainageLaterals.desktop" \
     "/usr/share/man/man1/drainage-laterals-cli.1.gz" \
-    /usr/share/man/man1/drainage-laterals-cli-{lateral,table,size,min-slope,check,network,spacing}.1.gz \
+    /usr/share/man/man1/drainage-laterals-cli-{lateral,table,size,min-slope,check,network,spacing,job}.1.gz \
     "/usr/share/man/man1/$package.1.gz" \
     "/usr/share/doc/$package/changelog.gz" \
     "/usr/share/icons/hicolor/48x48/apps/org.drainagelaterals.DrainageLaterals.png" \
@@ -122,7 +122,7 @@ done
 
 # The command line's examples stand unfilled in its manual pages: each command
 # of a --help's examples whole on a line of its own, even on a narrow terminal.
-for command in "" lateral table size min-slope check network spacing; do
+for command in "" lateral table size min-slope check network spacing job; do
     name=drainage-laterals-cli${command:+-$command}
     # shellcheck disable=SC2086 # the program's own help has no command
     examples=$(/usr/bin/drainage-laterals-cli $command --help | sed -n '/^Examples:/,/^$/s/^ *\(drainage-laterals-cli .*\)/\1/p')

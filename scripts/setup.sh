@@ -5,6 +5,8 @@ drainage_packages="cmake g++ make libgtest-dev libbenchmark-dev libcli11-dev hel
 # The report library's pictures: SVG output, and pdftotext for the tests that
 # read back the text of a PDF report.
 drainage_packages="$drainage_packages qt6-svg-dev poppler-utils"
+# The job file's TOML reader (the package then depends on its shared library).
+drainage_packages="$drainage_packages libtomlplusplus-dev"
 # The install check: the desktop's validators, and what cpack needs for a .deb.
 drainage_packages="$drainage_packages desktop-file-utils appstream dpkg-dev file"
 # For the test that the window opens centred with the frame a window manager

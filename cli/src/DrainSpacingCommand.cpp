@@ -297,7 +297,8 @@ std::vector<std::optional<std::string>> SpacingBatchDefaults(const DrainSpacingA
 }
 
 int RunDrainSpacing(const DrainSpacingArguments& arguments, const DrainSpacingRequest& request,
-                    OutputBuffer& out, std::ostream& errors) {
+                    OutputBuffer& out, std::ostream& errors,
+                    std::optional<job::JobSpacing>* solved) {
     const Reading r = Read(arguments, request);
     const bool metric = request.units == UnitSystem::Si;
     // A length or a rate of the soil's answer in the units asked for.
@@ -324,23 +325,27 @@ int RunDrainSpacing(const DrainSpacingArguments& arguments, const DrainSpacingRe
                     {"Against --dc", "verdict", std::string(SpacingVerdict(answer.rate, *r.dc))});
             }
             spacingText = request.lateral.spacing;
-        } else if (metric) {
-            const SpacingAnswer answer = SolveSpacing(r.soil, *r.dc);
-            const MetricSpacingAnswer spacing = MetricSpacing(r.soil, answer);
-            spacingText = PlainText(spacing.metres);
-            figures.push_back({"Spacing (m)", "spacing_m", spacingText});
-            figures.push_back(
-                {"Equivalent depth (m)", "equivalent_depth_m", depthText(spacing.depth)});
-            figures.push_back({"Water table height (m)", "water_table_height_m",
-                               shown(Quantity::Length, answer.waterTableHeight)});
         } else {
-            const SpacingAnswer answer = SolveSpacing(r.soil, *r.dc);
-            spacingText = PlainText(answer.wholeFeet);
-            figures.push_back({"Spacing (feet)", "spacing_ft", spacingText});
-            figures.push_back({"Equivalent depth (feet)", "equivalent_depth_ft",
-                               answer.depth ? PlainText(*answer.depth) : ""});
-            figures.push_back({"Water table height (feet)", "water_table_height_ft",
-                               PlainText(answer.waterTableHeight)});
+            // Rounded as a job rounds it: to a whole foot, or a half metre.
+            const job::JobSpacing spacing = job::SpacingOf(r.soil, *r.dc, request.units);
+            if (solved != nullptr) {
+                *solved = spacing;
+            }
+            if (metric) {
+                spacingText = PlainText(spacing.spacing);
+                figures.push_back({"Spacing (m)", "spacing_m", spacingText});
+                figures.push_back(
+                    {"Equivalent depth (m)", "equivalent_depth_m", depthText(spacing.depth)});
+                figures.push_back({"Water table height (m)", "water_table_height_m",
+                                   shown(Quantity::Length, spacing.answer.waterTableHeight)});
+            } else {
+                spacingText = PlainText(spacing.answer.wholeFeet);
+                figures.push_back({"Spacing (feet)", "spacing_ft", spacingText});
+                figures.push_back({"Equivalent depth (feet)", "equivalent_depth_ft",
+                                   spacing.depth ? PlainText(*spacing.depth) : ""});
+                figures.push_back({"Water table height (feet)", "water_table_height_ft",
+                                   PlainText(spacing.answer.waterTableHeight)});
+            }
         }
         if (!request.csv || !r.spacing) {
             figures.push_back({"Method", "method", SpacingMethodName(r.soil)});

@@ -1,10 +1,6 @@
 #include "cli/FileSink.hpp"
 
-#include "cli/InputOutputError.hpp"
-
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
+#include "job/ReplacingFile.hpp"
 
 namespace drainage::cli {
 
@@ -12,16 +8,7 @@ FileSink::FileSink(int descriptor, std::string name)
     : descriptor_(descriptor), name_(std::move(name)) {}
 
 void FileSink::Write(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw InputOutputError("cannot write " + name_ + ": " + std::strerror(errno));
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    job::WriteAll(descriptor_, bytes, name_);
 }
 
 } // namespace drainage::cli

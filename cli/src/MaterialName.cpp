@@ -7,13 +7,6 @@
 
 namespace drainage::cli {
 
-namespace {
-
-constexpr std::array<Material, 4> NamedMaterials = {
-    Material::CorrugatedPlastic, Material::ClayConcreteTile, Material::SmoothWall, Material::Other};
-
-} // namespace
-
 std::optional<Material> MaterialFromName(std::string_view name) {
     // As most files write them, found before any blank or case is looked at.
     for (std::size_t i = 0; i < MaterialNames.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "cli/CommandName.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/MaterialName.hpp"
+#include "cli/NameMatch.hpp"
 #include "cli/PipeSizingCommand.hpp"
 #include "cli/ShownText.hpp"
 #include "cli/StrictNumber.hpp"
@@ -12,6 +13,7 @@
 #include "core/NetworkSizing.hpp"
 #include "core/NumericText.hpp"
 #include "core/Sediment.hpp"
+#include "job/NetworkFaultText.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -41,9 +43,8 @@ enum Column : std::size_t {
 // The columns every network needs.
 constexpr std::array<Column, 4> RequiredColumns = {Id, To, Length, Slope};
 
-// At most this many faults of a file are named, and this many runs of a loop.
+// At most this many faults of a file are named.
 constexpr std::size_t FaultsNamed = 20;
-constexpr std::size_t RunsNamed = 10;
 
 constexpr std::array<ResultColumn, 8> NetworkResults = {{
     {"drained_acres", ResultColumn::Number},
@@ -176,6 +177,7 @@ struct NetworkRows {
     TextStore tos;
     std::vector<PipeRun> runs;
     std::vector<std::size_t> lines;
+    std::vector<std::size_t> soilRuns; // a job's runs whose spacing reads `soil`
     DiameterLists diameterLists;
     // A column every network needs that the file lacks.
     std::optional<Column> missing;
@@ -195,8 +197,12 @@ public:
     RunReader(const NetworkRequest& request, DiameterLists& diameterLists)
         : request_(request), diameterLists_(diameterLists) {}
 
+    // Whether the last run read takes the job's spacing.
+    bool SoilSpacing() const { return soil_; }
+
     PipeRun Read(const RowCells& cells) {
         cells_ = &cells;
+        soil_ = false;
         PipeRun run;
         run_ = &run;
         run.length = Number(Length).value_or(0);
@@ -234,6 +240,9 @@ public:
         }
         if (Given(Area) && Given(Spacing)) {
             Invalid("give area or spacing but not both");
+        } else if (Given(Spacing) && request_.soilSpacing &&
+                   MatchesName(cells.Text(Spacing), "soil")) {
+            soil_ = true;
         } else if (Given(Spacing)) {
             run.spacing = static_cast<float>(Number(Spacing).value_or(0));
         } else if (Given(Area)) {
@@ -279,6 +288,7 @@ private:
     DiameterLists& diameterLists_;
     const RowCells* cells_ = nullptr;
     PipeRun* run_ = nullptr;
+    bool soil_ = false;
     std::array<std::string, NetworkColumns.size()> scratch_;
 };
 
@@ -314,6 +324,9 @@ public:
         rows_.ids.Add(cells.Has(Id) ? cells.Text(Id) : std::string_view());
         rows_.tos.Add(cells.Has(To) ? cells.Text(To) : std::string_view());
         rows_.runs.push_back(reader_.Read(cells));
+        if (reader_.SoilSpacing()) {
+            rows_.soilRuns.push_back(rows_.runs.size() - 1);
+        }
         rows_.lines.push_back(cells.line);
         return StatusOk;
     }
@@ -405,43 +418,6 @@ std::string HeldBytes(ByteSource& source) {
     return bytes;
 }
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
-// The message of one fault of a file that is not a network, after the source's name.
-std::string FaultMessage(const NetworkFault& fault, const NetworkRows& rows) {
-    const auto line = [&rows](std::size_t run) { return std::to_string(rows.lines[run]); };
-    switch (fault.kind) {
-    case NetworkFaultKind::RepeatedId:
-        return "line " + line(fault.runs[1]) + ": id " + Quoted(rows.ids[fault.runs[1]]) +
-               " is repeated; it is first on line " + line(fault.runs[0]);
-    case NetworkFaultKind::UnknownTo:
-        return "line " + line(fault.runs[0]) + ": to " + Quoted(rows.tos[fault.runs[0]]) +
-               " names no run";
-    case NetworkFaultKind::Loop: {
-        std::string lines;
-        std::string ids;
-        const std::size_t named = std::min(fault.runs.size(), RunsNamed);
-        for (std::size_t i = 0; i < named; ++i) {
-            lines += (i == 0 ? "" : ", ") + line(fault.runs[i]);
-            ids += Quoted(rows.ids[fault.runs[i]]) + " -> ";
-        }
-        if (named < fault.runs.size()) {
-            const std::string more = std::to_string(fault.runs.size() - named) + " more";
-            lines += " and " + more;
-            ids += "(" + more + ") -> ";
-        }
-        ids += Quoted(rows.ids[fault.runs[0]]);
-        return (fault.runs.size() == 1 ? "line " : "lines ") + lines +
-               ": a loop, the water going round " + ids;
-    }
-    case NetworkFaultKind::NoOutlet:
-        break;
-    }
-    return "no outlet: every run's to names another run, none is empty";
-}
-
 std::string BillText(const std::vector<BillLine>& bill, const BatchOutcome& form,
                      UnitSystem units) {
     const auto number = [&form](std::string text) {
@@ -525,8 +501,8 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
     if (!network.IsNetwork()) {
         const std::vector<NetworkFault>& faults = network.Faults();
         for (std::size_t i = 0; i < faults.size() && i < FaultsNamed; ++i) {
-            errors << CommandName << ": " << sourceName << ", " << FaultMessage(faults[i], rows)
-                   << '\n';
+            errors << CommandName << ": " << sourceName << ", "
+                   << job::NetworkFaultText(faults[i], ids, tos, rows.lines) << '\n';
         }
         if (faults.size() > FaultsNamed) {
             errors << CommandName << ": " << sourceName << ": and " << faults.size() - FaultsNamed
@@ -536,8 +512,8 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
     }
 
     // A network that drains nothing would size every pipe at the smallest
-    // diameter, each "ok".
-    if (!rows.runs.empty() &&
+    // diameter, each "ok". (A job's laterals spaced by its soil drain too.)
+    if (!rows.runs.empty() && rows.soilRuns.empty() &&
         std::none_of(rows.runs.begin(), rows.runs.end(), [](const PipeRun& run) {
             return run.area > 0 || (run.spacing && *run.spacing > 0) || !run.invalid.empty();
         })) {
@@ -556,8 +532,19 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
             diameter = UsText(Quantity::Diameter, diameter);
         }
     }
-    const std::vector<RunResult> results =
-        SizeNetwork(network, rows.runs, DC, ListedDiameters(diameters), minVelocity);
+    std::vector<RunResult> results;
+    if (request.sizer) {
+        job::JobRuns runs{std::string(sourceName),
+                          std::vector<std::string>(ids.begin(), ids.end()),
+                          std::vector<std::string>(tos.begin(), tos.end()),
+                          rows.lines,
+                          rows.runs,
+                          rows.soilRuns};
+        results = request.sizer(network, runs);
+        rows.runs = std::move(runs.runs);
+    } else {
+        results = SizeNetwork(network, rows.runs, DC, ListedDiameters(diameters), minVelocity);
+    }
     HeldSource second(bytes);
     WriteRuns write(results, request.units);
     const BatchOutcome outcome =

@@ -2,6 +2,7 @@
 
 #include "cli/CommandName.hpp"
 #include "cli/ExitStatus.hpp"
+#include "core/NumericText.hpp"
 #include "report/NetworkChart.hpp"
 #include "report/PipeReport.hpp"
 #include "report/ReportContent.hpp"
@@ -72,6 +73,15 @@ int SaveReport(const std::optional<report::ReportModel>& model, std::string_view
     return Said(library->SaveReport(file, *model, PaperOf(a4)), errors);
 }
 
+// The report with the title block at its foot, when one is given.
+std::optional<report::ReportModel> Titled(std::optional<report::ReportModel> model,
+                                          const job::TitleBlock* title) {
+    if (model && title != nullptr) {
+        model->titleBlock = *title;
+    }
+    return model;
+}
+
 } // namespace
 
 int WriteTableChart(const DesignTableRequest& table, TableChartKind kind, const std::string& file,
@@ -107,14 +117,27 @@ int WriteNetworkChart(const NetworkRequest& network, const std::vector<NetworkRu
 }
 
 int WritePipeReport(const PipeQuestionTexts& pipe, const std::string& file, bool a4,
-                    std::ostream& errors) {
-    return SaveReport(report::PipeReport(pipe, Today()), "pipe", file, a4, errors);
+                    std::ostream& errors, const job::TitleBlock* title) {
+    return SaveReport(Titled(report::PipeReport(pipe, Today()), title), "pipe", file, a4, errors);
 }
 
 int WriteLateralReport(const LateralTexts& lateral, Material material, UnitSystem units,
-                       const std::string& file, bool a4, std::ostream& errors) {
-    return SaveReport(report::DesignReport({lateral, material, units}, Today()), "lateral", file,
-                      a4, errors);
+                       const std::string& file, bool a4, std::ostream& errors,
+                       const job::TitleBlock* title) {
+    return SaveReport(Titled(report::DesignReport({lateral, material, units}, Today()), title),
+                      "lateral", file, a4, errors);
+}
+
+int WriteSheets(const job::JobReport& sheets, const std::string& file, bool a4,
+                std::ostream& errors) {
+    report::ReportLibrary* library = Library(errors);
+    if (library == nullptr) {
+        return CannotRead;
+    }
+    // The network chart, for a sheet that shows it, drawn as the network
+    // command draws its own.
+    const report::ChartModel chart = report::NetworkChart(report::NetworkDesignOf(sheets.chart));
+    return Said(library->SaveSheets(file, sheets, chart, PaperOf(a4)), errors);
 }
 
 } // namespace drainage::cli

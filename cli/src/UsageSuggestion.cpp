@@ -94,8 +94,15 @@ std::string ParseErrorMessage(const CLI::ParseError& error, const CLI::App& prog
                 return name + " takes no argument " + Quoted(extra);
             }
             const std::string option = extra.substr(0, extra.find('='));
+            // A command's name as an option (--check, the earlier form of the
+            // check command) is no slip for an option near it (--checker).
+            const std::vector<const CLI::App*> commands = program.get_subcommands({});
+            const bool namesCommand =
+                std::any_of(commands.begin(), commands.end(), [&option](const CLI::App* other) {
+                    return "--" + other->get_name() == option;
+                });
             const std::optional<std::string> nearest =
-                NearestName(option, OptionNames(*command, false));
+                namesCommand ? std::nullopt : NearestName(option, OptionNames(*command, false));
             return name + " has no option " + ShownText(option) +
                    (nearest ? "; did you mean " + *nearest + "?" : "");
         }

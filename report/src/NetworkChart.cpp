@@ -138,4 +138,21 @@ ChartModel NetworkChart(const NetworkDesign& network) {
     return chart;
 }
 
+NetworkDesign NetworkDesignOf(const job::NetworkChartData& chart) {
+    NetworkDesign design;
+    design.dc = chart.dc;
+    design.material = chart.material;
+    design.n = chart.n;
+    design.sediment = chart.sediment;
+    design.diameters = chart.diameters;
+    if (chart.minVelocity) {
+        design.minVelocity = PlainText(*chart.minVelocity);
+    }
+    design.units = chart.units;
+    for (const job::ChartedRun& run : chart.runs) {
+        design.runs.push_back({run.id, run.slope, run.designFlow, run.diameter, run.slow});
+    }
+    return design;
+}
+
 } // namespace drainage::report

@@ -4,6 +4,7 @@
 #include "report/DesignChart.hpp"
 #include "report/PageText.hpp"
 #include "report/ReportPage.hpp"
+#include "report/SheetPage.hpp"
 
 #include <QFileInfo>
 #include <QImage>
@@ -140,6 +141,62 @@ void WriteReport(const QString& path, const ReportModel& report, Paper paper) {
     const QSizeF page = PaperPoints(paper);
     WritePicture(path, PageSizeOf(paper), ToQString(report.title),
                  [&report, page](QPainter& painter) { ReportPage(report, page).Draw(painter); });
+}
+
+void WriteSheets(const QString& path, const job::JobReport& report, const ChartModel& chart,
+                 Paper paper) {
+    if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf")) {
+        throw PictureError("a report of " + std::to_string(report.sheets.size()) +
+                           " sheets is written as PDF: end " + path.toStdString() + " with .pdf");
+    }
+    const QPageSize pageSize = PageSizeOf(paper);
+    const QSizeF page = pageSize.size(QPageSize::Point);
+    QPdfWriter writer(path);
+    writer.setPageSize(pageSize);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(PdfResolution);
+    writer.setTitle(ToQString(report.title.project.empty() ? std::string("Drainage design")
+                                                           : report.title.project));
+    writer.setCreator(Creator());
+    QPainter painter;
+    Begin(painter, writer, path);
+    painter.scale(PdfResolution / PointsPerInch, PdfResolution / PointsPerInch);
+    for (std::size_t sheet = 0; sheet < report.sheets.size(); ++sheet) {
+        if (sheet > 0) {
+            writer.newPage();
+        }
+        SheetPage(report, sheet, chart, page).Draw(painter);
+    }
+    painter.end();
+    if (!QFileInfo(path).isFile()) {
+        throw CannotWrite(path);
+    }
+}
+
+void WriteSheet(const QString& path, const job::JobReport& report, const ChartModel& chart,
+                std::size_t sheet, Paper paper) {
+    const QSizeF page = PaperPoints(paper);
+    WritePicture(path, PageSizeOf(paper), ToQString(report.sheets[sheet].title),
+                 [&](QPainter& painter) { SheetPage(report, sheet, chart, page).Draw(painter); });
+}
+
+bool PrintSheets(QPrinter& printer, const job::JobReport& report, const ChartModel& chart) {
+    printer.setFullPage(true);
+    printer.setCreator(Creator());
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    const double scale = printer.resolution() / PointsPerInch;
+    painter.scale(scale, scale);
+    const QSizeF page = printer.pageLayout().fullRect(QPageLayout::Point).size();
+    for (std::size_t sheet = 0; sheet < report.sheets.size(); ++sheet) {
+        if (sheet > 0 && !printer.newPage()) {
+            return false;
+        }
+        SheetPage(report, sheet, chart, page).Draw(painter);
+    }
+    return painter.end();
 }
 
 bool PrintReport(QPrinter& printer, const ReportModel& report) {

@@ -1,6 +1,8 @@
 #include "report/ReportLibrary.hpp"
 
+#include "report/DesignChart.hpp"
 #include "report/PictureFile.hpp"
+#include "report/SheetPage.hpp"
 #include "toolkit/PrintBox.hpp"
 
 #include <QGuiApplication>
@@ -82,6 +84,12 @@ public:
         return Written([&] { WriteReport(Path(path), report, paper); });
     }
 
+    std::optional<std::string> SaveSheets(const std::string& path,
+                                          const drainage::job::JobReport& report,
+                                          const ChartModel& chart, Paper paper) override {
+        return Written([&] { WriteSheets(Path(path), report, chart, paper); });
+    }
+
     Printed Print(const ReportModel& report, const ChoosePrinter& choose) override {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(QPageSize(QPageSize::Letter));
@@ -94,6 +102,36 @@ public:
 
     bool ShowPrintBox(QPrinter& printer, QWidget* owner, const std::string& title) override {
         return drainage::toolkit::ShowPrintBox(printer, owner, QString::fromStdString(title));
+    }
+
+    QSizeF SheetSize(Paper paper) override { return PaperPoints(paper); }
+
+    void DrawSheet(QPainter& painter, const drainage::job::JobReport& report,
+                   const ChartModel& chart, std::size_t sheet, Paper paper) override {
+        SheetPage(report, sheet, chart, PaperPoints(paper)).Draw(painter);
+    }
+
+    void DrawChart(QPainter& painter, const QRectF& area, const ChartModel& chart) override {
+        DesignChart(chart, area).Draw(painter);
+    }
+
+    std::optional<std::string> SaveSheet(const std::string& path,
+                                         const drainage::job::JobReport& report,
+                                         const ChartModel& chart, std::size_t sheet,
+                                         Paper paper) override {
+        return Written([&] { WriteSheet(Path(path), report, chart, sheet, paper); });
+    }
+
+    Printed PrintSheets(const drainage::job::JobReport& report, const ChartModel& chart,
+                        const std::string& name, const ChoosePrinter& choose) override {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setDocName(QString::fromStdString(name));
+        if (!choose(printer)) {
+            return Printed::NotAsked;
+        }
+        return drainage::report::PrintSheets(printer, report, chart) ? Printed::Printed
+                                                                     : Printed::Failed;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "report/ReportPage.hpp"
 
 #include "report/PageText.hpp"
+#include "report/TitleBlockDrawing.hpp"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -19,8 +20,21 @@ constexpr double HeadingHeight = 17;
 constexpr double FooterHeight = 14;
 constexpr double ChartHeightShare = 0.46; // of the body's height
 
-QRectF Body(const QSizeF& page) {
-    return QRectF(Margin, Margin, page.width() - 2 * Margin, page.height() - 2 * Margin);
+// Where the report has a title block, it stands in the lower margin, half an
+// inch from the edge as on a job's sheets, and says the date and program the
+// footer would: the body ends above it.
+constexpr double TitleBlockMargin = 36;
+constexpr double TitleBlockGap = 6;
+
+QRectF Body(const ReportModel& model, const QSizeF& page) {
+    const double bottom = model.titleBlock
+                              ? page.height() - TitleBlockMargin - TitleBlockHeight - TitleBlockGap
+                              : page.height() - Margin;
+    return QRectF(Margin, Margin, page.width() - 2 * Margin, bottom - Margin);
+}
+
+double FooterOf(const ReportModel& model) {
+    return model.titleBlock ? 0 : FooterHeight;
 }
 
 constexpr double BlockGap = 6;
@@ -39,7 +53,7 @@ double ColumnBottom(const ReportModel& model, const QRectF& body) {
 // Across the lower part of the page, and lower still where a long column of
 // tables needs the room: the chart gives way rather than be written over.
 QRectF ChartArea(const ReportModel& model, const QRectF& body) {
-    const double bottom = body.bottom() - FooterHeight - 8;
+    const double bottom = body.bottom() - FooterOf(model) - 8;
     const double top =
         std::max(bottom - body.height() * ChartHeightShare, ColumnBottom(model, body) + 6);
     return QRectF(body.left(), top, body.width(), bottom - top);
@@ -55,7 +69,7 @@ QRectF SectionArea(const ReportModel& model, const QRectF& body) {
 } // namespace
 
 ReportPage::ReportPage(const ReportModel& model, const QSizeF& page)
-    : model_(model), body_(Body(page)), chart_(model.chart, ChartArea(model, body_)),
+    : model_(model), body_(Body(model, page)), chart_(model.chart, ChartArea(model, body_)),
       section_(model.diameterInches, model.sedimentPercent, SectionArea(model, body_),
                model.metric) {}
 
@@ -85,12 +99,19 @@ void ReportPage::Draw(QPainter& painter) const {
     section_.Draw(painter);
     chart_.Draw(painter);
 
-    painter.setPen(QPen(Qt::black, 0.5));
-    painter.drawLine(QPointF(body_.left(), body_.bottom() - FooterHeight),
-                     QPointF(body_.right(), body_.bottom() - FooterHeight));
-    painter.setFont(PageFont(8));
-    painter.drawText(QRectF(body_.left(), body_.bottom() - FooterHeight + 3, body_.width(), 11),
-                     Qt::AlignLeft, ToQString(model_.footer));
+    if (model_.titleBlock) {
+        DrawTitleBlock(
+            painter,
+            QRectF(body_.left(), body_.bottom() + TitleBlockGap, body_.width(), TitleBlockHeight),
+            *model_.titleBlock, 1, 1);
+    } else {
+        painter.setPen(QPen(Qt::black, 0.5));
+        painter.drawLine(QPointF(body_.left(), body_.bottom() - FooterHeight),
+                         QPointF(body_.right(), body_.bottom() - FooterHeight));
+        painter.setFont(PageFont(8));
+        painter.drawText(QRectF(body_.left(), body_.bottom() - FooterHeight + 3, body_.width(), 11),
+                         Qt::AlignLeft, ToQString(model_.footer));
+    }
     painter.restore();
 }
 

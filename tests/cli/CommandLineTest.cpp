@@ -3,6 +3,7 @@
 #include "cli/OldForms.hpp"
 #include "cli/UsageError.hpp"
 #include "cli/commands/CheckCommand.hpp"
+#include "cli/commands/JobFileCommand.hpp"
 #include "cli/commands/LateralCommand.hpp"
 #include "cli/commands/MinSlopeCommand.hpp"
 #include "cli/commands/NetworkFileCommand.hpp"
@@ -71,6 +72,14 @@ TEST(CommandLine, EachCommandFillsItsOptions) {
     EXPECT_EQ(network.file, "field.csv");
     EXPECT_EQ(network.bill, "bill.csv");
     EXPECT_TRUE(network.common.windowReading);
+
+    const auto job = Parsed<drainage::cli::JobFileCommand>(
+        {"job", "north80.toml", "--bill", "bill.csv", "--report", "plan.pdf", "--paper", "a4"});
+    EXPECT_EQ(job.file, "north80.toml");
+    EXPECT_EQ(job.bill, "bill.csv");
+    EXPECT_EQ(job.pictures.report, "plan.pdf");
+    EXPECT_EQ(job.pictures.paper, "a4");
+    EXPECT_FALSE(job.output);
 
     const auto spacing = Parsed<drainage::cli::SpacingCommand>(
         {"spacing", "--k", "1", "--method", "ELLIPSE", "--barrier-depth", "10", "--dc", "0.375"});
@@ -143,6 +152,10 @@ TEST(CommandLine, AnOptionOrCommandNotKnownIsRefusedWithTheNearest) {
         {{"network", "-", "--details"}, Message("network has no option --details")},
         {{"network", "-", "--length", "100"}, Message("network has no option --length")},
         {{"network"}, Message("network needs FILE")},
+        // A job's units and figures are its file's.
+        {{"job", "north80.toml", "--units", "si"}, Message("job has no option --units")},
+        {{"job", "north80.toml", "--dc", "0.5"}, Message("job has no option --dc")},
+        {{"job", "north80.toml", "--paper", "a4"}, Message("--paper needs --report")},
         // The pipe questions read the options of their pipe.
         {{"min-slope", "--diameters", "3,4"},
          Message("min-slope has no option --diameters; did you mean --diameter?")},

@@ -28,21 +28,24 @@ fi
 rm -f "$root.log"
 usr=$root/usr
 desktop=share/applications/$app_id.desktop
+design_desktop=share/applications/$app_id.Design.desktop
 metainfo=share/metainfo/$app_id.metainfo.xml
 icons=share/icons/hicolor
 
 expected=(
     "bin/$program"
     "$desktop"
+    "$design_desktop"
     "$metainfo"
     "$icons/scalable/apps/$app_id.svg"
+    "$icons/scalable/apps/$app_id.Design.svg"
     "share/doc/$program/copyright"
     "share/doc/$program/changelog.gz"
     "share/man/man1/$program.1.gz"
     "$report_library"
 )
 for size in 16 32 48 64 128 256; do
-    expected+=("$icons/${size}x$size/apps/$app_id.png")
+    expected+=("$icons/${size}x$size/apps/$app_id.png" "$icons/${size}x$size/apps/$app_id.Design.png")
 done
 for file in "${expected[@]}"; do
     [ -f "$usr/$file" ] || fail "not installed: /usr/$file"
@@ -66,14 +69,14 @@ if readelf -d "$usr/bin/$program" 2>/dev/null | grep -Eq 'R(UN)?PATH'; then
 fi
 
 # A PNG's width and height are the two big-endian 32-bit words at byte 16.
-for size in 16 32 48 64 128 256; do
-    png=$usr/$icons/${size}x$size/apps/$app_id.png
-    [ -f "$png" ] || continue
+for png in "$usr/$icons"/*/apps/"$app_id"*.png; do
+    size=$(basename "$(dirname "$(dirname "$png")")")
+    size=${size%%x*}
     read -r -a bytes < <(od -An -tu1 -j16 -N8 "$png")
     width=$(((bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3]))
     height=$(((bytes[4] << 24) | (bytes[5] << 16) | (bytes[6] << 8) | bytes[7]))
     [ "$width x $height" = "$size x $size" ] \
-        || fail "icon in ${size}x$size is $width x $height pixels"
+        || fail "icon $(basename "$png") in ${size}x$size is $width x $height pixels"
 done
 
 if [ -f "$usr/$desktop" ]; then
@@ -83,6 +86,17 @@ if [ -f "$usr/$desktop" ]; then
     entry() { sed -n "s/^$1=//p" "$usr/$desktop"; }
     [ "$(entry Exec)" = "$program" ] || fail "desktop entry starts '$(entry Exec)', not $program"
     [ "$(entry Icon)" = "$app_id" ] || fail "desktop entry shows icon '$(entry Icon)', not $app_id"
+fi
+# The design window's entry: the same program over a job file, its own icon.
+if [ -f "$usr/$design_desktop" ]; then
+    if ! report=$(desktop-file-validate "$usr/$design_desktop" 2>&1) || [ -n "$report" ]; then
+        fail "desktop-file-validate: $report"
+    fi
+    entry() { sed -n "s/^$1=//p" "$usr/$design_desktop"; }
+    [ "$(entry Exec)" = "$program --design %f" ] \
+        || fail "design entry starts '$(entry Exec)', not $program --design %f"
+    [ "$(entry Icon)" = "$app_id.Design" ] \
+        || fail "design entry shows icon '$(entry Icon)', not $app_id.Design"
 fi
 
 if [ -f "$usr/$metainfo" ]; then
@@ -94,8 +108,8 @@ if [ -f "$usr/$metainfo" ]; then
     fi
     tag() { sed -n "s:.*<$1[^>]*>\(.*\)</$1>.*:\1:p" "$usr/$metainfo"; }
     [ "$(tag id)" = "$app_id" ] || fail "AppStream id '$(tag id)', not $app_id"
-    [ "$(tag launchable)" = "$app_id.desktop" ] \
-        || fail "AppStream file launches '$(tag launchable)', not $app_id.desktop"
+    [ "$(tag launchable | tr '\n' ' ')" = "$app_id.desktop $app_id.Design.desktop " ] \
+        || fail "AppStream file launches '$(tag launchable)', not $app_id.desktop and its design entry"
     [ "$(tag project_license)" = MIT ] || fail "AppStream licence '$(tag project_license)', not MIT"
     grep -q "<release version=\"$version\"" "$usr/$metainfo" \
         || fail "AppStream file has no release $version"

@@ -50,7 +50,7 @@ check() {
     fi
 }
 
-usage='^Usage: .*drainage-laterals \[options\]$'
+usage='^Usage: .*drainage-laterals \[options\] \[JOB\.toml\]$'
 #     what                                   display    arguments          rc  stdout                    stderr
 check "version, long"                        none       "--version"        0   "=$version_line"          ""
 check "version, short"                       none       "-v"               0   "=$version_line"          ""
@@ -68,5 +68,8 @@ check "unknown option points to help"        none       "-x"               1   "
 check "a toolkit option is no unknown one"   none       "-style fusion"    1   ""                        "cannot open a window: no usable display"
 check "unknown short option"                 offscreen  "-x"               1   ""                        "Unknown option 'x'"
 check "a file or other argument"             offscreen  "lateral.txt"      1   ""                        "Unexpected argument 'lateral.txt'"
+check "help names the design window"         none       "--help"           0   '^ +--design +[A-Z]'      ""
+check "the design window needs a display"    none       "--design job.toml" 1  ""                        "cannot open a window: no usable display"
+check "the design window takes one job"      offscreen  "--design a.toml b.toml" 1 ""                    "Unexpected argument 'b.toml'"
 
 [ "$failures" = 0 ]

@@ -34,13 +34,19 @@ bool IsToolkitOption(const QString& name) {
 CommandLine::CommandLine() {
     parser_.setApplicationDescription(QStringLiteral(
         "Works out the longest drainage lateral line a pipe can serve and the total length\n"
-        "of lateral a field needs. Started without options, it opens its window.\n"
+        "of lateral a field needs. Started without options, it opens its window; with\n"
+        "--design, the design window over a whole job file.\n"
         "drainage-laterals-cli gives the same figures on the command line, without a window."));
     // One spelling for every option, so that the toolkit's own (-platform, -style)
     // read as the words they are before the toolkit has taken them out.
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addHelpOption();
     parser_.addVersionOption();
+    parser_.addOption(design_);
+    parser_.addPositionalArgument(
+        QStringLiteral("JOB.toml"),
+        QStringLiteral("With --design: the job file to open (a new job when none is given)."),
+        QStringLiteral("[JOB.toml]"));
 }
 
 bool CommandLine::AsksForText(int argc, const char* const* argv) {
@@ -65,7 +71,10 @@ bool CommandLine::AsksForText(int argc, const char* const* argv) {
 
 void CommandLine::Process(const QCoreApplication& application) {
     parser_.process(application);
-    const QStringList extra = parser_.positionalArguments();
+    QStringList extra = parser_.positionalArguments();
+    if (parser_.isSet(design_) && !extra.isEmpty()) {
+        jobFile_ = extra.takeFirst();
+    }
     if (!extra.isEmpty()) {
         std::fprintf(stderr, "%s: Unexpected argument '%s'.\n",
                      qPrintable(QCoreApplication::applicationName()), qPrintable(extra.front()));

@@ -1,7 +1,9 @@
 #include "drainage/ProgramInfo.hpp"
 #include "toolkit/ModalDialogs.hpp"
+#include "toolkit/ModalDocumentDialogs.hpp"
 #include "window/CommandLine.hpp"
 #include "window/MainWindow.hpp"
+#include "window/design/DesignWindow.hpp"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,6 +51,20 @@ void SetProgramIdentity() {
     QGuiApplication::setDesktopFileName(Text(drainage::ApplicationId));
 }
 
+// The design window over the job file (a new job when there is none). A file
+// that cannot be opened is said so in the window, which then holds a new job.
+int RunDesignWindow(const QString& jobFile) {
+    QGuiApplication::setDesktopFileName(Text(drainage::ApplicationId) + QStringLiteral(".Design"));
+    drainage::toolkit::ModalDocumentDialogs dialogs;
+    drainage::window::DesignWindow window(dialogs);
+    dialogs.setOwner(&window);
+    window.show();
+    if (!jobFile.isEmpty()) {
+        window.OpenJob(jobFile);
+    }
+    return QApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -70,11 +86,13 @@ int main(int argc, char* argv[]) {
     // The Qt resources live in a static library; make sure they are linked in.
     Q_INIT_RESOURCE(resources);
 
-    drainage::toolkit::ModalDialogs dialogs;
-    drainage::window::MainWindow window(dialogs);
-    dialogs.setOwner(&window);
-    window.ShowCentred();
-    const int status = QApplication::exec();
+    const int status = commandLine.Design() ? RunDesignWindow(commandLine.JobFile()) : [] {
+        drainage::toolkit::ModalDialogs dialogs;
+        drainage::window::MainWindow window(dialogs);
+        dialogs.setOwner(&window);
+        window.ShowCentred();
+        return QApplication::exec();
+    }();
     // Text selected in a box is X11's primary selection, which Qt would hand to
     // a clipboard manager on the way out, waiting for it to fetch the text. A
     // selection lives as long as its program; only what was copied to the

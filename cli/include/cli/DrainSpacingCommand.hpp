@@ -5,6 +5,7 @@
 #include "cli/options/LateralInputs.hpp"
 #include "core/DrainSpacing.hpp"
 #include "core/LateralCalculation.hpp"
+#include "job/JobSpacing.hpp"
 
 #include <optional>
 #include <ostream>
@@ -48,8 +49,10 @@ struct DrainSpacingRequest {
 // The spacing of the laterals from the soil, or with --spacing the drainage rate
 // a planned spacing achieves, carried on to the lateral's lengths when any of
 // the pipe's inputs is given. Gives the exit status; raises UsageError for a
-// command line that does not go together.
+// command line that does not go together. With `solved`, also the spacing
+// worked out there (none for a planned spacing), for its sheet.
 int RunDrainSpacing(const DrainSpacingArguments& arguments, const DrainSpacingRequest& request,
-                    OutputBuffer& out, std::ostream& errors);
+                    OutputBuffer& out, std::ostream& errors,
+                    std::optional<job::JobSpacing>* solved = nullptr);
 
 } // namespace drainage::cli

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <stdexcept>
+#include "job/FileError.hpp"
 
 namespace drainage::cli {
 
 // A file or stream that could not be opened, read or written; the text names it
-// and gives the system's reason.
-class InputOutputError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// and gives the system's reason. The job layer's, so that its atomic writer's
+// faults reach the command line's one handler.
+using InputOutputError = job::FileError;
 
 } // namespace drainage::cli

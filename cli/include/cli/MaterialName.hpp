@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MaterialNames.hpp"
 #include "core/Roughness.hpp"
 
 #include <array>
@@ -10,8 +11,7 @@ namespace drainage::cli {
 
 // The names a material goes by on the command line and in CSV files, in the
 // order of the window's options.
-inline constexpr std::array<std::string_view, 4> MaterialNames = {"plastic", "clay", "smooth",
-                                                                  "other"};
+using drainage::MaterialNames;
 
 // The material a name or the window's caption of it stands for ("clay", "Clay
 // and concrete tile"), whatever its letter case and surrounding blanks; nothing

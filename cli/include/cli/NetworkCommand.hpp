@@ -5,10 +5,14 @@
 #include "cli/OutputBuffer.hpp"
 #include "cli/RowBatch.hpp"
 #include "core/DesignFacts.hpp"
+#include "core/DrainageNetwork.hpp"
 #include "core/MetricUnits.hpp"
+#include "core/NetworkSizing.hpp"
 #include "core/Roughness.hpp"
+#include "job/JobNetwork.hpp"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -63,6 +67,11 @@ struct NetworkRequest {
     // (mm/day, mm, m/s; MetricNetworkColumns), and so are the results and the
     // bill (ha, L/s, mm, m/s, m).
     UnitSystem units = UnitSystem::Us;
+    // A job's runs: a lateral's spacing cell may read `soil` (the job's
+    // spacing), and the runs are worked out by `sizer`, which may raise
+    // job::JobError, rather than by the figures above.
+    bool soilSpacing = false;
+    std::function<std::vector<RunResult>(const DrainageNetwork&, job::JobRuns&)> sizer{};
 };
 
 // Reads a network of pipe runs (id, to, length, slope and the rest) as a batch

@@ -4,6 +4,7 @@
 #include "cli/NetworkCommand.hpp"
 #include "core/LateralCalculation.hpp"
 #include "core/PipeQuestion.hpp"
+#include "job/JobReport.hpp"
 
 #include <ostream>
 #include <string>
@@ -31,13 +32,20 @@ int WriteTableChart(const DesignTableRequest& table, TableChartKind kind, const 
 int WriteNetworkChart(const NetworkRequest& network, const std::vector<NetworkRunPoint>& runs,
                       const std::string& file, bool a4, std::ostream& errors);
 
-// The one-page report of a pipe sized or checked, on Letter or A4 paper.
+// The one-page report of a pipe sized or checked, on Letter or A4 paper, with
+// the title block at its foot when one is given.
 int WritePipeReport(const PipeQuestionTexts& pipe, const std::string& file, bool a4,
-                    std::ostream& errors);
+                    std::ostream& errors, const job::TitleBlock* title = nullptr);
 
 // The one-page design report of one lateral, on Letter or A4 paper, its texts
 // in the units given.
 int WriteLateralReport(const LateralTexts& lateral, Material material, UnitSystem units,
-                       const std::string& file, bool a4, std::ostream& errors);
+                       const std::string& file, bool a4, std::ostream& errors,
+                       const job::TitleBlock* title = nullptr);
+
+// The sheets of a job's report (or the spacing's sheet alone) as a PDF, each
+// sheet with its title block, on Letter or A4 paper.
+int WriteSheets(const job::JobReport& report, const std::string& file, bool a4,
+                std::ostream& errors);
 
 } // namespace drainage::cli

@@ -1,35 +1,25 @@
 #pragma once
 
 #include "cli/ByteSink.hpp"
-#include "cli/FileSink.hpp"
-
-#include <optional>
+#include "job/ReplacingFile.hpp"
 
 #include <string>
 
 namespace drainage::cli {
 
-// Writes a file by its path so that it appears whole or not at all: into a
-// temporary file beside it, renamed into place by Commit. Gone without Commit
-// (a run that stopped), it removes the temporary file and leaves whatever stood
-// at the path before.
+// The job layer's ReplacingFile as a sink: the file appears whole at Commit or
+// not at all, and whatever stood at the path before stays when a run stops.
 class ReplacingFileSink : public ByteSink {
 public:
     // Raises InputOutputError, naming the path, when the file cannot be made.
-    explicit ReplacingFileSink(std::string path);
-    ~ReplacingFileSink() override;
-    ReplacingFileSink(const ReplacingFileSink&) = delete;
-    ReplacingFileSink& operator=(const ReplacingFileSink&) = delete;
+    explicit ReplacingFileSink(std::string path) : file_(std::move(path)) {}
 
-    void Write(std::string_view bytes) override;
+    void Write(std::string_view bytes) override { file_.Write(bytes); }
     // Puts the file in place; raises InputOutputError when it cannot.
-    void Commit();
+    void Commit() { file_.Commit(); }
 
 private:
-    std::string path_;
-    std::string temporaryPath_;
-    int descriptor_ = -1;
-    std::optional<FileSink> writer_;
+    job::ReplacingFile file_;
 };
 
 } // namespace drainage::cli

@@ -1,6 +1,7 @@
 #include "cli/commands/Command.hpp"
 
 #include "cli/commands/CheckCommand.hpp"
+#include "cli/commands/JobFileCommand.hpp"
 #include "cli/commands/LateralCommand.hpp"
 #include "cli/commands/MinSlopeCommand.hpp"
 #include "cli/commands/NetworkFileCommand.hpp"
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
     commands.push_back(std::make_unique<CommandOf<CheckCommand>>());
     commands.push_back(std::make_unique<CommandOf<NetworkFileCommand>>());
     commands.push_back(std::make_unique<CommandOf<SpacingCommand>>());
+    commands.push_back(std::make_unique<CommandOf<JobFileCommand>>());
     return commands;
 }
 
@@ -41,6 +43,8 @@ const char* const ProgramFooter = R"footer(Examples:
     drainage-laterals-cli network field.csv --bill bill.csv > sized.csv
   The laterals' spacing from the soil:
     drainage-laterals-cli spacing --k 1 --drain-depth 3.5 --water-table 1 --dc 0.375 --drain-radius 0.2
+  A whole job from its file, with its bill and its report:
+    drainage-laterals-cli job job.toml --bill bill.csv --report plan.pdf > sized.csv
 
 Options every command reads:
   --units us|si      inches, feet and acres, or mm, m and ha (lengths rounded the safe way)

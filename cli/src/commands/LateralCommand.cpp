@@ -42,7 +42,9 @@ int OneLateral(const LateralCommand::Options& o, OutputBuffer& out, std::ostream
     }
     out.Append(LateralReport(answer, material, o.details, units));
     if (o.pictures.report) {
-        return WriteLateralReport(texts, material, units, *o.pictures.report, a4, errors);
+        const std::optional<job::TitleBlock> title = TitleBlockOf(o.pictures.title);
+        return WriteLateralReport(texts, material, units, *o.pictures.report, a4, errors,
+                                  title ? &*title : nullptr);
     }
     return Done;
 }

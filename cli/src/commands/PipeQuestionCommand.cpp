@@ -135,7 +135,9 @@ BatchOutcome PipeQuestionCommand::Run(const PipeQuestionOptions& o, Streams& str
         request.units = units;
         int status = RunPipeSizing(request, out, streams.errors);
         if (status == Done && o.pictures.report) {
-            status = WritePipeReport(request, *o.pictures.report, a4, streams.errors);
+            const std::optional<job::TitleBlock> title = TitleBlockOf(o.pictures.title);
+            status = WritePipeReport(request, *o.pictures.report, a4, streams.errors,
+                                     title ? &*title : nullptr);
         }
         return BatchOutcome{status, status == Done};
     });

@@ -4,8 +4,11 @@
 #include "cli/DrainSpacingRows.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
+#include "cli/PictureFiles.hpp"
 #include "cli/ShownText.hpp"
+#include "cli/UsageError.hpp"
 #include "cli/commands/CommandHelp.hpp"
+#include "job/JobSheets.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -61,8 +64,17 @@ CLI::App* SpacingCommand::Register(CLI::App& program, Options& o) {
         command->add_flag("--details", o.details,
                           "Add the lateral's n used, open flow area, capacity, velocity, acres "
                           "per lateral and the unstepped capacity length");
+    CLI::Option* report = AddText(*command, "--report", o.pictures.report,
+                                  "Also write the spacing's sheet, with its inputs, equation and "
+                                  "title block, into FILE (PDF)")
+                              ->type_name("FILE");
+    AddText(*command, "--paper", o.pictures.paper, "Paper of the sheet")
+        ->type_name("TEXT:{letter,a4}")
+        ->default_str("letter")
+        ->needs(report);
+    AddTitleOptions(*command, o.pictures.title, report);
     CLI::Option* csv = AddCsvFile(*command, o.csv);
-    csv->excludes(format)->excludes(details);
+    csv->excludes(format)->excludes(details)->excludes(report);
     AddCsvReading(*command, o.reading, csv);
     AddCommonOptions(*command, o.common, false);
     return command;
@@ -83,7 +95,21 @@ BatchOutcome SpacingCommand::Run(const Options& o, Streams& streams) {
         request.details = o.details;
         request.reading = NumberReading(o.common);
         request.units = units;
-        const int status = RunDrainSpacing(o.soil, request, out, streams.errors);
+        if (o.pictures.report && o.inputs.spacing) {
+            throw UsageError("--report writes the spacing worked out from the soil: it cannot be "
+                             "given with --spacing");
+        }
+        const bool a4 = o.pictures.report && A4Paper(o.pictures);
+        std::optional<job::JobSpacing> solved;
+        int status = RunDrainSpacing(o.soil, request, out, streams.errors, &solved);
+        if (status == Done && o.pictures.report && solved) {
+            job::JobReport report;
+            report.title =
+                TitleBlockOf(o.pictures.title)
+                    .value_or(job::TitleBlock{{}, {}, {}, {}, {}, SheetDate(), SheetProgram(), {}});
+            report.sheets.push_back(job::SpacingSheet(*solved, units));
+            status = WriteSheets(report, *o.pictures.report, a4, streams.errors);
+        }
         return BatchOutcome{status, status == Done};
     });
 }

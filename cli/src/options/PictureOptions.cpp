@@ -24,6 +24,7 @@ CLI::Option* AddReport(CLI::App& command, PictureOptions& pictures, const std::s
         ->type_name("TEXT:{letter,a4}")
         ->default_str("letter")
         ->needs(report);
+    AddTitleOptions(command, pictures.title, report);
     return report;
 }
 

@@ -3,6 +3,7 @@
 #include "core/DesignFacts.hpp"
 #include "core/MetricUnits.hpp"
 #include "core/Roughness.hpp"
+#include "job/JobReport.hpp"
 #include "report/ChartModel.hpp"
 
 #include <optional>
@@ -42,5 +43,9 @@ struct NetworkDesign {
 // and one label listing their ids, and a run slower than the least velocity
 // asked is marked so.
 ChartModel NetworkChart(const NetworkDesign& network);
+
+// The network a job's report charts, in the job's units, as its sheet draws
+// it: what the command line's report and the design window's page both draw.
+NetworkDesign NetworkDesignOf(const job::NetworkChartData& chart);
 
 } // namespace drainage::report

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "job/JobReport.hpp"
 #include "report/ChartModel.hpp"
 #include "report/ReportModel.hpp"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 
+class QPainter;
 class QPrinter;
+class QRectF;
+class QSizeF;
 class QWidget;
 
 // The report module's one interface, for the window and the command line
@@ -19,7 +24,7 @@ class QWidget;
 namespace drainage::report {
 
 // Raised whenever the interface below or the models it takes change shape.
-inline constexpr int ReportLibraryVersion = 4;
+inline constexpr int ReportLibraryVersion = 6;
 // The file name of the module, beside the program or in its library folder.
 #define DRAINAGE_REPORT_LIBRARY "libdrainage-report.so"
 // The function the loader looks up: a ReportLibraryEntry.
@@ -46,6 +51,12 @@ public:
     virtual std::optional<std::string> SaveReport(const std::string& path,
                                                   const ReportModel& report, Paper paper) = 0;
 
+    // Writes a job's sheets, each with its title block, as a PDF of as many
+    // pages on the paper; `chart` is the network chart a sheet may draw.
+    virtual std::optional<std::string> SaveSheets(const std::string& path,
+                                                  const job::JobReport& report,
+                                                  const ChartModel& chart, Paper paper) = 0;
+
     // A Letter printer named by the report's name (the print box shows it),
     // set up through `choose`, then the report printed on whatever page the
     // user chose.
@@ -53,6 +64,22 @@ public:
 
     // The system's print box over `owner`: true when the user asked to print.
     virtual bool ShowPrintBox(QPrinter& printer, QWidget* owner, const std::string& title) = 0;
+
+    // A job's sheets in the design window: a sheet's size in points, one sheet
+    // drawn onto a painter whose units are points, a chart alone drawn into
+    // an area of one, one sheet written alone (.pdf, .svg or .png by its
+    // name), and every sheet printed, a page each, on a Letter printer named
+    // `name` set up through `choose`.
+    virtual QSizeF SheetSize(Paper paper) = 0;
+    virtual void DrawSheet(QPainter& painter, const job::JobReport& report, const ChartModel& chart,
+                           std::size_t sheet, Paper paper) = 0;
+    virtual void DrawChart(QPainter& painter, const QRectF& area, const ChartModel& chart) = 0;
+    virtual std::optional<std::string> SaveSheet(const std::string& path,
+                                                 const job::JobReport& report,
+                                                 const ChartModel& chart, std::size_t sheet,
+                                                 Paper paper) = 0;
+    virtual Printed PrintSheets(const job::JobReport& report, const ChartModel& chart,
+                                const std::string& name, const ChoosePrinter& choose) = 0;
 };
 
 // The module's one object; null when it was built for another version.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "job/JobReport.hpp"
 #include "report/ChartModel.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,8 @@ struct ReportModel {
     ChartModel chart;
     std::string footer; // the program, its version and the date
     std::string name;   // a file name for it, without its ending: "lateral-3in-0.05pct"
+    // The sheet's title block at its foot, when the report has a project.
+    std::optional<job::TitleBlock> titleBlock{};
 };
 
 } // namespace drainage::report

@@ -7,8 +7,9 @@ class QCoreApplication;
 namespace drainage::window {
 
 // The program's command line. --help and --version answer on the terminal and
-// end the program; an option it does not know, or any other argument, is
-// refused; nothing else is read from it. Qt's own options (-platform, -style,
+// end the program; --design asks for the design window, over the job file that
+// may follow it; an option it does not know, or any other argument, is
+// refused. Qt's own options (-platform, -style,
 // ...) are taken out by QApplication before Process sees the arguments.
 class CommandLine {
 public:
@@ -22,8 +23,18 @@ public:
     // it does not know and ends it with 1; returns when the window is to open.
     void Process(const QCoreApplication& application);
 
+    // Once processed: whether the design window is asked for, and its job file
+    // (empty for a new job).
+    bool Design() const { return parser_.isSet(design_); }
+    const QString& JobFile() const { return jobFile_; }
+
 private:
     QCommandLineParser parser_;
+    QCommandLineOption design_{
+        QStringLiteral("design"),
+        QStringLiteral("Open the design window over a whole job: the soil, the pipes, the network "
+                       "of runs, the bill and the report.")};
+    QString jobFile_;
 };
 
 } // namespace drainage::window

@@ -6,6 +6,7 @@
 #include "cli/options/CommonOptions.hpp"
 #include "cli/options/CsvOptions.hpp"
 #include "cli/options/LateralInputs.hpp"
+#include "cli/options/PictureOptions.hpp"
 
 #include <optional>
 #include <string>
@@ -18,7 +19,8 @@ namespace drainage::cli {
 
 // `spacing`: the laterals' spacing from the soil (with --spacing, the rate a
 // planned spacing achieves), carried on to the lateral when any of the pipe's
-// inputs is given; with --csv, one field a row.
+// inputs is given; with --csv, one field a row; with --report, the spacing's
+// sheet of a job's report alone.
 struct SpacingCommand {
     struct Options {
         CommonOptions common; // no window reading: the soil's figures have no box
@@ -28,6 +30,7 @@ struct SpacingCommand {
         bool details = false;
         std::optional<std::string> csv;
         CsvReading reading;
+        PictureOptions pictures; // the spacing's sheet, as a job's report has it
     };
     static CLI::App* Register(CLI::App& program, Options& options);
     static BatchOutcome Run(const Options& options, Streams& streams);

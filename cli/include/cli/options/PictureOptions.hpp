@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/options/TitleOptions.hpp"
+
 #include <optional>
 #include <string>
 
@@ -11,11 +13,12 @@ class Option;
 namespace drainage::cli {
 
 // The pictures a command draws beside its answer: a chart, or the one-page
-// report on its paper.
+// report on its paper with its title block.
 struct PictureOptions {
     std::optional<std::string> chart;
     std::optional<std::string> report;
     std::optional<std::string> paper;
+    TitleOptions title;
 };
 
 CLI::Option* AddChart(CLI::App& command, PictureOptions& pictures, const std::string& whose);

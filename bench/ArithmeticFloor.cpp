@@ -43,4 +43,22 @@ SteppedLengths ArithmeticFloor(const ParsedInputs& in) {
     return out;
 }
 
+SteppedLengths FormulaFloor(const ParsedInputs& in) {
+    const double pi = 3.14159265358979323846;
+    const double a = in.diameter / 12.0;
+    const double b = in.sediment * a / 100.0;
+    const double theta = std::acos((a - 2.0 * b) / a);
+    const double sine = std::sin(theta);
+    const double open = pi - theta;
+    const double A = (a - 2.0 * b) / 4.0 * a * sine + open * a * a / 4.0;
+    const double P = open * a + a * sine;
+    const double Q = std::sqrt(in.slope / 100.0) * 1.486 / in.n * A * std::pow(A / P, 2.0 / 3.0);
+    const double D = in.spacing * in.DC / (12.0 * 86400.0);
+    SteppedLengths out;
+    out.capacity = 10 * static_cast<std::int32_t>(std::nearbyint(Q / D / 10.0 + 0.5));
+    out.required = 10 * static_cast<std::int32_t>(
+                            std::nearbyint((in.area * 43560.0 / in.spacing + 5.0) / 10.0));
+    return out;
+}
+
 } // namespace drainage::bench

@@ -26,4 +26,10 @@ struct SteppedLengths {
 // watched and the sine of Theta taken once. Valid inputs only.
 SteppedLengths ArithmeticFloor(const ParsedInputs& in);
 
+// Lower still: the formula itself in 64-bit doubles (the section's arccosine
+// and sine, Manning's power and square root) on numbers already read, with no
+// 32-bit steps, no fault watched and no text. Its lengths may land a step
+// apart from the calculation's; it measures cost, not results.
+SteppedLengths FormulaFloor(const ParsedInputs& in);
+
 } // namespace drainage::bench

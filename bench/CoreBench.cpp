@@ -1,6 +1,7 @@
 #include "ArithmeticFloor.hpp"
 #include "RatioReporter.hpp"
 
+#include "core/LateralCalculation.hpp"
 #include "core/LateralLength.hpp"
 #include "core/NumericText.hpp"
 
@@ -12,6 +13,7 @@
 namespace {
 
 using drainage::bench::ArithmeticFloor;
+using drainage::bench::FormulaFloor;
 using drainage::bench::ParsedInputs;
 
 // The seven texts of one Calculate, and the same inputs already read.
@@ -84,6 +86,29 @@ void WholeCalculation(benchmark::State& state, const std::vector<Inputs>* inputs
     state.counters["calculations"] = static_cast<double>(inputs->size());
 }
 
+// What the window's Calculate runs: its seven boxes' texts to the whole result.
+void Lateral(benchmark::State& state, const std::vector<Inputs>* inputs) {
+    for (auto _ : state) {
+        for (const Inputs& in : *inputs) {
+            const drainage::LateralTexts boxes{in.DC,    in.spacing,  in.n,   in.diameter,
+                                               in.slope, in.sediment, in.area};
+            auto result = drainage::CalculateLateral(boxes);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    state.counters["calculations"] = static_cast<double>(inputs->size());
+}
+
+void Formula(benchmark::State& state, const std::vector<Inputs>* inputs) {
+    for (auto _ : state) {
+        for (const Inputs& in : *inputs) {
+            auto lengths = FormulaFloor(in.parsed);
+            benchmark::DoNotOptimize(lengths);
+        }
+    }
+    state.counters["calculations"] = static_cast<double>(inputs->size());
+}
+
 void Floor(benchmark::State& state, const std::vector<Inputs>* inputs) {
     if (!FloorMatches(*inputs)) {
         state.SkipWithError("the floor does not give the calculation's results");
@@ -100,6 +125,8 @@ void Floor(benchmark::State& state, const std::vector<Inputs>* inputs) {
 
 BENCHMARK_CAPTURE(WholeCalculation, DesignInputs, &designInputs)->Name("Whole/DesignInputs");
 BENCHMARK_CAPTURE(Floor, DesignInputs, &designInputs)->Name("Floor/DesignInputs");
+BENCHMARK_CAPTURE(Lateral, DesignInputs, &designInputs)->Name("Lateral/DesignInputs");
+BENCHMARK_CAPTURE(Formula, DesignInputs, &designInputs)->Name("Formula/DesignInputs");
 BENCHMARK_CAPTURE(WholeCalculation, Spread, &spread)->Name("Whole/Spread");
 BENCHMARK_CAPTURE(Floor, Spread, &spread)->Name("Floor/Spread");
 

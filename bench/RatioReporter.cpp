@@ -8,9 +8,6 @@ namespace drainage::bench {
 
 namespace {
 
-constexpr const char* wholePrefix = "Whole/";
-constexpr const char* floorPrefix = "Floor/";
-
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
@@ -51,24 +48,35 @@ void RatioReporter::Finalize() {
     for (const auto& [name, times] : times_) {
         median[name] = Median(times);
     }
-    bool first = true;
-    for (const auto& [name, whole] : median) {
-        if (name.rfind(wholePrefix, 0) != 0) {
-            continue;
+    // Each measure beside the floors it is held to.
+    const struct {
+        const char* measure;
+        const char* floor;
+        const char* title;
+    } pairs[] = {
+        {"Whole/", "Floor/", "Whole text-to-text calculation against its arithmetic floor"},
+        {"Lateral/", "Floor/", "CalculateLateral, the window's path, against the same floor"},
+        {"Lateral/", "Formula/", "CalculateLateral against the formula alone in doubles"},
+    };
+    for (const auto& pair : pairs) {
+        bool first = true;
+        for (const auto& [name, whole] : median) {
+            if (name.rfind(pair.measure, 0) != 0) {
+                continue;
+            }
+            const std::string inputs = name.substr(std::char_traits<char>::length(pair.measure));
+            const auto floor = median.find(pair.floor + inputs);
+            if (floor == median.end()) {
+                continue;
+            }
+            if (first) {
+                std::printf("\n%s (per calculation, medians of %lld runs):\n", pair.title,
+                            static_cast<long long>(std::max<std::int64_t>(repetitions_, 1)));
+                first = false;
+            }
+            std::printf("  %-14s %9.1f ns   floor %9.1f ns   ratio %.2f\n", inputs.c_str(), whole,
+                        floor->second, whole / floor->second);
         }
-        const std::string inputs = name.substr(std::char_traits<char>::length(wholePrefix));
-        const auto floor = median.find(floorPrefix + inputs);
-        if (floor == median.end()) {
-            continue;
-        }
-        if (first) {
-            std::printf("\nWhole text-to-text calculation against its arithmetic floor "
-                        "(per calculation, medians of %lld runs):\n",
-                        static_cast<long long>(std::max<std::int64_t>(repetitions_, 1)));
-            first = false;
-        }
-        std::printf("  %-14s whole %9.1f ns   floor %9.1f ns   ratio %.2f\n", inputs.c_str(), whole,
-                    floor->second, whole / floor->second);
     }
     std::fflush(stdout);
 }

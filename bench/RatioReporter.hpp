@@ -10,8 +10,8 @@
 namespace drainage::bench {
 
 // The console report, then one line per pair of benchmarks named "Whole/X" and
-// "Floor/X": the median time of each over its repetitions and how many times
-// the floor the whole takes.
+// "Floor/X", "Lateral/X" and "Floor/X", "Lateral/X" and "Formula/X": the
+// median time of each over its repetitions and how many times its floor it takes.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // In colour only on a terminal.

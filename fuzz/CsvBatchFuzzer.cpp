@@ -177,6 +177,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const std::string message = errors.str();
+
+    // On threads, in blocks as small as the pieces, the same bytes, messages and status.
+    {
+        StringSink threadedSink;
+        std::ostringstream threadedErrors;
+        PieceSource source(file, piece);
+        OutputBuffer out(threadedSink);
+        BatchSettings threaded = settings;
+        threaded.jobs = 3;
+        threaded.blockSize = piece;
+        BatchOutcome threadedOutcome;
+        try {
+            threadedOutcome = RunCsvBatch(source, "fuzz", out, threadedErrors, threaded, details);
+        } catch (const std::exception& e) {
+            Violated("the batch on threads raised", e.what());
+        }
+        Require(threadedSink.text == sink.text, "on threads the same output", threadedSink.text);
+        Require(threadedErrors.str() == message, "on threads the same messages",
+                threadedErrors.str());
+        Require(threadedOutcome.status == outcome.status, "on threads the same status");
+    }
     const Records input = CountRecords(file, piece, settings.reader);
     if (!outcome.complete) {
         Require(outcome.status == Malformed, "a stopped batch ends with status 2");

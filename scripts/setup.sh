@@ -15,6 +15,8 @@ drainage_packages="$drainage_packages desktop-file-utils appstream dpkg-dev file
 drainage_packages="$drainage_packages xvfb openbox x11-utils xdotool"
 # For the test that Exit hands no selection on: a stand-in clipboard manager.
 drainage_packages="$drainage_packages pkgconf libxcb1-dev"
+# For bench/jobs: the pandas script the batch is measured against.
+drainage_bench_packages="python3-pandas"
 # For .ci/windows: the core and its tests built for Windows and run under wine.
 drainage_windows_packages="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64"
 

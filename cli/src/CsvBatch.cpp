@@ -1,5 +1,6 @@
 #include "cli/CsvBatch.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
     std::vector<ColumnNeed> Needs(const std::vector<char>&) const override {
         return LateralNeeds(0, units_, true);
     }
+    std::unique_ptr<RowWork> Copy() const override { return std::make_unique<LateralRows>(*this); }
 
     std::string_view Work(const RowCells& cells, std::vector<std::string>& results) override {
         LateralTexts inputs = StartTexts(units_);

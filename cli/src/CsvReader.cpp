@@ -1,11 +1,13 @@
 #include "cli/CsvReader.hpp"
 
+#include "cli/ByteScan.hpp"
 #include "cli/CsvFormatError.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace drainage::cli {
 
@@ -35,38 +37,93 @@ char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Whether every byte of bytes..end is printable ASCII other than the quote, as
-// most records' are; tested eight bytes at a time. (Each test of a word is
-// exact as to whether any of its bytes is such: a borrow or carry between
-// bytes starts only at a byte that is itself found.)
-bool AllPlainPrintable(const char* bytes, const char* end) {
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    constexpr std::uint64_t highs = 0x8080808080808080;
-    for (; end - bytes >= 8; bytes += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes, sizeof word);
-        const std::uint64_t belowBlank = (word - ones * 0x20) & ~word;
-        const std::uint64_t fromDelete = (word + ones) | word;
-        const std::uint64_t quotes = word ^ (ones * '"');
-        const std::uint64_t quote = (quotes - ones) & ~quotes;
-        if (((belowBlank | fromDelete | quote) & highs) != 0) {
-            return false;
-        }
-    }
-    for (; bytes != end; ++bytes) {
-        if (!IsPrintableAscii(Byte(*bytes)) || *bytes == '"') {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 CsvReader::CsvReader(ByteSource& source, CsvReaderOptions options)
-    : decoder_(source), maxRecordSize_(options.maxRecordSize), separator_(options.separator),
-      buffer_(InitialBufferSize) {
+    : decoder_(source), input_(&decoder_), maxRecordSize_(options.maxRecordSize),
+      separator_(options.separator), buffer_(InitialBufferSize) {
     UseSeparator(separator_);
+}
+
+CsvReader::CsvReader(ByteSource& block, const CsvBlockStart& start)
+    : decoder_(block), input_(&block), blockEncoding_(start.encoding),
+      maxRecordSize_(start.maxRecordSize), separator_(start.separator), firstRecord_(false),
+      buffer_(InitialBufferSize), nextLine_(start.line) {
+    UseSeparator(separator_);
+}
+
+BlockCut CsvReader::CutBlock(std::string& block, std::size_t size, std::size_t limit,
+                             std::size_t& line) {
+    // From begin_, a record's start: outside quotes wherever an even number of
+    // quotes stands before (a doubled quote is two, a quoted field's own pair
+    // two), which holds for every record Next reads without a fault.
+    std::size_t p = 0; // bytes after begin_ searched
+    std::size_t quotes = 0;
+    std::size_t lineFeeds = 0;
+    std::size_t cut = 0;
+    for (;;) {
+        const char* const b = buffer_.data() + begin_;
+        const std::size_t have = end_ - begin_;
+        const bool quoted = (quotes & 1) != 0;
+        if (p == have || (p + 1 == have && b[p] == '\r' && !quoted && p >= size)) {
+            if (atEnd_) {
+                if (have == 0) {
+                    return BlockCut::End;
+                }
+                cut = have;
+                lineFeeds += CountLineFeeds(b + p, b + have);
+                break;
+            }
+            if (p >= limit) {
+                return BlockCut::NoRecordEnd;
+            }
+            Fill();
+            continue;
+        }
+        if (p < size) {
+            const std::size_t stop = std::min(size, have);
+            const auto [q, lf] = CountQuotesAndLineFeeds(b + p, b + stop);
+            quotes += q;
+            lineFeeds += lf;
+            p = stop;
+            continue;
+        }
+        const std::size_t from = p;
+        if (quoted) {
+            const void* quote = std::memchr(b + p, '"', have - p);
+            p = quote == nullptr
+                    ? have
+                    : static_cast<std::size_t>(static_cast<const char*>(quote) - b) + 1;
+            quotes += quote == nullptr ? 0 : 1;
+            lineFeeds += CountLineFeeds(b + from, b + p);
+            continue;
+        }
+        while (p != have && !endsScan_[Byte(b[p])]) {
+            ++p;
+        }
+        if (p == have || (b[p] == '\r' && p + 1 == have)) {
+            continue; // more to read; where a CR ends the bytes, an LF may follow
+        }
+        if (b[p] == '"') {
+            ++quotes;
+            ++p;
+            continue;
+        }
+        cut = p + 1 + (b[p] == '\r' && b[p + 1] == '\n' ? 1 : 0);
+        lineFeeds += b[cut - 1] == '\n' ? 1 : 0;
+        break;
+    }
+    block.assign(buffer_.data() + begin_, cut);
+    line = nextLine_;
+    // Every line end in whole records is one of the file's lines, in quotes or
+    // not: an LF, a CR LF, or a CR alone.
+    nextLine_ += lineFeeds;
+    for (const char *cr = block.data(), *end = block.data() + block.size();
+         (cr = static_cast<const char*>(std::memchr(cr, '\r', end - cr))) != nullptr; ++cr) {
+        nextLine_ += cr + 1 == end || cr[1] != '\n' ? 1 : 0;
+    }
+    begin_ += cut;
+    return BlockCut::Cut;
 }
 
 // Sets the bytes that end plain text and a record's search for `separator`, or
@@ -137,7 +194,7 @@ void CsvReader::Fill() {
     if (end_ == buffer_.size()) {
         buffer_.resize(buffer_.size() * 2);
     }
-    const std::size_t read = decoder_.Read(buffer_.data() + end_, buffer_.size() - end_);
+    const std::size_t read = input_->Read(buffer_.data() + end_, buffer_.size() - end_);
     if (read == 0) {
         atEnd_ = true;
     }

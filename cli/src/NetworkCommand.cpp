@@ -4,7 +4,7 @@
 #include "cli/CommandName.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/MaterialName.hpp"
-#include "cli/NameMatch.hpp"
+#include "cli/NetworkRunReader.hpp"
 #include "cli/PipeSizingCommand.hpp"
 #include "cli/ShownText.hpp"
 #include "cli/StrictNumber.hpp"
@@ -26,22 +26,6 @@
 namespace drainage::cli {
 
 namespace {
-
-enum Column : std::size_t {
-    Id,
-    To,
-    Length,
-    Slope,
-    MaterialColumn,
-    N,
-    Sediment,
-    Diameter,
-    DiameterList,
-    Area,
-    Spacing
-};
-// The columns every network needs.
-constexpr std::array<Column, 4> RequiredColumns = {Id, To, Length, Slope};
 
 // At most this many faults of a file are named.
 constexpr std::size_t FaultsNamed = 20;
@@ -68,13 +52,6 @@ constexpr std::array<ResultColumn, 8> MetricNetworkResults = {{
     {"status", ResultColumn::Status},
 }};
 
-// How each column's metric figure converts to the US one.
-constexpr std::array<Quantity, 11> ColumnQuantities = {
-    Quantity::Unitless, Quantity::Unitless, Quantity::Length,   Quantity::Unitless,
-    Quantity::Unitless, Quantity::Unitless, Quantity::Unitless, Quantity::Diameter,
-    Quantity::Diameter, Quantity::Area,     Quantity::Length};
-static_assert(ColumnQuantities.size() == NetworkColumns.size());
-
 bool Metric(UnitSystem units) {
     return units == UnitSystem::Si;
 }
@@ -87,11 +64,6 @@ std::span<const CsvColumn> ColumnsIn(UnitSystem units) {
 std::span<const ResultColumn> ResultsIn(UnitSystem units) {
     return Metric(units) ? std::span<const ResultColumn>(MetricNetworkResults)
                          : std::span<const ResultColumn>(NetworkResults);
-}
-
-// A figure of the file or of the command line in the US unit it is worked in.
-double UsFigure(UnitSystem units, Quantity quantity, double value) {
-    return Metric(units) ? ToUs(quantity, value) : value;
 }
 
 // A figure of the answer in the units asked for.
@@ -119,58 +91,6 @@ private:
     std::vector<std::size_t> ends_;
 };
 
-// The lists of a `diameters` column, each read once however many runs give it:
-// a yard's list is mostly the same on every row.
-class DiameterLists {
-public:
-    // The list a cell gives, its items separated by semicolons (or by commas
-    // where the decimal mark is a point), smallest first; nothing when an item
-    // is not a number.
-    std::optional<std::span<const double>> Add(const RowCells& cells, std::string_view cell,
-                                               UnitSystem units) {
-        const auto found = indexOfCell_.find(std::string(cell));
-        if (found != indexOfCell_.end()) {
-            return List(found->second);
-        }
-        std::vector<double> list;
-        const char* const separators = cells.convention.decimalMark == ',' ? ";" : ",;";
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t end = cell.find_first_of(separators, start);
-            const std::string_view item = cell.substr(start, end - start);
-            std::string scratch;
-            const std::optional<std::string_view> number =
-                cells.windowReading ? std::optional<std::string_view>(item)
-                                    : StrictNumber(item, cells.convention, scratch);
-            if (!number) {
-                indexOfCell_.emplace(std::string(cell), std::nullopt);
-                return std::nullopt;
-            }
-            list.push_back(UsFigure(units, Quantity::Diameter, TextToNumber(*number)));
-            if (end == std::string_view::npos) {
-                break;
-            }
-            start = end + 1;
-        }
-        std::sort(list.begin(), list.end());
-        lists_.push_back(std::move(list));
-        indexOfCell_.emplace(std::string(cell), lists_.size() - 1);
-        return List(lists_.size() - 1);
-    }
-
-private:
-    std::optional<std::span<const double>> List(std::optional<std::size_t> index) const {
-        if (!index) {
-            return std::nullopt;
-        }
-        return std::span<const double>(lists_[*index]);
-    }
-
-    std::map<std::string, std::optional<std::size_t>> indexOfCell_;
-    // A deque never moves what it holds, so the runs may view its lists.
-    std::deque<std::vector<double>> lists_;
-};
-
 // Everything the rows of the file hold that the network needs, in their order.
 struct NetworkRows {
     TextStore ids;
@@ -180,116 +100,10 @@ struct NetworkRows {
     std::vector<std::size_t> soilRuns; // a job's runs whose spacing reads `soil`
     DiameterLists diameterLists;
     // A column every network needs that the file lacks.
-    std::optional<Column> missing;
+    std::optional<NetworkColumn> missing;
     // The malformed rows, by line and status: no run can be read from them,
     // so whatever they drain would be missing below them.
     std::vector<std::pair<std::size_t, std::string>> malformed;
-};
-
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-// Reads one row's pipe run: its own cells, or the request's where they are
-// empty or absent. The first cell that cannot be read makes the run invalid.
-class RunReader {
-public:
-    RunReader(const NetworkRequest& request, DiameterLists& diameterLists)
-        : request_(request), diameterLists_(diameterLists) {}
-
-    // Whether the last run read takes the job's spacing.
-    bool SoilSpacing() const { return soil_; }
-
-    PipeRun Read(const RowCells& cells) {
-        cells_ = &cells;
-        soil_ = false;
-        PipeRun run;
-        run_ = &run;
-        run.length = Number(Length).value_or(0);
-        run.pipe.slope = Number(Slope).value_or(0);
-        if (Given(MaterialColumn)) {
-            const std::optional<Material> material = MaterialFromName(cells.Text(MaterialColumn));
-            if (material) {
-                run.pipe.material = *material;
-            } else {
-                Invalid("unknown material");
-            }
-        } else {
-            run.pipe.material = request_.material;
-        }
-        if (run.pipe.material == Material::Other) {
-            const std::string_view n =
-                Given(N) ? NumberText(N).value_or(std::string_view()) : request_.n;
-            run.pipe.otherN = TextToNumber(n.empty() ? OtherRoughnessDefault : n);
-        } else if (Given(N)) {
-            Invalid("n is read only for material other");
-        }
-        run.pipe.sediment = HeldSediment(Given(Sediment) ? NumberText(Sediment).value_or("0")
-                                                         : std::string_view(request_.sediment));
-        if (Given(Diameter)) {
-            run.diameter = Number(Diameter);
-        }
-        if (Given(DiameterList)) {
-            const std::optional<std::span<const double>> list =
-                diameterLists_.Add(cells, cells.Text(DiameterList), request_.units);
-            if (list) {
-                run.diameters = *list;
-            } else {
-                Invalid("diameters is not a list of numbers");
-            }
-        }
-        if (Given(Area) && Given(Spacing)) {
-            Invalid("give area or spacing but not both");
-        } else if (Given(Spacing) && request_.soilSpacing &&
-                   MatchesName(cells.Text(Spacing), "soil")) {
-            soil_ = true;
-        } else if (Given(Spacing)) {
-            run.spacing = static_cast<float>(Number(Spacing).value_or(0));
-        } else if (Given(Area)) {
-            run.area = Number(Area).value_or(0);
-        }
-        return run;
-    }
-
-private:
-    bool Given(Column column) const {
-        return cells_->Has(column) && !IsBlank(cells_->Text(column));
-    }
-
-    void Invalid(std::string why) {
-        if (run_->invalid.empty()) {
-            run_->invalid = std::move(why);
-        }
-    }
-
-    // The number text of a cell, read as the batch reads its numbers.
-    std::optional<std::string_view> NumberText(Column column) {
-        const NumberCell cell = ReadNumberCell(*cells_, column, scratch_[column]);
-        if (!cell.problem.empty()) {
-            Invalid(std::string(NetworkColumns[column].name) + " " + std::string(cell.problem));
-            return std::nullopt;
-        }
-        return cell.text;
-    }
-
-    std::optional<double> Number(Column column) {
-        if (!cells_->Has(column)) {
-            Invalid(std::string(NetworkColumns[column].name) + " is empty");
-            return std::nullopt;
-        }
-        const std::optional<std::string_view> text = NumberText(column);
-        if (!text) {
-            return std::nullopt;
-        }
-        return UsFigure(request_.units, ColumnQuantities[column], TextToNumber(*text));
-    }
-
-    const NetworkRequest& request_;
-    DiameterLists& diameterLists_;
-    const RowCells* cells_ = nullptr;
-    PipeRun* run_ = nullptr;
-    bool soil_ = false;
-    std::array<std::string, NetworkColumns.size()> scratch_;
 };
 
 // The first reading: every run of the file, its id, where it goes and its line.
@@ -300,12 +114,13 @@ public:
 
     std::span<const CsvColumn> Columns() const override { return ColumnsIn(units_); }
     std::span<const ResultColumn> Results() const override { return ResultsIn(units_); }
+    bool WritesRows() const override { return false; }
 
     // The columns a person may have misnamed: those every network needs, and
     // what the laterals drain where neither is there.
     std::vector<ColumnNeed> Needs(const std::vector<char>& given) const override {
         std::vector<ColumnNeed> needs;
-        for (const Column column : RequiredColumns) {
+        for (const NetworkColumn column : RequiredColumns) {
             needs.push_back({column, ColumnNeed::Suggest, {}, {}});
         }
         if (!given[Area] && !given[Spacing]) {
@@ -316,7 +131,7 @@ public:
     }
 
     std::string_view Work(const RowCells& cells, std::vector<std::string>&) override {
-        for (const Column column : RequiredColumns) {
+        for (const NetworkColumn column : RequiredColumns) {
             if (!cells.Has(column) && !rows_.missing) {
                 rows_.missing = column;
             }
@@ -339,7 +154,7 @@ public:
 
 private:
     NetworkRows& rows_;
-    RunReader reader_;
+    NetworkRunReader reader_;
     UnitSystem units_;
 };
 

@@ -169,6 +169,12 @@ TEST(CommandLine, AnOptionOrCommandNotKnownIsRefusedWithTheNearest) {
         {{"lateral", "--csv", "-", "--report", "r.pdf"},
          Message("--report cannot be given with --csv")},
         {{"lateral", "--max-record-size", "1M"}, Message("--max-record-size needs --csv")},
+        {{"lateral", "--jobs", "4"}, Message("--jobs needs --csv")},
+        {{"lateral", "--csv", "-", "--jobs", "0"},
+         Message("--jobs: \"0\" is not a number of threads (1 or more)")},
+        {{"spacing", "--csv", "-", "--jobs", "two"},
+         Message("--jobs: \"two\" is not a number of threads (1 or more)")},
+        {{"network", "-", "--jobs", "2"}, Message("network has no option --jobs")},
         {{"table", "--delimiter", ";"}, Message("table has no option --delimiter")},
         {{"table", "--bill", "bill.csv"}, Message("table has no option --bill")},
     };

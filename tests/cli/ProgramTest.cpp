@@ -282,8 +282,8 @@ TEST(Limits, ARecordBeyondTheLimitStopsTheBatchNamingItsLine) {
 }
 
 TEST(Limits, RunningOutOfMemoryEndsWithStatus1AndAMessage) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer reserves more address space than the limit allows";
 #else
     // A 300 MB field, with the record limit raised above it, in 200 MB of
     // address space: the reader's buffer cannot grow to hold it.

@@ -21,6 +21,20 @@ struct CsvReaderOptions {
     std::size_t maxRecordSize = std::size_t{16} << 20;
 };
 
+// Where a block of whole records cut from a file (CsvReader::CutBlock) starts in
+// it: what a reader of the block alone needs to read it as the file's reader
+// reads those records, and to name the file's own lines.
+struct CsvBlockStart {
+    char separator = ',';
+    std::size_t line = 1;
+    // The file's encoding, as messages name it; the block is UTF-8 already.
+    std::string_view encoding = "UTF-8";
+    std::size_t maxRecordSize = CsvReaderOptions{}.maxRecordSize;
+};
+
+// How CsvReader::CutBlock ended.
+enum class BlockCut { Cut, End, NoRecordEnd };
+
 // The default limit, as the option that raises it shows it.
 inline constexpr std::string_view DefaultMaxRecordSizeText = "16M";
 
@@ -40,6 +54,18 @@ inline constexpr std::string_view DefaultMaxRecordSizeText = "16M";
 class CsvReader {
 public:
     explicit CsvReader(ByteSource& source, CsvReaderOptions options = {});
+    // Reads a block cut from a file, its bytes decoded already.
+    CsvReader(ByteSource& block, const CsvBlockStart& start);
+
+    // Moves the next records, whole, from the input into `block` (replacing
+    // what it held) and sets `line` to the line the first starts on: at least
+    // `size` bytes of records where the input has so many, up to the first
+    // record end after them. Cut for a block; End where no record is left;
+    // NoRecordEnd where no record ends within `limit` bytes, the records left
+    // for Next. Where a record ends is found from the quotes before it alone,
+    // exactly as Next finds it in every input up to its first fault, so that a
+    // block's own reader comes to that fault as Next would.
+    BlockCut CutBlock(std::string& block, std::size_t size, std::size_t limit, std::size_t& line);
 
     // Moves to the next record; false at the end of the input.
     bool Next();
@@ -55,12 +81,17 @@ public:
     // Whether the record is a line with nothing on it.
     bool Blank() const { return text_.empty() && !anyQuoted_; }
 
+    // Whether every byte of the input has been read as records.
+    bool Exhausted() const { return atEnd_ && begin_ == end_; }
+
     // The separator, known once the first record has been read.
     char Separator() const { return separator_; }
     // Whether the file began with a "sep=X" line.
     bool SeparatorLine() const { return separatorLine_; }
     // "UTF-8" or "UTF-16".
-    std::string_view Encoding() const { return decoder_.Encoding(); }
+    std::string_view Encoding() const {
+        return blockEncoding_.empty() ? decoder_.Encoding() : blockEncoding_;
+    }
 
 private:
     // Where the search for a record's end stands between reads: outside quotes,
@@ -79,6 +110,9 @@ private:
     std::size_t TextCharacter(std::size_t p, std::size_t end, std::size_t line) const;
 
     TextDecoder decoder_;
+    // The decoder, or a block's bytes as they are.
+    ByteSource* input_;
+    std::string_view blockEncoding_;
     std::size_t maxRecordSize_;
     char separator_;
     bool separatorLine_ = false;

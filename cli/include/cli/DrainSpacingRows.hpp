@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,6 +76,9 @@ public:
     std::vector<ColumnNeed> Needs(const std::vector<char>& given) const override;
     std::span<const ResultColumn> Results() const override { return results_; }
     std::string_view Work(const RowCells& cells, std::vector<std::string>& results) override;
+    std::unique_ptr<RowWork> Copy() const override {
+        return std::make_unique<DrainSpacingRows>(*this);
+    }
 
 private:
     std::string_view Invalid(std::string_view why);

@@ -7,6 +7,7 @@
 #include "cli/OutputBuffer.hpp"
 #include "cli/StrictNumber.hpp"
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -29,6 +30,12 @@ struct BatchSettings {
     std::vector<std::optional<std::string>> defaults;
     // Whether a summary follows on `errors` when any row is not ok.
     bool summary = true;
+    // The threads that work out the rows, where the work can be shared
+    // (RowWork::Copy); the output is the same whatever their number. 1: all on
+    // the calling thread, record by record.
+    unsigned jobs = 1;
+    // About how many bytes of whole records a thread takes at a time.
+    std::size_t blockSize = std::size_t{256} << 10;
 };
 
 // One column a batch adds to each row: a number (written with the file's
@@ -78,6 +85,13 @@ public:
     // Told of a row written back without being worked out (an empty or a
     // malformed row), with the line it starts on and its status.
     virtual void Skipped(std::size_t /*line*/, std::string_view /*status*/) {}
+    // Whether the rows are written back; a work that only gathers them (a
+    // first reading, its output thrown away) has none written.
+    virtual bool WritesRows() const { return true; }
+    // A work whose rows are each worked out on their own gives a copy of
+    // itself as it stands, for another thread to work other rows with; null
+    // (as here) where rows must be worked in their order on one thread.
+    virtual std::unique_ptr<RowWork> Copy() const { return nullptr; }
 };
 
 // How a batch ended.

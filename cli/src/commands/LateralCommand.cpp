@@ -75,6 +75,7 @@ CLI::App* LateralCommand::Register(CLI::App& program, Options& o) {
     CLI::Option* csv = AddCsvFile(*command, o.csv);
     csv->excludes(report);
     AddCsvReading(*command, o.reading, csv);
+    AddCsvJobs(*command, o.reading, csv);
     AddCommonOptions(*command, o.common);
     return command;
 }

@@ -76,6 +76,7 @@ CLI::App* SpacingCommand::Register(CLI::App& program, Options& o) {
     CLI::Option* csv = AddCsvFile(*command, o.csv);
     csv->excludes(format)->excludes(details)->excludes(report);
     AddCsvReading(*command, o.reading, csv);
+    AddCsvJobs(*command, o.reading, csv);
     AddCommonOptions(*command, o.common, false);
     return command;
 }

@@ -1,10 +1,15 @@
 #include "cli/options/CsvOptions.hpp"
 
 #include "cli/CsvReader.hpp"
+#include "cli/UsableCores.hpp"
+#include "cli/UsageError.hpp"
 #include "cli/options/CommonOptions.hpp"
 #include "cli/options/OptionText.hpp"
 
 #include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <system_error>
 
 namespace drainage::cli {
 
@@ -26,11 +31,33 @@ void AddCsvReading(CLI::App& command, CsvReading& reading, CLI::Option* file) {
     }
 }
 
+void AddCsvJobs(CLI::App& command, CsvReading& reading, CLI::Option* file) {
+    AddText(command, "--jobs", reading.jobs,
+            "Threads that work out the CSV rows, the output the same whatever their number "
+            "(one for each core the program may use unless told)")
+        ->type_name("N")
+        ->needs(file);
+}
+
 CLI::Option* AddCsvFile(CLI::App& command, std::optional<std::string>& file) {
     return AddText(command, "--csv", file,
                    "Work out each row of a CSV file (\"-\" for standard input)")
         ->type_name("FILE");
 }
+
+namespace {
+
+unsigned JobsOption(const std::string& text) {
+    unsigned jobs = 0;
+    const char* const end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, jobs);
+    if (error != std::errc() || at != end || jobs == 0) {
+        throw UsageError("--jobs: " + Quoted(text) + " is not a number of threads (1 or more)");
+    }
+    return jobs;
+}
+
+} // namespace
 
 BatchSettings ReadingSettings(const CsvReading& reading, const CommonOptions& common) {
     BatchSettings settings;
@@ -39,6 +66,7 @@ BatchSettings ReadingSettings(const CsvReading& reading, const CommonOptions& co
         SizeOption(reading.maxRecordSize.value_or(std::string(DefaultMaxRecordSizeText)));
     settings.decimalComma = common.decimalComma;
     settings.windowReading = common.windowReading;
+    settings.jobs = reading.jobs ? JobsOption(*reading.jobs) : UsableCores();
     return settings;
 }
 

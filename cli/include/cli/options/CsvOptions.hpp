@@ -18,11 +18,16 @@ namespace drainage::cli {
 struct CsvReading {
     std::optional<std::string> delimiter;
     std::optional<std::string> maxRecordSize;
+    // The threads of a batch whose rows stand alone; none: the usable cores.
+    std::optional<std::string> jobs;
 };
 
 // Adds the reading options; where `file` is given (a command whose file is
 // optional), each of them needs it.
 void AddCsvReading(CLI::App& command, CsvReading& reading, CLI::Option* file = nullptr);
+
+// Adds --jobs N, the batch's threads, which needs `file`.
+void AddCsvJobs(CLI::App& command, CsvReading& reading, CLI::Option* file);
 
 // Adds --csv FILE, the batch's file.
 CLI::Option* AddCsvFile(CLI::App& command, std::optional<std::string>& file);

@@ -248,7 +248,8 @@ TEST(CsvBatch, ARowOfAnotherLengthIsWrittenBackAndTheBatchGoesOn) {
                           "L2,0.375,,,malformed row: 2 fields where the header has 3\n"
                           "L3,0.375,100,x,,,malformed row: 4 fields where the header has 3\n"
                           "L5,0.375,100,480,440,ok\n");
-    EXPECT_EQ(result.err, "drainage-laterals-cli: 4 rows: 2 ok, 2 malformed rows, the first at line 3\n");
+    EXPECT_EQ(result.err,
+              "drainage-laterals-cli: 4 rows: 2 ok, 2 malformed rows, the first at line 3\n");
 }
 
 TEST(CsvBatch, EveryLineOfAOneColumnFileIsARowAndAnEmptyRowKeepsItsPlace) {

@@ -29,6 +29,11 @@ case $depends in
 *libqt6widgets6*) ;;
 *) echo "the package does not name the Qt widgets library it links" >&2; exit 1 ;;
 esac
+# The layout module links GDAL, which the programs themselves do not.
+case $depends in
+*libgdal*) ;;
+*) echo "the package does not name the GDAL library its layout module links" >&2; exit 1 ;;
+esac
 
 # Debian's package checker: no error and no warning (its notes, at the info
 # level, are not held against the package).
@@ -74,6 +79,29 @@ if ! timeout 60 /usr/bin/drainage-laterals-cli --table --chart "$chart" >/dev/nu
     exit 1
 fi
 rm -f "$chart"
+# A field's layout, through the layout module the package installs beside it:
+# a 400 m square made with GDAL's Python bindings, laterals every 40 m.
+field=$(mktemp -d)
+/usr/bin/python3 - "$field/field.geojson" <<'PYTHON'
+import sys
+from osgeo import ogr, osr
+reference = osr.SpatialReference()
+reference.ImportFromEPSG(32615)
+dataset = ogr.GetDriverByName("GeoJSON").CreateDataSource(sys.argv[1])
+layer = dataset.CreateLayer("field", reference, ogr.wkbPolygon)
+feature = ogr.Feature(layer.GetLayerDefn())
+feature.SetGeometry(ogr.CreateGeometryFromWkt(
+    "POLYGON ((500000 4500000, 500400 4500000, 500400 4500400, 500000 4500400, 500000 4500000))"))
+layer.CreateFeature(feature)
+dataset = None
+PYTHON
+laterals=$(timeout 60 /usr/bin/drainage-laterals-cli layout "$field/field.geojson" --main-edge south \
+    --spacing 40 --slope 0.1 --units si | grep -c '^L[0-9]*,M[0-9]*,400,40,0.1,ok,' || true)
+rm -rf "$field"
+if [ "$laterals" != 10 ]; then
+    echo "the installed command does not lay out ten laterals of 400 m across the square field" >&2
+    exit 1
+fi
 # The window's Ctrl+S, on an Xvfb of its own: the report library, which the
 # window loads only then, from where the package installs it, writes the
 # report to the name typed into the file box.
@@ -122,7 +150,7 @@ done
 
 # The command line's examples stand unfilled in its manual pages: each command
 # of a --help's examples whole on a line of its own, even on a narrow terminal.
-for command in "" lateral table size min-slope check network spacing job; do
+for command in "" lateral table size min-slope check network spacing job layout; do
     name=drainage-laterals-cli${command:+-$command}
     # shellcheck disable=SC2086 # the program's own help has no command
     examples=$(/usr/bin/drainage-laterals-cli $command --help | sed -n '/^Examples:/,/^$/s/^ *\(drainage-laterals-cli .*\)/\1/p')

@@ -5,6 +5,9 @@ drainage_packages="cmake g++ make libgtest-dev libbenchmark-dev libcli11-dev hel
 # The report library's pictures: SVG output, and pdftotext for the tests that
 # read back the text of a PDF report.
 drainage_packages="$drainage_packages qt6-svg-dev poppler-utils"
+# The layout of a field on GDAL; the layout's tests make their fields with
+# GDAL's Python bindings and clip them apart with Shapely.
+drainage_packages="$drainage_packages libgdal-dev python3-gdal python3-shapely"
 # The job file's TOML reader (the package then depends on its shared library).
 drainage_packages="$drainage_packages libtomlplusplus-dev"
 # The install check: the desktop's validators, and what cpack needs for a .deb.

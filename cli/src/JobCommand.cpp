@@ -4,6 +4,8 @@
 #include "cli/DrainSpacingRows.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
+#include "cli/HeldSource.hpp"
+#include "cli/LayoutFiles.hpp"
 #include "cli/NetworkCommand.hpp"
 #include "cli/PictureFiles.hpp"
 #include "cli/ReplacingFileSink.hpp"
@@ -48,6 +50,50 @@ void WriteSpacing(const job::Job& job, const job::JobSpacing& spacing, OutputBuf
 }
 
 int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors);
+
+// The runs laid out across the job's field ([layout]) at the spacing worked
+// out from its soil, as the network reads them, into `runs`; its files found
+// from the job file's folder. Done, or the layout's status with its message.
+int LayJobRuns(const job::Job& job, const job::JobSpacing& spacing, const std::string& jobPath,
+               std::string& runs, std::ostream& errors) {
+    const job::JobLayout& layout = *job.layout;
+    const auto path = [&](const std::string& file) {
+        return file.empty() ? std::string() : job::RunsPath(jobPath, file);
+    };
+    const std::string field = path(layout.field);
+    const std::string main = path(layout.main);
+    const std::string dem = path(layout.dem);
+    DrainageLayoutRequest request{};
+    request.version = DRAINAGE_LAYOUT_VERSION;
+    request.field = field.c_str();
+    request.layer = layout.layer.empty() ? nullptr : layout.layer.c_str();
+    request.main = main.empty() ? nullptr : main.c_str();
+    request.edge = layout.mainEdge.empty() ? DRAINAGE_EDGE_NONE : LayoutEdges().at(layout.mainEdge);
+    request.outlet =
+        layout.outlet.empty() ? DRAINAGE_OUTLET_DEFAULT : LayoutOutlets().at(layout.outlet);
+    request.metric = job.units == UnitSystem::Si ? 1 : 0;
+    request.spacing = spacing.spacing;
+    request.setback = layout.setback;
+    request.hasSlope = layout.slope ? 1 : 0;
+    request.slope = layout.slope.value_or(0);
+    request.hasMainSlope = layout.mainSlope ? 1 : 0;
+    request.mainSlope = layout.mainSlope.value_or(0);
+    request.dem = dem.empty() ? nullptr : dem.c_str();
+    request.demUnit =
+        layout.demUnit.empty() ? DRAINAGE_UNIT_NONE : LayoutUnits().at(layout.demUnit);
+    request.drainDepth = layout.drainDepth.value_or(job.soil->drainDepth);
+    request.minGrade = layout.minGrade;
+    return WithLayout(
+        request,
+        [&](const DrainageLayout& laid) {
+            for (const std::string& note : LayoutNotes(laid, request.metric != 0 ? "m" : "ft")) {
+                errors << CommandName << ": " << note << '\n';
+            }
+            runs = LayoutRunsCsv(laid);
+            return static_cast<int>(Done);
+        },
+        errors);
+}
 
 } // namespace
 
@@ -117,7 +163,20 @@ int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) 
         return WriteSheets(job::MakeJobReport(job, spacing, network, title), options.report,
                            options.a4, errors);
     };
-    if (!job.runs) {
+    // The runs laid out across the job's field, where it gives one.
+    std::string laidRuns;
+    if (job.layout) {
+        if (!spacing) {
+            return InvalidInput;
+        }
+        if (const int status = LayJobRuns(job, *spacing, options.file, laidRuns, errors);
+            status != Done) {
+            return status;
+        }
+    }
+    const std::string runsName =
+        job.layout ? "the layout of " + job.layout->field : job.runs.value_or("");
+    if (!job.runs && !job.layout) {
         if (spacing) {
             WriteSpacing(job, *spacing, sized);
         }
@@ -131,18 +190,22 @@ int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) 
     job::JobNetwork worked;
     NetworkRequest request = JobNetworkRequest(job);
     request.sizer = [&](const DrainageNetwork& network, job::JobRuns& runs) {
-        runs.fileName = *job.runs;
+        runs.fileName = runsName;
         worked.results = job::SizeJobRuns(job, spacing, network, runs);
         worked.bill = job::BillOf(job, network, runs.runs, worked.results);
         worked.slowRuns = job::SlowRuns(worked.results);
         worked.runs = runs;
         return worked.results;
     };
-    const std::string runsPath = job::RunsPath(options.file, *job.runs);
     BatchOutcome outcome;
     try {
-        FileSource runsFile(runsPath);
-        outcome = RunNetwork(runsFile, *job.runs, request, sized, nullptr, errors);
+        if (job.layout) {
+            HeldSource laid(laidRuns);
+            outcome = RunNetwork(laid, runsName, request, sized, nullptr, errors);
+        } else {
+            FileSource runsFile(job::RunsPath(options.file, *job.runs));
+            outcome = RunNetwork(runsFile, runsName, request, sized, nullptr, errors);
+        }
     } catch (const job::JobError& error) {
         errors << CommandName << ": " << error.what() << '\n';
         return Malformed;

@@ -3,6 +3,7 @@
 #include "cli/BatchStatus.hpp"
 #include "cli/CommandName.hpp"
 #include "cli/ExitStatus.hpp"
+#include "cli/HeldSource.hpp"
 #include "cli/MaterialName.hpp"
 #include "cli/NetworkRunReader.hpp"
 #include "cli/PipeSizingCommand.hpp"
@@ -198,21 +199,6 @@ private:
 };
 
 // The whole file held, so that it can be read twice.
-class HeldSource : public ByteSource {
-public:
-    explicit HeldSource(const std::string& bytes) : bytes_(bytes) {}
-    std::size_t Read(char* buffer, std::size_t size) override {
-        const std::size_t count = std::min(size, bytes_.size() - at_);
-        std::memcpy(buffer, bytes_.data() + at_, count);
-        at_ += count;
-        return count;
-    }
-
-private:
-    const std::string& bytes_;
-    std::size_t at_ = 0;
-};
-
 class DiscardingSink : public ByteSink {
 public:
     void Write(std::string_view) override {}
@@ -297,6 +283,10 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
         for (std::size_t i = 0; i < rows.malformed.size() && i < FaultsNamed; ++i) {
             errors << CommandName << ": " << sourceName << ", line " << rows.malformed[i].first
                    << ": " << rows.malformed[i].second << '\n';
+        }
+        if (rows.malformed.size() > FaultsNamed) {
+            errors << CommandName << ": " << sourceName << ": and "
+                   << rows.malformed.size() - FaultsNamed << " more malformed rows\n";
         }
         return {Malformed, false};
     }

@@ -140,4 +140,12 @@ int WriteSheets(const job::JobReport& sheets, const std::string& file, bool a4,
     return Said(library->SaveSheets(file, sheets, chart, PaperOf(a4)), errors);
 }
 
+int WritePlan(const report::PlanModel& plan, const std::string& file, std::ostream& errors) {
+    report::ReportLibrary* library = Library(errors);
+    if (library == nullptr) {
+        return CannotRead;
+    }
+    return Said(library->SavePlan(file, plan), errors);
+}
+
 } // namespace drainage::cli

@@ -134,7 +134,11 @@ double SolvedHooghoudt(const Profile& p, double dc) {
     }
     const double meet = MoodyFormsMeet(p.D);
     if (narrowest < meet) {
-        if (const auto L = FirstCrossing(p, dc, Form::Narrow, narrowest, meet)) {
+        // The narrow form holds only short of the meeting point: its crossing
+        // at the point itself is the answer only where the wide form drains
+        // too little there as well (the rate steps down across dc).
+        if (const auto L = FirstCrossing(p, dc, Form::Narrow, narrowest, meet);
+            L && (*L < meet || Surplus(p, meet, dc, Form::Wide) <= 0)) {
             return *L;
         }
         return *FirstCrossing(p, dc, Form::Wide, meet, Unlimited);

@@ -299,6 +299,47 @@ void ReadNetwork(TableReader& table, Job& job) {
     job.runs = std::move(runs);
 }
 
+constexpr std::array<std::string_view, 4> EdgeNames = {"south", "north", "east", "west"};
+constexpr std::array<std::string_view, 4> OutletNames = {"west", "east", "south", "north"};
+constexpr std::array<std::string_view, 2> DemUnitNames = {"m", "ft"};
+
+void ReadLayout(TableReader& table, Job& job) {
+    JobLayout layout;
+    std::optional<std::string> field = table.Text("field");
+    if (!field || field->empty()) {
+        table.Missing("field", "the field's GIS file (its polygon), relative to the job file");
+    }
+    layout.field = std::move(*field);
+    layout.layer = table.Text("layer").value_or("");
+    layout.main = table.Text("main").value_or("");
+    if (const std::optional<std::size_t> edge = table.Choice("main_edge", EdgeNames)) {
+        layout.mainEdge = EdgeNames[*edge];
+    }
+    if (const std::optional<std::size_t> outlet = table.Choice("outlet", OutletNames)) {
+        layout.outlet = OutletNames[*outlet];
+    }
+    layout.slope = table.Number("slope");
+    layout.mainSlope = table.Number("main_slope");
+    layout.dem = table.Text("dem").value_or("");
+    if (const std::optional<std::size_t> unit = table.Choice("dem_unit", DemUnitNames)) {
+        layout.demUnit = DemUnitNames[*unit];
+    }
+    layout.drainDepth = table.Number("drain_depth");
+    layout.setback = table.Number("setback").value_or(0);
+    layout.minGrade = table.Number("min_grade").value_or(0);
+    table.RefuseUnknown();
+    if (layout.main.empty() == layout.mainEdge.empty()) {
+        table.Fail(table.TableLine(), "[layout] needs either main (a drawn main's file) or "
+                                      "main_edge (south, north, east or west), not both");
+    }
+    if (layout.dem.empty() && !layout.slope) {
+        table.Fail(table.TableLine(), "[layout] needs the grades: slope (and main_slope), or dem");
+    }
+    table.Require(AboveZero, layout.slope, "slope", "above 0");
+    table.Require(AboveZero, layout.mainSlope, "main_slope", "above 0");
+    job.layout = std::move(layout);
+}
+
 void ReadPrices(TableReader& table, Job& job) {
     JobPrices prices;
     if (std::optional<std::string> currency = table.Text("currency")) {
@@ -392,7 +433,7 @@ Job ReadJob(std::string_view text, std::string_view fileName) {
     using Read = void (*)(TableReader&, Job&);
     const std::pair<std::string_view, Read> tables[] = {
         {"job", ReadTitle},       {"soil", ReadSoil},     {"design", ReadDesign},
-        {"network", ReadNetwork}, {"prices", ReadPrices},
+        {"network", ReadNetwork}, {"layout", ReadLayout}, {"prices", ReadPrices},
     };
     for (auto&& [key, node] : file) {
         const std::string_view name = key.str();
@@ -405,7 +446,7 @@ Job ReadJob(std::string_view text, std::string_view fileName) {
                                         std::string(key.str()) + "]"
                                   : "no table [" + std::string(key.str()) +
                                         "]: a job has [job], [soil], [design], "
-                                        "[network] and [prices]"));
+                                        "[network] or [layout], and [prices]"));
         }
     }
     for (const auto& [name, read] : tables) {
@@ -414,7 +455,15 @@ Job ReadJob(std::string_view text, std::string_view fileName) {
             read(reader, job);
         }
     }
-    if ((job.soil || job.runs) && !job.design.dc) {
+    if (job.runs && job.layout) {
+        throw JobError(job.fileName + ": a job's runs are either a file ([network]) or laid "
+                                      "out across a field ([layout]), not both");
+    }
+    if (job.layout && !job.soil) {
+        throw JobError(job.fileName + ": [layout] lays its laterals at the spacing worked out "
+                                      "from [soil], which the job lacks");
+    }
+    if ((job.soil || job.runs || job.layout) && !job.design.dc) {
         const toml::table* design = file["design"].as_table();
         throw JobError(job.fileName +
                        (design != nullptr ? ":" + std::to_string(design->source().begin.line)
@@ -553,6 +602,22 @@ std::string JobText(const Job& job) {
     if (job.runs) {
         w.Table("network");
         w.Text("runs", *job.runs, true);
+    }
+    if (job.layout) {
+        const JobLayout& layout = *job.layout;
+        w.Table("layout");
+        w.Text("field", layout.field, true);
+        w.Text("layer", layout.layer);
+        w.Text("main", layout.main);
+        w.Text("main_edge", layout.mainEdge);
+        w.Text("outlet", layout.outlet);
+        w.Figure("slope", layout.slope);
+        w.Figure("main_slope", layout.mainSlope);
+        w.Text("dem", layout.dem);
+        w.Text("dem_unit", layout.demUnit);
+        w.Figure("drain_depth", layout.drainDepth);
+        w.Figure("setback", layout.setback);
+        w.Figure("min_grade", layout.minGrade);
     }
     if (job.prices) {
         const JobPrices& prices = *job.prices;

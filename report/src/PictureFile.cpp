@@ -3,9 +3,12 @@
 #include "drainage/ProgramInfo.hpp"
 #include "report/DesignChart.hpp"
 #include "report/PageText.hpp"
+#include "report/PlanDrawing.hpp"
 #include "report/ReportPage.hpp"
 #include "report/SheetPage.hpp"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -43,9 +46,22 @@ void Begin(QPainter& painter, QPaintDevice& device, const QString& path) {
     painter.setRenderHint(QPainter::TextAntialiasing);
 }
 
+// The picture is made in memory and written in one piece, each write checked:
+// the painters' own writers do not tell a write that failed (a full disk) from
+// one that did not, and a file cut short must not pass for a picture.
+void SaveWhole(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush()) {
+        throw CannotWrite(path);
+    }
+}
+
 void WritePdf(const QString& path, const QPageSize& pageSize, const QString& title,
               const Painting& paint) {
-    QPdfWriter writer(path);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&bytes);
     writer.setPageSize(pageSize);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(PdfResolution);
@@ -56,12 +72,15 @@ void WritePdf(const QString& path, const QPageSize& pageSize, const QString& tit
     painter.scale(PdfResolution / PointsPerInch, PdfResolution / PointsPerInch);
     paint(painter);
     painter.end();
+    SaveWhole(path, bytes.data());
 }
 
 void WriteSvg(const QString& path, const QSizeF& page, const QString& title,
               const Painting& paint) {
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setFileName(path);
+    generator.setOutputDevice(&bytes);
     generator.setSize(page.toSize());
     generator.setViewBox(QRectF(QPointF(0, 0), page));
     generator.setResolution(static_cast<int>(PointsPerInch));
@@ -72,6 +91,7 @@ void WriteSvg(const QString& path, const QSizeF& page, const QString& title,
     painter.fillRect(QRectF(QPointF(0, 0), page), Qt::white);
     paint(painter);
     painter.end();
+    SaveWhole(path, bytes.data());
 }
 
 void WritePng(const QString& path, const QSizeF& page, const Painting& paint) {
@@ -87,9 +107,12 @@ void WritePng(const QString& path, const QSizeF& page, const Painting& paint) {
     painter.scale(scale, scale);
     paint(painter);
     painter.end();
-    if (!image.save(path, "PNG")) {
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    if (!image.save(&bytes, "PNG")) {
         throw CannotWrite(path);
     }
+    SaveWhole(path, bytes.data());
 }
 
 void WritePicture(const QString& path, const QPageSize& pageSize, const QString& title,
@@ -141,6 +164,18 @@ void WriteReport(const QString& path, const ReportModel& report, Paper paper) {
     const QSizeF page = PaperPoints(paper);
     WritePicture(path, PageSizeOf(paper), ToQString(report.title),
                  [&report, page](QPainter& painter) { ReportPage(report, page).Draw(painter); });
+}
+
+void WritePlan(const QString& path, const PlanModel& plan) {
+    const QSizeF page(792, 612);
+    const QString title = ToQString(plan.title);
+    WritePicture(path, QPageSize(page, QPageSize::Point, title, QPageSize::ExactMatch), title,
+                 [&plan, page](QPainter& painter) {
+                     const double margin = 24;
+                     PlanDrawing(plan, QRectF(QPointF(margin, margin),
+                                              page - QSizeF(2 * margin, 2 * margin)))
+                         .Draw(painter);
+                 });
 }
 
 void WriteSheets(const QString& path, const job::JobReport& report, const ChartModel& chart,

@@ -84,6 +84,10 @@ public:
         return Written([&] { WriteReport(Path(path), report, paper); });
     }
 
+    std::optional<std::string> SavePlan(const std::string& path, const PlanModel& plan) override {
+        return Written([&] { WritePlan(Path(path), plan); });
+    }
+
     std::optional<std::string> SaveSheets(const std::string& path,
                                           const drainage::job::JobReport& report,
                                           const ChartModel& chart, Paper paper) override {

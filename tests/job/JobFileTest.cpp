@@ -112,8 +112,8 @@ TEST(JobFile, RefusesWhatItCannotReadNamingFileLineAndKey) {
         {"a syntax error, with its column", "[job]\nproject = \"North\nfield = 1\n",
          "north80.toml:2:17: "},
         {"an unknown table", "[design]\ndc = 1\n[soils]\nk = 1\n",
-         "north80.toml:3: no table [soils]: a job has [job], [soil], [design], [network] and "
-         "[prices]"},
+         "north80.toml:3: no table [soils]: a job has [job], [soil], [design], [network] or "
+         "[layout], and [prices]"},
         {"an unknown key, with the keys the table reads", "[job]\nprojekt = \"x\"\n",
          "north80.toml:2: [job] has no key projekt: it reads project, field, owner, designer, "
          "checker, revision, revision_date, revision_note and units"},
@@ -191,6 +191,33 @@ TEST(JobFile, WritesAFileThatReadsBackToTheSameJob) {
     EXPECT_EQ(oddAgain.title.project, odd.title.project);
     EXPECT_EQ(oddAgain.design.dc, odd.design.dc);
     EXPECT_EQ(oddAgain.design.minVelocity, odd.design.minVelocity);
+}
+
+// A [layout] in place of [network]: every key read, written back the same.
+TEST(JobFile, ALayoutReadsAndWritesBack) {
+    std::string text = Whole;
+    text.replace(text.find("[network]\nruns = \"runs.csv\"\n"),
+                 std::string("[network]\nruns = \"runs.csv\"\n").size(),
+                 "[layout]\nfield = \"field.gpkg\"\nlayer = \"fields\"\n"
+                 "main_edge = \"east\"\noutlet = \"north\"\ndem = \"dem.tif\"\n"
+                 "dem_unit = \"ft\"\ndrain_depth = 4\nsetback = 10\nmin_grade = 0.05\n");
+    const Job job = ReadJob(text, "north80.toml");
+    ASSERT_TRUE(job.layout);
+    EXPECT_FALSE(job.runs);
+    const JobLayout& layout = *job.layout;
+    EXPECT_EQ(layout.field, "field.gpkg");
+    EXPECT_EQ(layout.layer, "fields");
+    EXPECT_EQ(layout.mainEdge, "east");
+    EXPECT_EQ(layout.outlet, "north");
+    EXPECT_EQ(layout.dem, "dem.tif");
+    EXPECT_EQ(layout.demUnit, "ft");
+    EXPECT_EQ(layout.drainDepth, 4);
+    EXPECT_EQ(layout.setback, 10);
+    EXPECT_EQ(layout.minGrade, 0.05);
+    EXPECT_FALSE(layout.slope);
+    const std::string written = JobText(job);
+    EXPECT_EQ(JobText(ReadJob(written, "again.toml")), written);
+    EXPECT_NE(written.find("[layout]\nfield = \"field.gpkg\""), std::string::npos) << written;
 }
 
 TEST(JobFile, SavesWholeOverTheOldFileAndFindsRunsBesideIt) {

@@ -5,11 +5,13 @@
 # desktop entry and the AppStream file accepted by the desktop's validators and
 # naming each other, and the installed program answering --version with no
 # display.
-#   CheckInstall.sh BUILD-DIR APP-ID PROGRAM "NAME VERSION" VERSION REPORT-LIBRARY
+#   CheckInstall.sh BUILD-DIR APP-ID PROGRAM "NAME VERSION" VERSION REPORT-LIBRARY [LAYOUT-LIBRARY]
 # REPORT-LIBRARY is the report library's place below the prefix, which the
-# command-line program loads for its pictures.
+# command-line program loads for its pictures; LAYOUT-LIBRARY the layout
+# library's, where the build has it.
 set -uo pipefail
 build=$1 app_id=$2 program=$3 version_line=$4 version=$5 report_library=$6
+layout_library=${7:-}
 
 root=$(mktemp -d "$build/install-check.XXXXXX")
 trap 'rm -rf "$root"' EXIT
@@ -44,6 +46,7 @@ expected=(
     "share/man/man1/$program.1.gz"
     "$report_library"
 )
+[ -n "$layout_library" ] && expected+=("$layout_library")
 for size in 16 32 48 64 128 256; do
     expected+=("$icons/${size}x$size/apps/$app_id.png" "$icons/${size}x$size/apps/$app_id.Design.png")
 done

@@ -5,6 +5,7 @@
 #include "core/LateralCalculation.hpp"
 #include "core/PipeQuestion.hpp"
 #include "job/JobReport.hpp"
+#include "report/PlanModel.hpp"
 
 #include <ostream>
 #include <string>
@@ -47,5 +48,8 @@ int WriteLateralReport(const LateralTexts& lateral, Material material, UnitSyste
 // sheet with its title block, on Letter or A4 paper.
 int WriteSheets(const job::JobReport& report, const std::string& file, bool a4,
                 std::ostream& errors);
+
+// The plan of a field's layout, on a landscape page of its own.
+int WritePlan(const report::PlanModel& plan, const std::string& file, std::ostream& errors);
 
 } // namespace drainage::cli

@@ -3,6 +3,7 @@
 #include "cli/commands/CheckCommand.hpp"
 #include "cli/commands/JobFileCommand.hpp"
 #include "cli/commands/LateralCommand.hpp"
+#include "cli/commands/LayoutCommand.hpp"
 #include "cli/commands/MinSlopeCommand.hpp"
 #include "cli/commands/NetworkFileCommand.hpp"
 #include "cli/commands/SizeCommand.hpp"
@@ -21,13 +22,15 @@ std::vector<std::unique_ptr<Command>> AllCommands() {
     commands.push_back(std::make_unique<CommandOf<NetworkFileCommand>>());
     commands.push_back(std::make_unique<CommandOf<SpacingCommand>>());
     commands.push_back(std::make_unique<CommandOf<JobFileCommand>>());
+    commands.push_back(std::make_unique<CommandOf<LayoutCommand>>());
     return commands;
 }
 
 const char* const ProgramDescription =
     "Design figures for subsurface drainage laterals: the longest lateral a pipe carries,\n"
     "the length a drained area needs, the design table, the pipe sizes and grades, a\n"
-    "network of laterals, submains and mains, and the laterals' spacing from the soil.\n";
+    "network of laterals, submains and mains, the laterals' spacing from the soil, and the\n"
+    "laterals and main laid across a field's polygon.\n";
 
 const char* const ProgramFooter = R"footer(Examples:
   One lateral, and every row of a sheet:
@@ -45,6 +48,8 @@ const char* const ProgramFooter = R"footer(Examples:
     drainage-laterals-cli spacing --k 1 --drain-depth 3.5 --water-table 1 --dc 0.375 --drain-radius 0.2
   A whole job from its file, with its bill and its report:
     drainage-laterals-cli job job.toml --bill bill.csv --report plan.pdf > sized.csv
+  The laterals and main of a field, laid across its polygon, as a network's runs:
+    drainage-laterals-cli layout field.gpkg --main-edge south --spacing 66 --slope 0.1 > runs.csv
 
 Options every command reads:
   --units us|si      inches, feet and acres, or mm, m and ha (lengths rounded the safe way)

@@ -72,6 +72,25 @@ struct JobPrices {
     std::map<FittingKind, double> fittings{}; // a price each
 };
 
+// The field the runs are laid out across, standing in for a runs file: its
+// GIS files (relative to the job file's folder) and how the laterals and main
+// are laid and graded; the laterals at the spacing worked out from [soil].
+// Lengths in the job's units, grades in percent.
+struct JobLayout {
+    std::string field;
+    std::string layer;    // empty: the first
+    std::string main;     // a drawn main's file; empty with an edge
+    std::string mainEdge; // "south", "north", "east", "west"; empty with a main
+    std::string outlet;   // the end of an edge's main; empty: the edge's default
+    std::optional<double> slope{};
+    std::optional<double> mainSlope{};
+    std::string dem;     // empty: the slopes
+    std::string demUnit; // "m", "ft"; empty: the model's own
+    std::optional<double> drainDepth{}; // none: [soil]'s
+    double setback = 0;
+    double minGrade = 0;
+};
+
 struct Job {
     JobTitle title{};
     UnitSystem units = UnitSystem::Us;
@@ -79,6 +98,8 @@ struct Job {
     JobDesign design{};
     // The runs file as written, relative to the job file's folder.
     std::optional<std::string> runs{};
+    // Or the field the runs are laid out across.
+    std::optional<JobLayout> layout{};
     std::optional<JobPrices> prices{};
 
     // The job file's name as messages show it ("north80.toml"), and the line

@@ -2,6 +2,7 @@
 
 #include "job/JobReport.hpp"
 #include "report/ChartModel.hpp"
+#include "report/PlanModel.hpp"
 #include "report/ReportLibrary.hpp"
 #include "report/ReportModel.hpp"
 
@@ -28,6 +29,8 @@ QSizeF PaperPoints(Paper paper);
 // name, or when the file cannot be written.
 void WriteChart(const QString& path, const ChartModel& chart, Paper paper);
 void WriteReport(const QString& path, const ReportModel& report, Paper paper);
+// The plan of a field's layout, on a page of its own (11 by 8.5 inches).
+void WritePlan(const QString& path, const PlanModel& plan);
 
 // The sheets of a job's report as a PDF of as many pages, each with its title
 // block; `chart` is the network chart a sheet may draw. Raises PictureError

@@ -2,6 +2,7 @@
 
 #include "job/JobReport.hpp"
 #include "report/ChartModel.hpp"
+#include "report/PlanModel.hpp"
 #include "report/ReportModel.hpp"
 
 #include <cstddef>
@@ -24,7 +25,7 @@ class QWidget;
 namespace drainage::report {
 
 // Raised whenever the interface below or the models it takes change shape.
-inline constexpr int ReportLibraryVersion = 6;
+inline constexpr int ReportLibraryVersion = 7;
 // The file name of the module, beside the program or in its library folder.
 #define DRAINAGE_REPORT_LIBRARY "libdrainage-report.so"
 // The function the loader looks up: a ReportLibraryEntry.
@@ -50,6 +51,8 @@ public:
                                                  Paper paper) = 0;
     virtual std::optional<std::string> SaveReport(const std::string& path,
                                                   const ReportModel& report, Paper paper) = 0;
+    // The plan of a field's layout, on a landscape page of its own.
+    virtual std::optional<std::string> SavePlan(const std::string& path, const PlanModel& plan) = 0;
 
     // Writes a job's sheets, each with its title block, as a PDF of as many
     // pages on the paper; `chart` is the network chart a sheet may draw.

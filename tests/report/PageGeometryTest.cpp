@@ -1,0 +1,498 @@
+// The geometry of a report page and of a chart, read back from what they
+// draw: each table's stripes on every other row from the first, each label
+// centred in its row, the chart's frame where its axes end, each tick label
+// centred on its grid line and clear of its tick, the title inside its area.
+// A label a point out of place fails; the layout itself may change freely.
+#include "RecordedPainting.hpp"
+#include "report/DesignChart.hpp"
+#include "report/LogAxis.hpp"
+#include "report/PictureFile.hpp"
+#include "report/PipeReport.hpp"
+#include "report/ReportContent.hpp"
+#include "report/ReportPage.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using namespace drainage;
+using namespace drainage::report;
+
+namespace {
+
+constexpr double Hair = 0.25; // of a point: well under a pixel at any resolution
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+struct Recorded {
+    std::vector<DrawnText> texts;
+    std::vector<DrawnShape> shapes;
+};
+
+template <typename Drawing> Recorded Record(QSizeF size, Drawing draw) {
+    RecordedPage page(size);
+    {
+        QPainter painter(&page);
+        draw(painter);
+    }
+    return {page.Engine().texts, page.Engine().shapes};
+}
+
+// The first text drawn from `from` on that is `text`; none when there is none.
+std::optional<std::size_t> Find(const Recorded& r, const QString& text, std::size_t from = 0) {
+    for (std::size_t i = from; i < r.texts.size(); ++i) {
+        if (r.texts[i].text == text) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+double MiddleY(const QRectF& box) {
+    return box.top() + box.height() / 2;
+}
+
+double MiddleX(const QRectF& box) {
+    return box.left() + box.width() / 2;
+}
+
+TEST(PageGeometry, TablesStripeEveryOtherRowFromTheFirstWithEachLabelCentredInItsRow) {
+    const ReportModel model = *DesignReport(LateralDesign{}, "2026-12-22");
+    const QSizeF page = PaperPoints(Paper::Letter);
+    const Recorded r = Record(page, [&](QPainter& p) { ReportPage(model, page).Draw(p); });
+    // The stripes: opaque filled rectangles, not white, as wide as a table.
+    std::vector<QRectF> stripes;
+    for (const DrawnShape& s : r.shapes) {
+        if (s.rectangle && s.brush.isValid() && s.brush.alpha() == 255 && s.brush != Qt::white &&
+            s.bounds.width() > page.width() / 3) {
+            stripes.push_back(s.bounds);
+        }
+    }
+    ASSERT_FALSE(stripes.empty()) << "no stripes";
+    const auto stripeAt = [&stripes](double y) -> std::optional<QRectF> {
+        for (const QRectF& s : stripes) {
+            if (y > s.top() && y < s.bottom()) {
+                return s;
+            }
+        }
+        return std::nullopt;
+    };
+    std::optional<double> pitch;
+    std::optional<double> labelInset;
+    std::optional<double> valueInset;
+    std::size_t from = 0;
+    std::size_t striped = 0;
+    for (const auto* table : {&model.inputs, &model.results, &model.details}) {
+        std::optional<double> lastMiddle;
+        for (std::size_t i = 0; i < table->size(); ++i) {
+            const LabelledValue& row = (*table)[i];
+            const std::optional<std::size_t> at = Find(r, Q(row.label), from);
+            ASSERT_TRUE(at.has_value()) << row.label;
+            from = *at + 1;
+            const DrawnText& label = r.texts[*at];
+            const double middle = MiddleY(label.box);
+            // The value: the next text on the same baseline.
+            ASSERT_LT(from, r.texts.size());
+            const DrawnText& value = r.texts[from];
+            EXPECT_NEAR(value.baseline, label.baseline, 1e-9) << row.label;
+            EXPECT_GT(value.box.left(), label.box.right()) << row.label;
+            if (lastMiddle) {
+                const double step = middle - *lastMiddle;
+                if (!pitch) {
+                    pitch = step;
+                }
+                EXPECT_NEAR(step, *pitch, 1e-9) << "rows evenly apart, at " << row.label;
+            }
+            lastMiddle = middle;
+            const std::optional<QRectF> stripe = stripeAt(middle);
+            EXPECT_EQ(stripe.has_value(), i % 2 == 0) << "row " << i << ", " << row.label;
+            if (stripe) {
+                ++striped;
+                EXPECT_NEAR(MiddleY(*stripe), middle, Hair) << row.label << " centred in its row";
+                EXPECT_GE(label.box.top(), stripe->top() - Hair) << row.label;
+                EXPECT_LE(label.box.bottom(), stripe->bottom() + Hair) << row.label;
+                // Label and value at the same insets from the row's ends in every row.
+                const double left = label.box.left() - stripe->left();
+                const double right = stripe->right() - value.box.right();
+                EXPECT_GT(left, 0) << row.label;
+                EXPECT_GT(right, -Hair) << row.label;
+                if (!labelInset) {
+                    labelInset = left;
+                    valueInset = right;
+                }
+                EXPECT_NEAR(left, *labelInset, 1e-9) << row.label;
+                EXPECT_NEAR(right, *valueInset, Hair) << row.label;
+            }
+        }
+    }
+    ASSERT_TRUE(pitch.has_value());
+    EXPECT_EQ(striped, stripes.size()) << "a stripe under no row";
+    for (const QRectF& s : stripes) {
+        // A stripe is one row high: striped and plain rows alternate without a gap.
+        EXPECT_NEAR(s.height(), *pitch, 1e-9);
+    }
+    // Each heading stands above its table's first stripe.
+    for (const char* heading : {"Inputs", "Results", "Details"}) {
+        const std::optional<std::size_t> at = Find(r, QString::fromLatin1(heading));
+        ASSERT_TRUE(at.has_value()) << heading;
+        const DrawnText& text = r.texts[*at];
+        const auto below = std::find_if(stripes.begin(), stripes.end(),
+                                        [&](const QRectF& s) { return s.top() >= text.box.top(); });
+        ASSERT_NE(below, stripes.end()) << heading;
+        EXPECT_LE(text.box.bottom(), below->top() + Hair) << heading;
+    }
+}
+
+// Nothing reaches into the half inch at the paper's edges, where printers do
+// not print; the title is the first thing on the page and the rule under the
+// title block runs below it.
+TEST(PageGeometry, EverythingStandsInsideTheMarginsTheTitleFirst) {
+    const ReportModel model = *DesignReport(LateralDesign{}, "2026-12-22");
+    for (const Paper paper : {Paper::Letter, Paper::A4}) {
+        const QSizeF page = PaperPoints(paper);
+        const Recorded r = Record(page, [&](QPainter& p) { ReportPage(model, page).Draw(p); });
+        const QRectF printable = QRectF(QPointF(0, 0), page).adjusted(36, 36, -36, -36);
+        const auto inside = [&printable](const QRectF& box) {
+            return box.left() >= printable.left() && box.right() <= printable.right() &&
+                   box.top() >= printable.top() && box.bottom() <= printable.bottom();
+        };
+        for (const DrawnText& t : r.texts) {
+            EXPECT_TRUE(inside(t.box)) << t.text.toStdString();
+        }
+        for (const DrawnShape& s : r.shapes) {
+            if (s.bounds.isNull()) {
+                continue; // nothing drawn
+            }
+            EXPECT_TRUE(inside(s.bounds)) << s.bounds.left() << ", " << s.bounds.top() << " "
+                                          << s.bounds.width() << " x " << s.bounds.height();
+        }
+        const std::optional<std::size_t> title = Find(r, Q(model.title));
+        const std::optional<std::size_t> subtitle = Find(r, Q(model.subtitle));
+        ASSERT_TRUE(title && subtitle);
+        double top = page.height();
+        for (const DrawnText& t : r.texts) {
+            top = std::min(top, t.box.top());
+        }
+        EXPECT_EQ(r.texts[*title].box.top(), top) << "the title is the topmost text";
+        EXPECT_LE(r.texts[*title].box.bottom(), r.texts[*subtitle].box.top() + Hair);
+        EXPECT_NEAR(r.texts[*title].box.left(), r.texts[*subtitle].box.left(), Hair);
+        // The first table's heading starts below the subtitle.
+        const std::optional<std::size_t> inputs = Find(r, QStringLiteral("Inputs"));
+        ASSERT_TRUE(inputs.has_value());
+        EXPECT_GE(r.texts[*inputs].box.top(), r.texts[*subtitle].box.bottom());
+    }
+}
+
+// No text stands on another, and above the rule over the footer stands
+// everything but the footer: the chart gives way to the tables above it and
+// to the footer below.
+// The reports of each kind: a lateral's, in US and metric units, with and
+// without sediment, with an input too long for its row, and a pipe's, sized
+// and checked (whose tables are longer).
+std::vector<ReportModel> EachKindOfReport() {
+    std::vector<ReportModel> reports;
+    for (const char* sediment : {"0", "20"}) {
+        LateralDesign design;
+        design.texts.sediment = sediment;
+        reports.push_back(*DesignReport(design, "2026-12-22"));
+    }
+    const LateralDesign metric{StartTexts(UnitSystem::Si), StartMaterial, UnitSystem::Si};
+    reports.push_back(*DesignReport(metric, "2026-12-22"));
+    LateralDesign longValue;
+    longValue.texts.dc = "0.375000000000000000000000000000000000000000000000000000000000000001";
+    reports.push_back(*DesignReport(longValue, "2026-12-22"));
+    PipeQuestionTexts sized;
+    sized.question = PipeQuestion::Size;
+    sized.area = "20";
+    sized.slope = "0.1";
+    reports.push_back(*PipeReport(sized, "2026-12-22"));
+    PipeQuestionTexts checked;
+    checked.question = PipeQuestion::Check;
+    checked.diameter = "4";
+    checked.slope = "0.1";
+    checked.length = "1300";
+    checked.sediment = "20";
+    reports.push_back(*PipeReport(checked, "2026-12-22"));
+    return reports;
+}
+
+TEST(PageGeometry, NoTextOverlapsAnotherAndTheFooterStandsBelowItsRule) {
+    for (const ReportModel& model : EachKindOfReport()) {
+        SCOPED_TRACE(model.title);
+        for (const Paper paper : {Paper::Letter, Paper::A4}) {
+            const QSizeF page = PaperPoints(paper);
+            const Recorded r = Record(page, [&](QPainter& p) { ReportPage(model, page).Draw(p); });
+            for (std::size_t i = 0; i < r.texts.size(); ++i) {
+                for (std::size_t j = i + 1; j < r.texts.size(); ++j) {
+                    const QRectF overlap = r.texts[i].box.intersected(r.texts[j].box);
+                    EXPECT_TRUE(overlap.width() <= Hair || overlap.height() <= Hair)
+                        << r.texts[i].text.toStdString() << " on " << r.texts[j].text.toStdString();
+                }
+            }
+            const std::optional<std::size_t> footer = Find(r, Q(model.footer));
+            ASSERT_TRUE(footer.has_value());
+            // The rule: the lowest line across the page's width above the footer.
+            std::optional<double> rule;
+            for (const DrawnShape& s : r.shapes) {
+                if (!s.rectangle && s.bounds.height() == 0 && s.bounds.width() > page.width() / 2 &&
+                    s.bounds.top() <= r.texts[*footer].box.top()) {
+                    rule = std::max(rule.value_or(0), s.bounds.top());
+                }
+            }
+            ASSERT_TRUE(rule.has_value());
+            for (std::size_t i = 0; i < r.texts.size(); ++i) {
+                if (i != *footer) {
+                    EXPECT_LE(r.texts[i].box.bottom(), *rule) << r.texts[i].text.toStdString();
+                }
+            }
+        }
+    }
+}
+
+// A pipe's report marks its design on the chart once, with its ring: no
+// dot of a run besides.
+TEST(PageGeometry, APipeReportMarksItsDesignOnce) {
+    PipeQuestionTexts texts;
+    texts.question = PipeQuestion::Check;
+    texts.diameter = "6";
+    texts.slope = "0.2";
+    texts.area = "5";
+    const ReportModel model = *PipeReport(texts, "2026-12-22");
+    const QSizeF page = PaperPoints(Paper::Letter);
+    const ReportPage laid(model, page);
+    const Recorded r = Record(page, [&](QPainter& p) { laid.Draw(p); });
+    const QRectF plot = laid.Chart().PlotArea();
+    int rings = 0;
+    int blackDots = 0;
+    for (const DrawnShape& s : r.shapes) {
+        if (s.rectangle || !plot.intersects(s.bounds) || s.bounds.width() > 20) {
+            continue;
+        }
+        rings += !s.brush.isValid() && s.pen == Qt::black ? 1 : 0;
+        blackDots += s.brush == Qt::black ? 1 : 0;
+    }
+    EXPECT_EQ(rings, 1);
+    EXPECT_EQ(blackDots, 0);
+}
+
+ChartModel TwoLines() {
+    ChartModel chart;
+    chart.title = {"Design chart", "Drainage coefficient 0.375 in/day"};
+    chart.xLabel = "Spacing (ft)";
+    chart.yLabel = "Maximum length (ft)";
+    chart.series = {{"3 in", {{20, 30}, {100, 600}, {700, 2000}}},
+                    {"4 in", {{20, 80}, {100, 1500}, {700, 9000}}}};
+    chart.mark = ChartMark{{100, 600}, "480 ft at 100 ft", std::nullopt, false};
+    return chart;
+}
+
+TEST(ChartGeometry, FrameTicksAndLabelsWhereTheAxesPutThem) {
+    const ChartModel model = TwoLines();
+    const QRectF area(30, 20, 660, 430);
+    const DesignChart chart(model, area);
+    const Recorded r = Record(QSizeF(720, 468), [&](QPainter& p) { chart.Draw(p); });
+    const QRectF plot = chart.PlotArea();
+    const LogAxis& x = chart.XAxis();
+    const LogAxis& y = chart.YAxis();
+    // The frame: an unfilled black rectangle, from the axes' low ends to their high.
+    const auto frame = std::find_if(r.shapes.begin(), r.shapes.end(), [](const DrawnShape& s) {
+        return s.rectangle && !s.brush.isValid() && s.pen == Qt::black;
+    });
+    ASSERT_NE(frame, r.shapes.end());
+    EXPECT_NEAR(frame->bounds.left(), x.Position(x.Low()), 1e-9);
+    EXPECT_NEAR(frame->bounds.right(), x.Position(x.High()), 1e-9);
+    EXPECT_NEAR(frame->bounds.bottom(), y.Position(y.Low()), 1e-9);
+    EXPECT_NEAR(frame->bounds.top(), y.Position(y.High()), 1e-9);
+    EXPECT_EQ(frame->bounds, plot);
+    EXPECT_TRUE(area.contains(plot));
+
+    // The tick below the frame at a place along x (or left of it along y):
+    // the black line from the frame outward.
+    const auto tickEnd = [&](bool alongX, double at) -> std::optional<double> {
+        std::optional<double> end;
+        for (const DrawnShape& s : r.shapes) {
+            if (s.rectangle || s.pen != Qt::black) {
+                continue;
+            }
+            if (alongX && std::fabs(s.bounds.left() - at) < 1e-6 &&
+                std::fabs(s.bounds.top() - plot.bottom()) < 1e-6 && s.bounds.height() > 0) {
+                end = std::max(end.value_or(-1e9), s.bounds.bottom());
+            }
+            if (!alongX && std::fabs(s.bounds.top() - at) < 1e-6 &&
+                std::fabs(s.bounds.right() - plot.left()) < 1e-6 && s.bounds.width() > 0) {
+                end = std::min(end.value_or(1e9), s.bounds.left());
+            }
+        }
+        return end;
+    };
+    for (const double decade : x.Decades()) {
+        const std::optional<std::size_t> at = Find(r, Q(LogAxis::DecadeLabel(decade)));
+        ASSERT_TRUE(at.has_value()) << decade;
+        const QRectF& box = r.texts[*at].box;
+        EXPECT_NEAR(MiddleX(box), x.Position(decade), Hair) << "x label " << decade;
+        const std::optional<double> tick = tickEnd(true, x.Position(decade));
+        ASSERT_TRUE(tick.has_value()) << decade;
+        EXPECT_GT(*tick, plot.bottom()) << decade;
+        // Clear of the tick's end and close to it.
+        EXPECT_GT(box.top(), *tick) << "x label " << decade;
+        EXPECT_LT(box.top(), *tick + 3) << "x label " << decade;
+    }
+    const std::vector<double> xDecades = x.Decades();
+    for (const double decade : y.Decades()) {
+        // The x labels come first: a decade on both axes is the second of its texts.
+        const QString text = Q(LogAxis::DecadeLabel(decade));
+        const bool onBoth = std::find(xDecades.begin(), xDecades.end(), decade) != xDecades.end();
+        const std::optional<std::size_t> at = Find(r, text, onBoth ? *Find(r, text) + 1 : 0);
+        ASSERT_TRUE(at.has_value()) << decade;
+        const QRectF& box = r.texts[*at].box;
+        EXPECT_NEAR(MiddleY(box), y.Position(decade), Hair) << "y label " << decade;
+        const std::optional<double> tick = tickEnd(false, y.Position(decade));
+        ASSERT_TRUE(tick.has_value()) << decade;
+        EXPECT_LT(box.right(), *tick) << "y label " << decade;
+        EXPECT_GT(box.right(), *tick - 4) << "y label " << decade;
+        EXPECT_GE(box.left(), area.left()) << "y label " << decade;
+    }
+
+    // The title lines centred across the area, inside it and above the plot,
+    // which starts within a line of them.
+    double below = area.top();
+    for (const std::string& line : model.title) {
+        const std::optional<std::size_t> at = Find(r, Q(line));
+        ASSERT_TRUE(at.has_value()) << line;
+        const QRectF& box = r.texts[*at].box;
+        EXPECT_NEAR(MiddleX(box), MiddleX(area), Hair) << line;
+        EXPECT_GE(box.top(), below - Hair) << line;
+        EXPECT_LE(box.bottom(), plot.top()) << line;
+        below = box.bottom();
+    }
+    EXPECT_LT(plot.top() - below, 16) << "a line's room left empty over the plot";
+    // The axes' labels: centred on the plot, outside it, inside the area.
+    const std::optional<std::size_t> xLabel = Find(r, Q(model.xLabel));
+    const std::optional<std::size_t> yLabel = Find(r, Q(model.yLabel));
+    ASSERT_TRUE(xLabel && yLabel);
+    EXPECT_NEAR(MiddleX(r.texts[*xLabel].box), MiddleX(plot), Hair);
+    EXPECT_GT(r.texts[*xLabel].box.top(), plot.bottom());
+    EXPECT_LE(r.texts[*xLabel].box.bottom(), area.bottom() + Hair);
+    EXPECT_NEAR(MiddleY(r.texts[*yLabel].box), MiddleY(plot), Hair);
+    EXPECT_LT(r.texts[*yLabel].box.right(), plot.left());
+    EXPECT_GE(r.texts[*yLabel].box.left(), area.left() - Hair);
+
+    // Each line's label in the column right of the plot, inside the area.
+    for (const ChartSeries& series : model.series) {
+        const std::optional<std::size_t> at = Find(r, Q(series.label));
+        ASSERT_TRUE(at.has_value()) << series.label;
+        const QRectF& box = r.texts[*at].box;
+        EXPECT_GE(box.left(), plot.right()) << series.label;
+        EXPECT_LE(box.right(), area.right() + Hair) << series.label;
+        EXPECT_GE(box.top(), plot.top() - Hair) << series.label;
+        EXPECT_LE(box.bottom(), plot.bottom() + Hair) << series.label;
+    }
+    // The mark: a ring round its point, its label above the ring.
+    const QPointF mark = chart.Position(model.mark->at);
+    const auto ring = std::find_if(r.shapes.begin(), r.shapes.end(), [&](const DrawnShape& s) {
+        return !s.rectangle && !s.brush.isValid() && s.pen == Qt::black &&
+               std::fabs(MiddleX(s.bounds) - mark.x()) < 1e-9 &&
+               std::fabs(MiddleY(s.bounds) - mark.y()) < 1e-9;
+    });
+    ASSERT_NE(ring, r.shapes.end());
+    const std::optional<std::size_t> label = Find(r, Q(model.mark->label));
+    ASSERT_TRUE(label.has_value());
+    EXPECT_LE(r.texts[*label].box.bottom(), ring->bounds.top() + Hair);
+    EXPECT_GT(r.texts[*label].box.bottom(), ring->bounds.top() - 6);
+}
+
+// A run below the least velocity asked stands in a ring of the slow colour,
+// round its own dot; a run at speed has none.
+TEST(ChartGeometry, ASlowRunStandsInARingOfItsOwnColour) {
+    ChartModel model;
+    model.series = {{"line", {{1, 1}, {100, 100}}}};
+    model.points = {{{10, 10}, "slow", std::nullopt, true},
+                    {{50, 20}, "fast", std::nullopt, false}};
+    const DesignChart chart(model, QRectF(0, 0, 720, 468));
+    const Recorded r = Record(QSizeF(720, 468), [&](QPainter& p) { chart.Draw(p); });
+    const auto ringsAt = [&](ChartPoint p) {
+        const QPointF at = chart.Position(p);
+        int rings = 0;
+        for (const DrawnShape& s : r.shapes) {
+            rings += !s.rectangle && !s.brush.isValid() && s.pen == DesignChart::SlowColour() &&
+                             std::fabs(MiddleX(s.bounds) - at.x()) < 1e-9 &&
+                             std::fabs(MiddleY(s.bounds) - at.y()) < 1e-9
+                         ? 1
+                         : 0;
+        }
+        return rings;
+    };
+    EXPECT_EQ(ringsAt({10, 10}), 1);
+    EXPECT_EQ(ringsAt({50, 20}), 0);
+}
+
+// Between two decades the ticks stand at 2 to 9 times the lower, each once.
+TEST(ChartGeometry, EachDecadeHasItsEightTicks) {
+    ChartModel model;
+    model.series = {{"line", {{1, 1}, {1000, 1000}}}};
+    const DesignChart chart(model, QRectF(0, 0, 720, 468));
+    for (const LogAxis* axis : {&chart.XAxis(), &chart.YAxis()}) {
+        std::vector<double> ticks = axis->MinorTicks();
+        std::vector<double> expected;
+        for (const double decade : {1.0, 10.0, 100.0}) {
+            for (int m = 2; m <= 9; ++m) {
+                expected.push_back(m * decade);
+            }
+        }
+        std::sort(ticks.begin(), ticks.end());
+        ASSERT_EQ(ticks.size(), expected.size());
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            EXPECT_NEAR(ticks[i], expected[i], 1e-9 * expected[i]);
+        }
+    }
+}
+
+// A point at zero or below, or not finite, on either axis has no place on a
+// log axis: it is left out of its line, of the axes' span and of the dots,
+// and a mark or a run there is not drawn.
+TEST(ChartGeometry, PointsAtZeroOrBelowOnEitherAxisAreLeftOut) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const ChartPoint outside[] = {
+        {0, 50},    {50, 0},   {-1, 50},  {50, -1},           {-0.0, 50},
+        {50, -0.0}, {inf, 50}, {50, inf}, {std::nan(""), 50}, {50, std::nan("")}};
+    for (const ChartPoint& p : outside) {
+        EXPECT_FALSE(Plottable(p)) << p.x << ", " << p.y;
+    }
+    EXPECT_TRUE(Plottable({std::numeric_limits<double>::denorm_min(), 1e300}));
+    ChartModel model;
+    model.series = {{"line", {{10, 20}, {100, 40}}}};
+    for (const ChartPoint& p : outside) {
+        model.series[0].points.push_back(p);
+        model.points.push_back({p, "run", std::nullopt, false});
+    }
+    model.mark = ChartMark{{0, 30}, "mark", std::nullopt, false};
+    ChartModel without;
+    without.series = {{"line", {{10, 20}, {100, 40}}}};
+    const QRectF area(0, 0, 720, 468);
+    const DesignChart chart(model, area);
+    const DesignChart plain(without, area);
+    // The axes as if the points were not there.
+    EXPECT_EQ(chart.XAxis().Low(), plain.XAxis().Low());
+    EXPECT_EQ(chart.XAxis().High(), plain.XAxis().High());
+    EXPECT_EQ(chart.YAxis().Low(), plain.YAxis().Low());
+    EXPECT_EQ(chart.YAxis().High(), plain.YAxis().High());
+    EXPECT_TRUE(chart.XAxis().Holds(10) && chart.XAxis().Holds(100));
+    EXPECT_TRUE(chart.YAxis().Holds(20) && chart.YAxis().Holds(40));
+    // And drawn as if they were not: the same shapes at the same places.
+    const Recorded r = Record(QSizeF(720, 468), [&](QPainter& p) { chart.Draw(p); });
+    const Recorded q = Record(QSizeF(720, 468), [&](QPainter& p) { plain.Draw(p); });
+    ASSERT_EQ(r.shapes.size(), q.shapes.size());
+    for (std::size_t i = 0; i < r.shapes.size(); ++i) {
+        EXPECT_EQ(r.shapes[i].bounds, q.shapes[i].bounds) << i;
+        EXPECT_TRUE(std::isfinite(r.shapes[i].bounds.left()) &&
+                    std::isfinite(r.shapes[i].bounds.top()));
+    }
+    EXPECT_FALSE(Find(r, QStringLiteral("run")).has_value());
+    EXPECT_FALSE(Find(r, QStringLiteral("mark")).has_value());
+}
+
+} // namespace

@@ -72,6 +72,12 @@ std::string ShownFigure(UnitSystem units, Quantity quantity, double us) {
     return PlainText(Metric(units) ? ToMetric(quantity, us) : us);
 }
 
+// The same for a figure that passed through a 32-bit float (a lateral's
+// spacing, the drainage coefficient): the 7 significant digits it holds.
+std::string ShownFloatFigure(UnitSystem units, Quantity quantity, double us) {
+    return FloatHeldText(Metric(units) ? ToMetric(quantity, us) : us);
+}
+
 // Texts kept one after another in one string, each found by where it ends.
 class TextStore {
 public:
@@ -181,13 +187,18 @@ public:
             return "upstream not worked out";
         }
         const SizingAnswer& answer = result.answer;
-        results[0] = ShownFigure(units_, Quantity::Area, result.drainedAcres);
-        results[1] = ShownFigure(units_, Quantity::Flow, answer.designFlow);
+        // The design flow holds the drainage coefficient's float, and what
+        // the run drains a lateral's spacing where one is above it.
+        results[0] = result.drainedThroughFloat
+                         ? ShownFloatFigure(units_, Quantity::Area, result.drainedAcres)
+                         : ShownFigure(units_, Quantity::Area, result.drainedAcres);
+        results[1] = ShownFloatFigure(units_, Quantity::Flow, answer.designFlow);
         results[2] = ShownFigure(units_, Quantity::Diameter, answer.pipe.diameter);
         results[3] = PlainText(answer.pipe.n);
-        results[4] = ShownFigure(units_, Quantity::Flow, answer.pipe.Q);
-        results[5] = PlainText(answer.capacityUsed);
-        results[6] = ShownFigure(units_, Quantity::Velocity, answer.pipe.velocity);
+        // The capacity and velocity come through n and the flow area, floats too.
+        results[4] = ShownFloatFigure(units_, Quantity::Flow, answer.pipe.Q);
+        results[5] = FloatHeldText(answer.capacityUsed);
+        results[6] = ShownFloatFigure(units_, Quantity::Velocity, answer.pipe.velocity);
         return VerdictText(answer.verdict);
     }
 

@@ -68,10 +68,17 @@ std::vector<RunResult> SizeNetwork(const DrainageNetwork& network, std::span<con
             result.failure = failure.what();
         }
     }
+    // Each run is worked out after every run above it, so that whether its
+    // water came through a float is known by then.
     const auto workOut = [&](std::size_t i, double acres) {
         const PipeRun& run = runs[i];
         RunResult& result = results[i];
         result.drainedAcres = acres;
+        result.drainedThroughFloat = result.drainedThroughFloat || run.spacing.has_value();
+        if (const std::size_t below = network.Downstream(i); below != DrainageNetwork::Outlet) {
+            results[below].drainedThroughFloat =
+                results[below].drainedThroughFloat || result.drainedThroughFloat;
+        }
         try {
             const double flow = run.spacing && !network.HasUpstream(i)
                                     ? LateralDesignFlow(DC, *run.spacing, run.length)

@@ -1,6 +1,8 @@
 #include "cli/options/CsvOptions.hpp"
 
 #include "cli/CsvReader.hpp"
+#include "cli/ShownText.hpp"
+#include "cli/TextDecoder.hpp"
 #include "cli/UsableCores.hpp"
 #include "cli/UsageError.hpp"
 #include "cli/options/CommonOptions.hpp"
@@ -19,6 +21,10 @@ void AddCsvReading(CLI::App& command, CsvReading& reading, CLI::Option* file) {
                 "The CSV file's separator: \",\", \";\" or \"tab\" (found from its header "
                 "when not given)")
             ->type_name("SEP"),
+        AddText(command, "--encoding", reading.encoding,
+                "The CSV file's encoding: utf-8, utf-16, windows-1252 or latin-1 (UTF-8, or "
+                "what its byte order mark says, when not given; never guessed)")
+            ->type_name("NAME"),
         AddText(command, "--max-record-size", reading.maxRecordSize,
                 "The longest CSV record read, in bytes, with K, M or G for 2^10, 2^20, 2^30")
             ->type_name("SIZE")
@@ -47,6 +53,17 @@ CLI::Option* AddCsvFile(CLI::App& command, std::optional<std::string>& file) {
 
 namespace {
 
+TextEncoding EncodingOption(const std::optional<std::string>& name) {
+    if (!name) {
+        return TextEncoding::Unnamed;
+    }
+    if (const std::optional<TextEncoding> encoding = EncodingNamed(*name)) {
+        return *encoding;
+    }
+    throw UsageError("--encoding " + ShownText(*name) +
+                     ": name utf-8, utf-16, windows-1252 or latin-1");
+}
+
 unsigned JobsOption(const std::string& text) {
     unsigned jobs = 0;
     const char* const end = text.data() + text.size();
@@ -64,6 +81,7 @@ BatchSettings ReadingSettings(const CsvReading& reading, const CommonOptions& co
     settings.reader.separator = Separator(reading.delimiter.value_or(""));
     settings.reader.maxRecordSize =
         SizeOption(reading.maxRecordSize.value_or(std::string(DefaultMaxRecordSizeText)));
+    settings.reader.encoding = EncodingOption(reading.encoding);
     settings.decimalComma = common.decimalComma;
     settings.windowReading = common.windowReading;
     settings.jobs = reading.jobs ? JobsOption(*reading.jobs) : UsableCores();

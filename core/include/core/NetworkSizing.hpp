@@ -38,6 +38,10 @@ struct RunResult {
     State state = State::WorkedOut;
     std::string failure;
     double drainedAcres = 0;
+    // Whether drainedAcres comes in part from a lateral's spacing, which is
+    // held in a 32-bit float: it then holds a float's 7 significant digits,
+    // not the 15 of a double.
+    bool drainedThroughFloat = false;
     SizingAnswer answer;
 };
 

@@ -13,10 +13,11 @@ class Option;
 
 namespace drainage::cli {
 
-// How a CSV file is read: its separator and the longest record taken (its
-// decimal mark is the command's, CommonOptions::decimalComma).
+// How a CSV file is read: its separator, its encoding and the longest record
+// taken (its decimal mark is the command's, CommonOptions::decimalComma).
 struct CsvReading {
     std::optional<std::string> delimiter;
+    std::optional<std::string> encoding;
     std::optional<std::string> maxRecordSize;
     // The threads of a batch whose rows stand alone; none: the usable cores.
     std::optional<std::string> jobs;

@@ -68,3 +68,10 @@ std::string WithoutLeadingBlanks(std::string text);
 // What stands after a label at the start of a line of a one-lateral report,
 // without the blanks before it; a text saying so when no line has the label.
 std::string ValueAfter(const std::string& report, const std::string& label);
+
+// For a sheet whose case is not about what a batch lacks: `arguments` with an
+// option for each of the lateral's numbers (dc, spacing, diameter, slope,
+// area) that the sheet's header does not name, at the window's start value in
+// the units, as a batch once took them without a word.
+std::vector<std::string> WithStartValues(std::vector<std::string> arguments, const std::string& csv,
+                                         bool metric = false);

@@ -129,7 +129,7 @@ int WriteLateralReport(const LateralTexts& lateral, Material material, UnitSyste
 }
 
 int WriteSheets(const job::JobReport& sheets, const std::string& file, bool a4,
-                std::ostream& errors) {
+                std::ostream& errors, const report::PlanModel* plan) {
     report::ReportLibrary* library = Library(errors);
     if (library == nullptr) {
         return CannotRead;
@@ -137,7 +137,7 @@ int WriteSheets(const job::JobReport& sheets, const std::string& file, bool a4,
     // The network chart, for a sheet that shows it, drawn as the network
     // command draws its own.
     const report::ChartModel chart = report::NetworkChart(report::NetworkDesignOf(sheets.chart));
-    return Said(library->SaveSheets(file, sheets, chart, PaperOf(a4)), errors);
+    return Said(library->SaveSheets(file, sheets, chart, plan, PaperOf(a4)), errors);
 }
 
 int WritePlan(const report::PlanModel& plan, const std::string& file, std::ostream& errors) {

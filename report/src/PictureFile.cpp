@@ -179,7 +179,7 @@ void WritePlan(const QString& path, const PlanModel& plan) {
 }
 
 void WriteSheets(const QString& path, const job::JobReport& report, const ChartModel& chart,
-                 Paper paper) {
+                 const PlanModel* plan, Paper paper) {
     if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf")) {
         throw PictureError("a report of " + std::to_string(report.sheets.size()) +
                            " sheets is written as PDF: end " + path.toStdString() + " with .pdf");
@@ -200,7 +200,7 @@ void WriteSheets(const QString& path, const job::JobReport& report, const ChartM
         if (sheet > 0) {
             writer.newPage();
         }
-        SheetPage(report, sheet, chart, page).Draw(painter);
+        SheetPage(report, sheet, chart, plan, page).Draw(painter);
     }
     painter.end();
     if (!QFileInfo(path).isFile()) {
@@ -209,13 +209,15 @@ void WriteSheets(const QString& path, const job::JobReport& report, const ChartM
 }
 
 void WriteSheet(const QString& path, const job::JobReport& report, const ChartModel& chart,
-                std::size_t sheet, Paper paper) {
+                const PlanModel* plan, std::size_t sheet, Paper paper) {
     const QSizeF page = PaperPoints(paper);
-    WritePicture(path, PageSizeOf(paper), ToQString(report.sheets[sheet].title),
-                 [&](QPainter& painter) { SheetPage(report, sheet, chart, page).Draw(painter); });
+    WritePicture(
+        path, PageSizeOf(paper), ToQString(report.sheets[sheet].title),
+        [&](QPainter& painter) { SheetPage(report, sheet, chart, plan, page).Draw(painter); });
 }
 
-bool PrintSheets(QPrinter& printer, const job::JobReport& report, const ChartModel& chart) {
+bool PrintSheets(QPrinter& printer, const job::JobReport& report, const ChartModel& chart,
+                 const PlanModel* plan) {
     printer.setFullPage(true);
     printer.setCreator(Creator());
     QPainter painter;
@@ -229,7 +231,7 @@ bool PrintSheets(QPrinter& printer, const job::JobReport& report, const ChartMod
         if (sheet > 0 && !printer.newPage()) {
             return false;
         }
-        SheetPage(report, sheet, chart, page).Draw(painter);
+        SheetPage(report, sheet, chart, plan, page).Draw(painter);
     }
     return painter.end();
 }

@@ -2,6 +2,7 @@
 
 #include "report/DesignChart.hpp"
 #include "report/PictureFile.hpp"
+#include "report/PlanDrawing.hpp"
 #include "report/SheetPage.hpp"
 #include "toolkit/PrintBox.hpp"
 
@@ -90,8 +91,9 @@ public:
 
     std::optional<std::string> SaveSheets(const std::string& path,
                                           const drainage::job::JobReport& report,
-                                          const ChartModel& chart, Paper paper) override {
-        return Written([&] { WriteSheets(Path(path), report, chart, paper); });
+                                          const ChartModel& chart, const PlanModel* plan,
+                                          Paper paper) override {
+        return Written([&] { WriteSheets(Path(path), report, chart, plan, paper); });
     }
 
     Printed Print(const ReportModel& report, const ChoosePrinter& choose) override {
@@ -111,31 +113,37 @@ public:
     QSizeF SheetSize(Paper paper) override { return PaperPoints(paper); }
 
     void DrawSheet(QPainter& painter, const drainage::job::JobReport& report,
-                   const ChartModel& chart, std::size_t sheet, Paper paper) override {
-        SheetPage(report, sheet, chart, PaperPoints(paper)).Draw(painter);
+                   const ChartModel& chart, const PlanModel* plan, std::size_t sheet,
+                   Paper paper) override {
+        SheetPage(report, sheet, chart, plan, PaperPoints(paper)).Draw(painter);
     }
 
     void DrawChart(QPainter& painter, const QRectF& area, const ChartModel& chart) override {
         DesignChart(chart, area).Draw(painter);
     }
 
+    void DrawPlan(QPainter& painter, const QRectF& area, const PlanModel& plan) override {
+        PlanDrawing(plan, area).Draw(painter);
+    }
+
     std::optional<std::string> SaveSheet(const std::string& path,
                                          const drainage::job::JobReport& report,
-                                         const ChartModel& chart, std::size_t sheet,
-                                         Paper paper) override {
-        return Written([&] { WriteSheet(Path(path), report, chart, sheet, paper); });
+                                         const ChartModel& chart, const PlanModel* plan,
+                                         std::size_t sheet, Paper paper) override {
+        return Written([&] { WriteSheet(Path(path), report, chart, plan, sheet, paper); });
     }
 
     Printed PrintSheets(const drainage::job::JobReport& report, const ChartModel& chart,
-                        const std::string& name, const ChoosePrinter& choose) override {
+                        const PlanModel* plan, const std::string& name,
+                        const ChoosePrinter& choose) override {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(QPageSize(QPageSize::Letter));
         printer.setDocName(QString::fromStdString(name));
         if (!choose(printer)) {
             return Printed::NotAsked;
         }
-        return drainage::report::PrintSheets(printer, report, chart) ? Printed::Printed
-                                                                     : Printed::Failed;
+        return drainage::report::PrintSheets(printer, report, chart, plan) ? Printed::Printed
+                                                                           : Printed::Failed;
     }
 };
 

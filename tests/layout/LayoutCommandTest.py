@@ -6,6 +6,7 @@ import array
 import csv
 import io
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -52,6 +53,16 @@ def write_polygon(path, epsg, outline):
 def run(*arguments, stdin=None):
     return subprocess.run([PROGRAM, *arguments], input=stdin, capture_output=True, text=True,
                           check=False)
+
+
+def pdf_pages(path):
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True)
+    return int(re.search(r"Pages:\s+(\d+)", info.stdout).group(1))
+
+
+def pdf_text(path):
+    return subprocess.run(["pdftotext", path, "-"], capture_output=True, text=True,
+                          check=True).stdout
 
 
 def runs_of(text):
@@ -261,6 +272,21 @@ main_slope = 0.2
         for row in laterals:
             self.assertEqual(row["spacing"], feet)
         self.assertTrue(os.path.getsize(self.path("bill.csv")) > 0)
+        # Its report is the typed runs' report with the plan as one sheet more:
+        # the same runs written to a runs file give one sheet fewer.
+        laid = run("job", self.path("job.toml"), "--report", self.path("laid.pdf"))
+        self.assertEqual(laid.returncode, 0, laid.stderr)
+        with open(self.path("runs.csv"), "w") as runs:
+            runs.write(run("layout", self.path("field.gpkg"), "--main-edge", "south", "--spacing",
+                           feet, "--slope", "0.1", "--main-slope", "0.2").stdout)
+        with open(self.path("typed.toml"), "w") as job:
+            job.write(soil + '\n[network]\nruns = "runs.csv"\n')
+        typed = run("job", self.path("typed.toml"), "--report", self.path("typed.pdf"))
+        self.assertEqual(typed.returncode, 0, typed.stderr)
+        self.assertEqual(typed.stdout, done.stdout)
+        self.assertEqual(pdf_pages(self.path("laid.pdf")), pdf_pages(self.path("typed.pdf")) + 1)
+        self.assertIn("Plan of the field", pdf_text(self.path("laid.pdf")))
+        self.assertNotIn("Plan of the field", pdf_text(self.path("typed.pdf")))
         # One source of runs, and a soil for the spacing.
         for text, says in [(soil + layout + '\n[network]\nruns = "runs.csv"\n', "not both"),
                            (layout + '\n[design]\ndc = 0.375\n', "spacing worked out from [soil]"),

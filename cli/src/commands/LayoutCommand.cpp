@@ -137,26 +137,6 @@ DrainageLayoutRequest RequestOf(const LayoutCommand::Options& o) {
     return request;
 }
 
-// The plan's title: the field's file and what was laid in it.
-std::string PlanTitle(const std::string& field, const DrainageLayout& layout,
-                      const std::string& unit) {
-    std::size_t laterals = 0;
-    double lateralLength = 0;
-    double mainLength = 0;
-    for (std::size_t i = 0; i < layout.runCount; ++i) {
-        if (layout.runs[i].lateral != 0) {
-            ++laterals;
-            lateralLength += layout.runs[i].length;
-        } else {
-            mainLength += layout.runs[i].length;
-        }
-    }
-    const std::size_t slash = field.rfind('/');
-    return "Layout of " + (slash == std::string::npos ? field : field.substr(slash + 1)) + ": " +
-           std::to_string(laterals) + " laterals, " + PlainText(RoundLong(lateralLength)) + " " +
-           unit + "; main " + PlainText(RoundLong(mainLength)) + " " + unit;
-}
-
 BatchOutcome Layout(const LayoutCommand::Options& o, Streams& streams) {
     const DrainageLayoutRequest request = RequestOf(o);
     const std::string unit = request.metric != 0 ? "m" : "ft";
@@ -173,12 +153,7 @@ BatchOutcome Layout(const LayoutCommand::Options& o, Streams& streams) {
                 return BatchOutcome{Done, true};
             });
             if (o.plan) {
-                std::vector<std::string> planNotes = {
-                    "Coordinates: " + std::string(layout.planSystem) + "; north up (grid north)"};
-                planNotes.insert(planNotes.end(), notes.begin(), notes.end());
-                return WritePlan(
-                    LayoutPlan(layout, PlanTitle(o.field, layout, unit), planNotes, unit), *o.plan,
-                    streams.errors);
+                return WritePlan(LaidPlan(layout, o.field, notes, unit), *o.plan, streams.errors);
             }
             return static_cast<int>(Done);
         },

@@ -33,19 +33,21 @@ void WriteReport(const QString& path, const ReportModel& report, Paper paper);
 void WritePlan(const QString& path, const PlanModel& plan);
 
 // The sheets of a job's report as a PDF of as many pages, each with its title
-// block; `chart` is the network chart a sheet may draw. Raises PictureError
+// block; `chart` is the network chart a sheet may draw, `plan` the field's
+// plan (or none). Raises PictureError
 // for a name not ending in .pdf, or when the file cannot be written.
 void WriteSheets(const QString& path, const job::JobReport& report, const ChartModel& chart,
-                 Paper paper);
+                 const PlanModel* plan, Paper paper);
 
 // One sheet of a job's report alone, as .pdf, .svg or .png by its name.
 void WriteSheet(const QString& path, const job::JobReport& report, const ChartModel& chart,
-                std::size_t sheet, Paper paper);
+                const PlanModel* plan, std::size_t sheet, Paper paper);
 
 // The report on the printer's page, whatever its size; false when the printer
 // could not be started.
 bool PrintReport(QPrinter& printer, const ReportModel& report);
 // Every sheet of a job's report, a page each.
-bool PrintSheets(QPrinter& printer, const job::JobReport& report, const ChartModel& chart);
+bool PrintSheets(QPrinter& printer, const job::JobReport& report, const ChartModel& chart,
+                 const PlanModel* plan);
 
 } // namespace drainage::report

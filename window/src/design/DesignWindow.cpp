@@ -1,9 +1,12 @@
 #include "window/design/DesignWindow.hpp"
 
+#include "cli/CommandName.hpp"
 #include "cli/CsvFormatError.hpp"
 #include "cli/DrainSpacingRows.hpp"
+#include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
 #include "cli/JobCommand.hpp"
+#include "cli/LayoutFiles.hpp"
 #include "cli/OutputBuffer.hpp"
 #include "core/DesignFacts.hpp"
 #include "core/MaterialNames.hpp"
@@ -966,7 +969,8 @@ void DesignWindow::PaintSheet(QPainter& painter, const QRectF& page, std::size_t
     const QSizeF size = library->SheetSize(report::Paper::Letter);
     painter.translate(page.topLeft());
     painter.scale(page.width() / size.width(), page.height() / size.height());
-    library->DrawSheet(painter, *report, *runs_->Answer().chart, sheet, report::Paper::Letter);
+    library->DrawSheet(painter, *report, *runs_->Answer().chart, Plan(), sheet,
+                       report::Paper::Letter);
 }
 
 void DesignWindow::ShowChart() {
@@ -1075,7 +1079,8 @@ void DesignWindow::SaveReport() {
     const report::ChartModel& chart = *runs_->Answer().chart;
     std::optional<std::string> failure;
     if (file.suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
-        failure = library->SaveSheets(path->toStdString(), *report, chart, report::Paper::Letter);
+        failure =
+            library->SaveSheets(path->toStdString(), *report, chart, Plan(), report::Paper::Letter);
     } else {
         for (std::size_t sheet = 0; sheet < report->sheets.size() && !failure; ++sheet) {
             const QString numbered =
@@ -1083,7 +1088,7 @@ void DesignWindow::SaveReport() {
                     ? *path
                     : file.path() + QLatin1Char('/') + file.completeBaseName() +
                           QStringLiteral("-%1.").arg(sheet + 1) + file.suffix();
-            failure = library->SaveSheet(numbered.toStdString(), *report, chart, sheet,
+            failure = library->SaveSheet(numbered.toStdString(), *report, chart, Plan(), sheet,
                                          report::Paper::Letter);
         }
     }
@@ -1107,7 +1112,7 @@ void DesignWindow::PrintReport() {
         return library->ShowPrintBox(printer, owner, boxTitle.toStdString());
     };
     const auto printed = library->PrintSheets(
-        *report, *runs_->Answer().chart, ReportName().toStdString(),
+        *report, *runs_->Answer().chart, Plan(), ReportName().toStdString(),
         [&](QPrinter& printer) { return dialogs_.choosePrinter(printer, title, box); });
     if (printed == report::ReportLibrary::Printed::Failed) {
         dialogs_.showMessage(QMessageBox::Critical, title,
@@ -1225,6 +1230,7 @@ RunsAnswer AnswerOf(const RunsWorked& worked, const RunsTable& table) {
 void DesignWindow::NewJob() {
     path_.clear();
     job_ = job::Job{};
+    plan_.reset();
     runsName_.clear();
     RunsTable table;
     table.columns = NewRunsColumns;
@@ -1239,12 +1245,37 @@ bool DesignWindow::OpenJob(const QString& path) {
     const QString title = tr("Open a job");
     job::Job job;
     RunsTable table;
+    std::optional<report::PlanModel> plan;
+    QString laidNotes;
     try {
         job = job::ReadJobFile(path.toStdString());
         if (job.runs) {
             const std::string runsPath = job::RunsPath(path.toStdString(), *job.runs);
             cli::FileSource file(runsPath);
             table = TableOf(ReadRunsCells(file));
+        } else if (job.layout) {
+            // The runs laid out across the field, as the job command lays them.
+            const job::JobSpacing spacing = job::WorkSpacing(job);
+            cli::LaidJob laid;
+            std::ostringstream said;
+            if (cli::LayJob(job, spacing, path.toStdString(), laid, said) != cli::Done) {
+                std::string message = said.str();
+                const std::string prefix = std::string(cli::CommandName) + ": ";
+                if (message.starts_with(prefix)) {
+                    message.erase(0, prefix.size());
+                }
+                while (!message.empty() && (message.back() == '\n' || message.back() == '.')) {
+                    message.pop_back();
+                }
+                throw job::JobError("its field was not laid out: " + message);
+            }
+            HeldBytes bytes(laid.runs);
+            table = TableOf(ReadRunsCells(bytes));
+            table.laid = true;
+            plan = std::move(laid.plan);
+            for (const std::string& note : laid.notes) {
+                laidNotes += QStringLiteral(" ") + FromStd(note) + QLatin1Char('.');
+            }
         } else {
             table.columns = NewRunsColumns;
         }
@@ -1263,6 +1294,7 @@ bool DesignWindow::OpenJob(const QString& path) {
     }
     path_ = path;
     job_ = job;
+    plan_ = std::move(plan);
     runsName_ = job.runs ? FromStd(*job.runs) : QString();
     undo_->clear();
     formChanged_ = false;
@@ -1275,7 +1307,7 @@ bool DesignWindow::OpenJob(const QString& path) {
     }
     runsView_->resizeColumnsToContents();
     RememberRecent(path);
-    status_->setText(tr("Opened %1.").arg(QFileInfo(path).fileName()));
+    status_->setText(tr("Opened %1.").arg(QFileInfo(path).fileName()) + laidNotes);
     return true;
 }
 
@@ -1460,7 +1492,9 @@ bool DesignWindow::SaveTo(const QString& path) {
         return false;
     }
     job::Job job = *formed;
-    const bool hasRuns = runs_->rowCount() > 0 || job.runs;
+    // A [layout] job's runs are laid out from its field each time: it keeps
+    // no runs file.
+    const bool hasRuns = !job.layout && (runs_->rowCount() > 0 || job.runs);
     const QString runsName = runsName_.isEmpty()
                                  ? QFileInfo(path).completeBaseName() + QStringLiteral("-runs.csv")
                                  : runsName_;

@@ -2,6 +2,7 @@
 
 #include "job/Job.hpp"
 #include "job/JobSpacing.hpp"
+#include "report/PlanModel.hpp"
 #include "window/ReportLoader.hpp"
 #include "window/design/FormField.hpp"
 #include "window/design/RunsModel.hpp"
@@ -67,6 +68,9 @@ public:
     const QString& JobPath() const { return path_; }
     QUndoStack& UndoStack() const { return *undo_; }
     RunsModel& Runs() const { return *runs_; }
+    // The plan of the field a [layout] job's runs were laid out across, as
+    // last laid; null for a job whose runs are typed.
+    const report::PlanModel* Plan() const { return plan_ ? &*plan_ : nullptr; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -152,6 +156,7 @@ private:
     // runs file's name, the prices) comes from it.
     job::Job job_;
     std::optional<job::JobSpacing> spacing_;
+    std::optional<report::PlanModel> plan_;
     QString runsName_;
     std::string markedKey_;
     bool formChanged_ = false;

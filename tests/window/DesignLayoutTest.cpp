@@ -2,9 +2,12 @@
 #include "job/JobFile.hpp"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTextStream>
 
 #include <cmath>
@@ -52,6 +55,12 @@ main_slope = 0.2
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
         file.write(text);
+    }
+
+    static QByteArray ReadAll(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
     }
 
     QString laidPath;
@@ -160,11 +169,58 @@ TEST_F(DesignLayoutTest, AFieldThatCannotBeLaidOutIsSaidAndTheJobNotOpened) {
         << dialogs.plain.messages.front().text.toStdString();
 }
 
+TEST_F(DesignLayoutTest, ALaidJobHasThePlanOnAPageOfItsOwnInEitherUnits) {
+    auto* pages = window->findChild<QTabWidget*>(QStringLiteral("tabPages"));
+    ASSERT_NE(pages, nullptr);
+    const int typedPages = pages->count();
+    // The same field in an SI job: its laterals at the soil's spacing in metres.
+    QString si = QString::fromUtf8(ReadAll(laidPath));
+    si.replace(QStringLiteral("units = \"us\""), QStringLiteral("units = \"si\""));
+    si.replace(QStringLiteral("k = 0.8"), QStringLiteral("k = 0.5"));
+    si.replace(QStringLiteral("drain_depth = 3.5"), QStringLiteral("drain_depth = 1.1"));
+    si.replace(QStringLiteral("water_table = 1"), QStringLiteral("water_table = 0.3"));
+    si.replace(QStringLiteral("barrier_depth = 8"), QStringLiteral("barrier_depth = 2.5"));
+    si.replace(QStringLiteral("drain_radius = 0.2"), QStringLiteral("drain_radius = 5"));
+    si.replace(QStringLiteral("dc = 0.375"), QStringLiteral("dc = 10"));
+    Write(QStringLiteral("si.toml"), si.toUtf8().constData());
+    QDir().mkpath(QStringLiteral(REVIEW_IMAGE_DIR));
+    for (const QString& name : {QStringLiteral("laid.toml"), QStringLiteral("si.toml")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(window->OpenJob(folder.filePath(name)));
+        QTRY_VERIFY_WITH_TIMEOUT(!Runs().Calculating(), 60000);
+        ASSERT_EQ(pages->count(), typedPages + 1);
+        EXPECT_EQ(pages->tabText(pages->count() - 1), QStringLiteral("Plan"));
+        auto* plan = window->findChild<QAction*>(QStringLiteral("actPagePlan"));
+        ASSERT_NE(plan, nullptr);
+        EXPECT_TRUE(plan->isVisible());
+        plan->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("pagPlan"));
+        EXPECT_EQ(window->Plan()->unit, name == QStringLiteral("si.toml") ? "m" : "ft");
+        window->grab().save(QStringLiteral(REVIEW_IMAGE_DIR "/design-plan-%1.png")
+                                .arg(QFileInfo(name).completeBaseName()));
+    }
+    // Saved as the command's --plan draws it.
+    const QString png = folder.filePath(QStringLiteral("plan.png"));
+    dialogs.plain.AnswerSaveAs(png);
+    window->findChild<QPushButton*>(QStringLiteral("cmdSavePlan"))->click();
+    QFile saved(png);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    // A job whose runs are typed has no plan page.
+    OpenWorkedJob();
+    EXPECT_EQ(pages->count(), typedPages);
+    EXPECT_FALSE(window->findChild<QAction*>(QStringLiteral("actPagePlan"))->isVisible());
+}
+
 #endif
 
 TEST_F(DesignLayoutTest, AJobWithTypedRunsHasNoPlan) {
     OpenWorkedJob();
     EXPECT_EQ(window->Plan(), nullptr);
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("tabPages"))
+                  ->findChild<QWidget*>(QStringLiteral("pagPlan")),
+              nullptr);
     const auto report = Runs().Answer().report;
     ASSERT_NE(report, nullptr);
     for (const auto& sheet : report->sheets) {

@@ -139,6 +139,9 @@ DesignWindow::DesignWindow(toolkit::DocumentDialogs& dialogs, QStringList report
     pages_->addTab(BuildPipesPage(), QStringLiteral("Pipes"));
     pages_->addTab(BuildNetworkPage(), QStringLiteral("Network"));
     pages_->addTab(BuildReportPage(), QStringLiteral("Report"));
+    // Shown as a page only for a job laid out across its field.
+    planPage_ = BuildPlanPage();
+    planPage_->hide();
     setCentralWidget(pages_);
 
     BuildActions();
@@ -292,6 +295,13 @@ void DesignWindow::BuildMenus() {
         go->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + page)));
         connect(go, &QAction::triggered, this, [this, page] { pages_->setCurrentIndex(page); });
     }
+    planPageAction_ = view->addAction(tr("P&lan"));
+    planPageAction_->setToolTip(tr("Show the Plan page: the field the runs were laid out across"));
+    planPageAction_->setObjectName(QStringLiteral("actPagePlan"));
+    planPageAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_6));
+    planPageAction_->setVisible(false);
+    connect(planPageAction_, &QAction::triggered, this,
+            [this] { pages_->setCurrentWidget(planPage_); });
     view->addSeparator();
     QAction* statusShown = view->addAction(tr("S&tatus bar"));
     statusShown->setObjectName(QStringLiteral("actStatusBar"));
@@ -593,6 +603,84 @@ QWidget* DesignWindow::BuildReportPage() {
     scroll->setWidget(previews_);
     layout->addWidget(scroll, 1);
     return widget;
+}
+
+QWidget* DesignWindow::BuildPlanPage() {
+    auto* widget = new QWidget(this);
+    widget->setObjectName(QStringLiteral("pagPlan"));
+    auto* layout = new QVBoxLayout(widget);
+    auto* commands = new QHBoxLayout;
+    auto* save = new QPushButton(tr("Save plan…"), widget);
+    save->setObjectName(QStringLiteral("cmdSavePlan"));
+    save->setToolTip(tr("Save the plan of the field as PDF, SVG or PNG"));
+    connect(save, &QPushButton::clicked, this, [this] { SavePlan(); });
+    commands->addWidget(save);
+    commands->addStretch(1);
+    layout->addLayout(commands);
+    planCanvas_ = new PageCanvas(widget);
+    planCanvas_->setObjectName(QStringLiteral("picPlan"));
+    planCanvas_->setAccessibleName(tr("Plan of the field"));
+    planCanvas_->setAccessibleDescription(
+        tr("The field, the laterals and the main laid across it with their ids, the outlet, a "
+           "north arrow and a scale bar"));
+    planCanvas_->setToolTip(tr("The runs laid out across the field, as the report's plan sheet "
+                               "draws them"));
+    layout->addWidget(planCanvas_, 1);
+    return widget;
+}
+
+void DesignWindow::ShowPlan() {
+    const int at = pages_->indexOf(planPage_);
+    planPageAction_->setVisible(plan_.has_value());
+    if (!plan_) {
+        if (at >= 0) {
+            pages_->removeTab(at);
+            planPage_->hide();
+        }
+        planCanvas_->SetSheet({11, 8.5}, {});
+        return;
+    }
+    if (at < 0) {
+        pages_->addTab(planPage_, QStringLiteral("Plan"));
+    }
+    planCanvas_->SetSheet({11, 8.5}, [this](QPainter& painter, const QRectF& page) {
+        report::ReportLibrary* library = Library({}, false);
+        if (library != nullptr && plan_) {
+            // Drawn in points on a landscape Letter page, scaled to the canvas.
+            const QSizeF size = library->SheetSize(report::Paper::Letter).transposed();
+            painter.translate(page.topLeft());
+            painter.scale(page.width() / size.width(), page.height() / size.height());
+            const double margin = 18;
+            library->DrawPlan(
+                painter, QRectF(QPointF(margin, margin), size - QSizeF(2 * margin, 2 * margin)),
+                *plan_);
+        }
+    });
+    QString failure;
+    if (loader_.Library(failure) == nullptr) {
+        planCanvas_->SetSheet({11, 8.5}, {});
+        planCanvas_->SetEmptyText(tr("The plan is drawn by the report library: %1.").arg(failure));
+    }
+}
+
+void DesignWindow::SavePlan() {
+    const QString title = tr("Save the plan");
+    report::ReportLibrary* library = Library(title, true);
+    if (library == nullptr || !plan_) {
+        return;
+    }
+    const std::optional<QString> path =
+        dialogs_.getSaveFileName(title, ReportName() + QStringLiteral("-plan.pdf"),
+                                 {tr("PDF (*.pdf)"), tr("SVG (*.svg)"), tr("PNG (*.png)")});
+    if (!path) {
+        return;
+    }
+    if (const std::optional<std::string> failure = library->SavePlan(path->toStdString(), *plan_)) {
+        dialogs_.showMessage(QMessageBox::Critical, title,
+                             tr("The plan was not saved: %1.").arg(FromStd(*failure)));
+        return;
+    }
+    status_->setText(tr("Saved the plan as %1.").arg(QFileInfo(*path).fileName()));
 }
 
 // ---- The job ----------------------------------------------------------------
@@ -1231,6 +1319,7 @@ void DesignWindow::NewJob() {
     path_.clear();
     job_ = job::Job{};
     plan_.reset();
+    ShowPlan();
     runsName_.clear();
     RunsTable table;
     table.columns = NewRunsColumns;
@@ -1295,6 +1384,7 @@ bool DesignWindow::OpenJob(const QString& path) {
     path_ = path;
     job_ = job;
     plan_ = std::move(plan);
+    ShowPlan();
     runsName_ = job.runs ? FromStd(*job.runs) : QString();
     undo_->clear();
     formChanged_ = false;

@@ -86,6 +86,10 @@ private:
     QWidget* BuildPipesPage();
     QWidget* BuildNetworkPage();
     QWidget* BuildReportPage();
+    QWidget* BuildPlanPage();
+    // The plan's page, there only for a job laid out across its field.
+    void ShowPlan();
+    void SavePlan();
 
     // A read-only box for a result, named and with its tip and unit.
     QLineEdit* ResultBox(const QString& name, const QString& accessible, const QString& tip);
@@ -169,6 +173,9 @@ private:
     QTableView* billView_ = nullptr;
     QStandardItemModel* bill_ = nullptr;
     PageCanvas* chart_ = nullptr;
+    QWidget* planPage_ = nullptr;
+    PageCanvas* planCanvas_ = nullptr;
+    QAction* planPageAction_ = nullptr;
     QWidget* previews_ = nullptr;
     QVBoxLayout* previewPages_ = nullptr;
     std::vector<PageCanvas*> sheetCanvases_;

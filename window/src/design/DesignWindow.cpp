@@ -58,11 +58,13 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QUndoCommand>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -120,6 +122,52 @@ QString FromStd(const std::string& text) {
 
 QString WithUnit(QString text, std::string_view unit) {
     return unit.empty() ? text : text + QStringLiteral(" (") + Text(unit) + QLatin1Char(')');
+}
+
+// A step of the undo stack that does and undoes by the functions given.
+class FunctionCommand : public QUndoCommand {
+public:
+    FunctionCommand(const QString& what, std::function<void()> redo, std::function<void()> undo)
+        : QUndoCommand(what), redo_(std::move(redo)), undo_(std::move(undo)) {}
+    void redo() override { redo_(); }
+    void undo() override { undo_(); }
+
+private:
+    std::function<void()> redo_;
+    std::function<void()> undo_;
+};
+
+// A figure typed in one system in the other, by the core's factors, to the
+// 15 digits a box shows (so that a figure converted there and back reads as
+// it was typed); a list's figures each so. A text that is not figures (empty,
+// `soil`, a typing slip) is left as it is. With `decimalComma`, a cell's
+// comma is its decimal mark, as its file wrote it.
+QString ConvertedText(const QString& text, Quantity quantity, UnitSystem from, UnitSystem to,
+                      bool decimalComma) {
+    if (quantity == Quantity::Unitless || from == to || text.trimmed().isEmpty()) {
+        return text;
+    }
+    const QStringList parts =
+        decimalComma ? QStringList{text} : text.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    QStringList converted;
+    for (QString part : parts) {
+        part = part.trimmed();
+        if (decimalComma) {
+            part.replace(QLatin1Char(','), QLatin1Char('.'));
+        }
+        bool number = false;
+        const double value = part.toDouble(&number);
+        if (!number) {
+            return text;
+        }
+        QString figure = FromStd(
+            PlainText(to == UnitSystem::Si ? ToMetric(quantity, value) : ToUs(quantity, value)));
+        if (decimalComma) {
+            figure.replace(QLatin1Char('.'), QLatin1Char(','));
+        }
+        converted.append(figure);
+    }
+    return converted.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -383,7 +431,11 @@ QWidget* DesignWindow::BuildFormPage(DesignPage page) {
             for (const std::string_view choice : field.choices) {
                 list->addItem(Text(choice));
             }
-            connect(list, &QComboBox::activated, this, [this] { FormEdited(); });
+            if (field.key == "job.units") {
+                connect(list, &QComboBox::activated, this, [this] { UnitsChosen(); });
+            } else {
+                connect(list, &QComboBox::activated, this, [this] { FormEdited(); });
+            }
             control = list;
         }
         control->setObjectName(name);
@@ -1343,27 +1395,9 @@ bool DesignWindow::OpenJob(const QString& path) {
             cli::FileSource file(runsPath);
             table = TableOf(ReadRunsCells(file));
         } else if (job.layout) {
-            // The runs laid out across the field, as the job command lays them.
-            const job::JobSpacing spacing = job::WorkSpacing(job);
-            cli::LaidJob laid;
-            std::ostringstream said;
-            if (cli::LayJob(job, spacing, path.toStdString(), laid, said) != cli::Done) {
-                std::string message = said.str();
-                const std::string prefix = std::string(cli::CommandName) + ": ";
-                if (message.starts_with(prefix)) {
-                    message.erase(0, prefix.size());
-                }
-                while (!message.empty() && (message.back() == '\n' || message.back() == '.')) {
-                    message.pop_back();
-                }
-                throw job::JobError("its field was not laid out: " + message);
-            }
-            HeldBytes bytes(laid.runs);
-            table = TableOf(ReadRunsCells(bytes));
-            table.laid = true;
-            plan = std::move(laid.plan);
-            for (const std::string& note : laid.notes) {
-                laidNotes += QStringLiteral(" ") + FromStd(note) + QLatin1Char('.');
+            std::string failure;
+            if (!LayOutJob(job, path, table, plan, laidNotes, failure)) {
+                throw job::JobError(failure);
             }
         } else {
             table.columns = NewRunsColumns;
@@ -1401,8 +1435,148 @@ bool DesignWindow::OpenJob(const QString& path) {
     return true;
 }
 
+bool DesignWindow::LayOutJob(const job::Job& job, const QString& path, RunsTable& table,
+                             std::optional<report::PlanModel>& plan, QString& notes,
+                             std::string& failure) {
+    // The runs laid out across the field, as the job command lays them.
+    const job::JobSpacing spacing = job::WorkSpacing(job);
+    cli::LaidJob laid;
+    std::ostringstream said;
+    if (cli::LayJob(job, spacing, path.toStdString(), laid, said) != cli::Done) {
+        std::string message = said.str();
+        const std::string prefix = std::string(cli::CommandName) + ": ";
+        if (message.starts_with(prefix)) {
+            message.erase(0, prefix.size());
+        }
+        while (!message.empty() && (message.back() == '\n' || message.back() == '.')) {
+            message.pop_back();
+        }
+        failure = "its field was not laid out: " + message;
+        return false;
+    }
+    HeldBytes bytes(laid.runs);
+    table = TableOf(ReadRunsCells(bytes));
+    table.laid = true;
+    plan = std::move(laid.plan);
+    notes.clear();
+    for (const std::string& note : laid.notes) {
+        notes += QStringLiteral(" ") + FromStd(note) + QLatin1Char('.');
+    }
+    return true;
+}
+
+void DesignWindow::UnitsChosen() {
+    if (showing_) {
+        return;
+    }
+    const UnitSystem to =
+        FieldText("job.units") == QStringLiteral("si") ? UnitSystem::Si : UnitSystem::Us;
+    const UnitSystem from = shownUnits_;
+    if (to == from) {
+        return;
+    }
+    // The list shows the old units until the conversion sets the new ones.
+    showing_ = true;
+    SetFieldText("job.units", from == UnitSystem::Si ? QStringLiteral("si") : QStringLiteral("us"));
+    showing_ = false;
+    const QString what = to == UnitSystem::Si ? tr("Units to SI") : tr("Units to US");
+    if (plan_) {
+        // Laid runs are laid again from the field in the new units (the
+        // spacing itself is rounded in them), so there is no step to undo.
+        ConvertFigures(from, to);
+        const std::optional<job::Job> job = FormJob();
+        if (job) {
+            RunsTable table;
+            std::optional<report::PlanModel> plan;
+            QString notes;
+            std::string failure;
+            try {
+                if (LayOutJob(*job, path_, table, plan, notes, failure)) {
+                    plan_ = std::move(plan);
+                    runs_->Reset(std::move(table));
+                    ShowPlan();
+                } else {
+                    status_->setText(FromStd(failure));
+                }
+            } catch (const std::runtime_error& error) {
+                status_->setText(FromStd(error.what()));
+            }
+        }
+        return;
+    }
+    undo_->beginMacro(what);
+    RunsTable table = runs_->Table();
+    const bool decimalComma = table.separator != ',';
+    for (qsizetype column = 0; column < table.columns.size(); ++column) {
+        const QString header = table.columns[column].trimmed();
+        for (const cli::CsvColumn& known : cli::NetworkColumns) {
+            if (header.compare(QLatin1String(known.name.data(), known.name.size()),
+                               Qt::CaseInsensitive) != 0) {
+                continue;
+            }
+            const std::string_view unit = known.unit;
+            const Quantity quantity = unit == "ft"      ? Quantity::Length
+                                      : unit == "in"    ? Quantity::Diameter
+                                      : unit == "acres" ? Quantity::Area
+                                                        : Quantity::Unitless;
+            for (QStringList& row : table.rows) {
+                row[column] = ConvertedText(row[column], quantity, from, to, decimalComma);
+            }
+        }
+    }
+    runs_->ReplaceTable(tr("Convert the runs' figures"), std::move(table));
+    undo_->push(new FunctionCommand(
+        what, [this, from, to] { ConvertFigures(from, to); },
+        [this, from, to] { ConvertFigures(to, from); }));
+    undo_->endMacro();
+}
+
+void DesignWindow::ConvertFigures(UnitSystem from, UnitSystem to) {
+    showing_ = true;
+    for (const FormField& field : JobFormFields()) {
+        if (field.quantity != Quantity::Unitless) {
+            SetFieldText(field.key,
+                         ConvertedText(FieldText(field.key), field.quantity, from, to, false));
+        }
+    }
+    SetFieldText("job.units", to == UnitSystem::Si ? QStringLiteral("si") : QStringLiteral("us"));
+    const auto convert = [&](QLineEdit* box, Quantity quantity) {
+        box->setText(ConvertedText(box->text(), quantity, from, to, false));
+    };
+    convert(plannedSpacing_, Quantity::Length);
+    convert(pipeLength_, pipeKind_->currentIndex() == 0 ? Quantity::Length : Quantity::Area);
+    convert(pipeSpacing_, Quantity::Length);
+    convert(pipeDiameter_, Quantity::Diameter);
+    // What the form has no box for, kept from the job as opened.
+    const auto figure = [&](double value, Quantity quantity) {
+        return to == UnitSystem::Si ? ToMetric(quantity, value) : ToUs(quantity, value);
+    };
+    if (job_.layout) {
+        job_.layout->setback = figure(job_.layout->setback, Quantity::Length);
+        if (job_.layout->drainDepth) {
+            job_.layout->drainDepth = figure(*job_.layout->drainDepth, Quantity::Length);
+        }
+    }
+    if (job_.prices) {
+        for (job::PipePrice& price : job_.prices->pipe) {
+            price.diameter = figure(price.diameter, Quantity::Diameter);
+            // A price a foot is a price a metre over the metres in a foot.
+            price.price = to == UnitSystem::Si ? price.price / si::MetresPerFoot
+                                               : price.price * si::MetresPerFoot;
+        }
+    }
+    job_.units = to;
+    shownUnits_ = to;
+    showing_ = false;
+    formChanged_ = true;
+    UpdateUnits();
+    UpdateTitle();
+    WorkOut();
+}
+
 void DesignWindow::ShowJob() {
     showing_ = true;
+    shownUnits_ = job_.units;
     const std::map<std::string, std::string> texts = job::JobKeyTexts(job_);
     for (const FormField& field : JobFormFields()) {
         const auto text = texts.find(std::string(field.key));

@@ -102,6 +102,15 @@ private:
     void UpdateTitle();
     void UpdateUnits();
     void FormEdited();
+    // The Units list chosen: every figure typed converted to the new units
+    // (the form, the pipe's question, the runs, the job's layout and prices),
+    // one step on the undo stack; a laid job's runs laid out again.
+    void UnitsChosen();
+    void ConvertFigures(UnitSystem from, UnitSystem to);
+    // A [layout] job's runs laid out across its field: false, with why, where
+    // they cannot be.
+    bool LayOutJob(const job::Job& job, const QString& path, RunsTable& table,
+                   std::optional<report::PlanModel>& plan, QString& notes, std::string& failure);
     // Works every page out again from what the controls hold.
     void WorkOut();
     void WorkOutSpacing();
@@ -165,6 +174,8 @@ private:
     std::string markedKey_;
     bool formChanged_ = false;
     bool showing_ = false;
+    // The units the figures shown are in.
+    UnitSystem shownUnits_ = UnitSystem::Us;
 
     QTabWidget* pages_ = nullptr;
     std::map<std::string, QWidget*> fields_;

@@ -82,6 +82,23 @@ TEST_F(DesignUnits, AUsJobSwitchedToSiIsConvertedAndBackAsItWasTyped) {
     ExpectUs();
 }
 
+TEST_F(DesignUnits, ARunsOwnListOfDiametersIsConvertedBetweenItsSeparators) {
+    OpenWorkedJob();
+    Edit(QStringLiteral("A1"), QStringLiteral("diameter"), QStringLiteral("5"));
+    Edit(QStringLiteral("A2"), QStringLiteral("diameter"), QStringLiteral("not yet"));
+    Runs().SetCells(QStringLiteral("lists"),
+                    {{Runs().index(RowOf(QStringLiteral("A1")), Column(QStringLiteral("spacing"))),
+                      QStringLiteral("62")}});
+    Choose("si");
+    EXPECT_EQ(Cell(QStringLiteral("A1"), QStringLiteral("diameter")), QStringLiteral("127"));
+    EXPECT_EQ(Cell(QStringLiteral("A1"), QStringLiteral("spacing")), QStringLiteral("18.8976"));
+    // What is not a figure is left for the network to mark, as typed.
+    EXPECT_EQ(Cell(QStringLiteral("A2"), QStringLiteral("diameter")), QStringLiteral("not yet"));
+    Choose("us");
+    EXPECT_EQ(Cell(QStringLiteral("A1"), QStringLiteral("diameter")), QStringLiteral("5"));
+    EXPECT_EQ(Cell(QStringLiteral("A1"), QStringLiteral("spacing")), QStringLiteral("62"));
+}
+
 TEST_F(DesignUnits, ChoosingTheUnitsShownChangesNothing) {
     OpenWorkedJob();
     const int steps = window->UndoStack().count();

@@ -139,19 +139,25 @@ private:
 
 // A figure typed in one system in the other, by the core's factors, to the
 // 15 digits a box shows (so that a figure converted there and back reads as
-// it was typed); a list's figures each so. A text that is not figures (empty,
-// `soil`, a typing slip) is left as it is. With `decimalComma`, a cell's
-// comma is its decimal mark, as its file wrote it.
+// it was typed); a list's figures each so, between its separators as written
+// (a comma or a semicolon; a semicolon alone where the comma is the decimal
+// mark, as the network reads a cell). A text that is not figures (empty,
+// `soil`, a typing slip) is left as it is.
 QString ConvertedText(const QString& text, Quantity quantity, UnitSystem from, UnitSystem to,
                       bool decimalComma) {
     if (quantity == Quantity::Unitless || from == to || text.trimmed().isEmpty()) {
         return text;
     }
-    const QStringList parts =
-        decimalComma ? QStringList{text} : text.split(QLatin1Char(','), Qt::KeepEmptyParts);
-    QStringList converted;
-    for (QString part : parts) {
-        part = part.trimmed();
+    const QString separators = decimalComma ? QStringLiteral(";") : QStringLiteral(",;");
+    QString converted;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !separators.contains(text[end])) {
+            ++end;
+        }
+        const QString written = text.mid(start, end - start);
+        QString part = written.trimmed();
         if (decimalComma) {
             part.replace(QLatin1Char(','), QLatin1Char('.'));
         }
@@ -165,9 +171,23 @@ QString ConvertedText(const QString& text, Quantity quantity, UnitSystem from, U
         if (decimalComma) {
             figure.replace(QLatin1Char('.'), QLatin1Char(','));
         }
-        converted.append(figure);
+        // The blanks around the figure kept as typed.
+        const qsizetype before = [&] {
+            qsizetype blanks = 0;
+            while (blanks < written.size() && written[blanks].isSpace()) {
+                ++blanks;
+            }
+            return blanks;
+        }();
+        converted += written.left(before) + figure;
+        const qsizetype after = written.size() - before - written.trimmed().size();
+        converted += written.right(after);
+        if (end < text.size()) {
+            converted += text[end];
+        }
+        start = end + 1;
     }
-    return converted.join(QStringLiteral(", "));
+    return converted;
 }
 
 } // namespace

@@ -34,6 +34,14 @@ const std::map<std::string, int>& LayoutOutlets() {
     return outlets;
 }
 
+const std::map<std::string, int>& LayoutSides() {
+    static const std::map<std::string, int> sides = {{"field", DRAINAGE_SIDES_FIELD},
+                                                     {"left", DRAINAGE_SIDES_LEFT},
+                                                     {"right", DRAINAGE_SIDES_RIGHT},
+                                                     {"both", DRAINAGE_SIDES_BOTH}};
+    return sides;
+}
+
 const std::map<std::string, int>& LayoutUnits() {
     static const std::map<std::string, int> units = {{"m", DRAINAGE_UNIT_METRE},
                                                      {"ft", DRAINAGE_UNIT_FOOT}};
@@ -223,6 +231,7 @@ int LayJob(const job::Job& job, const job::JobSpacing& spacing, const std::strin
     const std::string field = path(layout.field);
     const std::string main = path(layout.main);
     const std::string dem = path(layout.dem);
+    const std::string exclude = path(layout.exclude);
     DrainageLayoutRequest request{};
     request.version = DRAINAGE_LAYOUT_VERSION;
     request.field = field.c_str();
@@ -243,6 +252,14 @@ int LayJob(const job::Job& job, const job::JobSpacing& spacing, const std::strin
         layout.demUnit.empty() ? DRAINAGE_UNIT_NONE : LayoutUnits().at(layout.demUnit);
     request.drainDepth = layout.drainDepth.value_or(job.soil->drainDepth);
     request.minGrade = layout.minGrade;
+    request.sides = layout.sides.empty() ? DRAINAGE_SIDES_FIELD : LayoutSides().at(layout.sides);
+    request.exclude = exclude.empty() ? nullptr : exclude.c_str();
+    request.hasMinCover = layout.minCover ? 1 : 0;
+    request.minCover = layout.minCover.value_or(0);
+    request.hasMaxDepth = layout.maxDepth ? 1 : 0;
+    request.maxDepth = layout.maxDepth.value_or(0);
+    request.hasOutletInvert = layout.outletInvert ? 1 : 0;
+    request.outletInvert = layout.outletInvert.value_or(0);
     const std::string unit = request.metric != 0 ? "m" : "ft";
     return WithLayout(
         request,

@@ -20,10 +20,12 @@ namespace drainage::cli {
 int WithLayout(const DrainageLayoutRequest& request,
                const std::function<int(const DrainageLayout&)>& use, std::ostream& errors);
 
-// The names of the main's edges, the outlet's ends and the elevations' units,
+// The names of the main's edges, the outlet's ends, the laterals' sides and
+// the elevations' units,
 // as the command line and the job file write them, with the request's codes.
 const std::map<std::string, int>& LayoutEdges();
 const std::map<std::string, int>& LayoutOutlets();
+const std::map<std::string, int>& LayoutSides();
 const std::map<std::string, int>& LayoutUnits();
 
 // The runs as the network reads them, as CSV text: id, to, length, spacing,

@@ -9,6 +9,7 @@
 #include "cli/commands/CommandHelp.hpp"
 #include "cli/options/OptionText.hpp"
 #include "core/NumericText.hpp"
+#include "job/LayoutRule.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -90,17 +91,17 @@ DrainageLayoutRequest RequestOf(const LayoutCommand::Options& o) {
         throw UsageError("--dem needs --drain-depth, the drains' depth below the ground");
     }
     for (const auto& [name, given] : {std::pair{"--drain-depth", o.drainDepth.has_value()},
-                                      std::pair{"--dem-unit", o.demUnit.has_value()},
-                                      std::pair{"--min-cover", o.minCover.has_value()},
-                                      std::pair{"--max-depth", o.maxDepth.has_value()},
-                                      std::pair{"--outlet-invert", o.outletInvert.has_value()}}) {
+                                      std::pair{"--dem-unit", o.demUnit.has_value()}}) {
         if (!o.dem && given) {
             throw UsageError(std::string(name) + " is read only with --dem");
         }
     }
-    if ((o.minCover || o.maxDepth || o.outletInvert) && !o.minGrade) {
-        throw UsageError("--min-cover, --max-depth and --outlet-invert lay each run at one "
-                         "grade: they need --min-grade, the least grade to lay at");
+    // The job file's [layout] keys follow the same rule.
+    if (const std::optional<std::string> fault = job::LaidGradeFault(
+            {"--dem", "--min-grade", "--min-cover", "--max-depth", "--outlet-invert"},
+            {o.dem.has_value(), o.minGrade.has_value(), o.minCover.has_value(),
+             o.maxDepth.has_value(), o.outletInvert.has_value()})) {
+        throw UsageError(*fault);
     }
     DrainageLayoutRequest request{};
     request.version = DRAINAGE_LAYOUT_VERSION;
@@ -109,12 +110,7 @@ DrainageLayoutRequest RequestOf(const LayoutCommand::Options& o) {
     request.main = Text(o.main);
     request.edge = Choice("--main-edge", o.mainEdge, LayoutEdges(), DRAINAGE_EDGE_NONE);
     request.outlet = Choice("--outlet", o.outlet, LayoutOutlets(), DRAINAGE_OUTLET_DEFAULT);
-    request.sides = Choice("--sides", o.sides,
-                           {{"field", DRAINAGE_SIDES_FIELD},
-                            {"left", DRAINAGE_SIDES_LEFT},
-                            {"right", DRAINAGE_SIDES_RIGHT},
-                            {"both", DRAINAGE_SIDES_BOTH}},
-                           DRAINAGE_SIDES_FIELD);
+    request.sides = Choice("--sides", o.sides, LayoutSides(), DRAINAGE_SIDES_FIELD);
     request.metric = Units(o.common) == UnitSystem::Si ? 1 : 0;
     request.spacing = Number("--spacing", o.spacing, 0);
     request.setback = Number("--setback", o.setback, 0);

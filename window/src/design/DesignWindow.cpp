@@ -1573,8 +1573,11 @@ void DesignWindow::ConvertFigures(UnitSystem from, UnitSystem to) {
     };
     if (job_.layout) {
         job_.layout->setback = figure(job_.layout->setback, Quantity::Length);
-        if (job_.layout->drainDepth) {
-            job_.layout->drainDepth = figure(*job_.layout->drainDepth, Quantity::Length);
+        for (std::optional<double>* length : {&job_.layout->drainDepth, &job_.layout->minCover,
+                                              &job_.layout->maxDepth, &job_.layout->outletInvert}) {
+            if (*length) {
+                **length = figure(**length, Quantity::Length);
+            }
         }
     }
     if (job_.prices) {

@@ -190,6 +190,11 @@ TEST_F(DesignLayoutTest, ALaidJobHasThePlanOnAPageOfItsOwnInEitherUnits) {
         QTRY_VERIFY_WITH_TIMEOUT(!Runs().Calculating(), 60000);
         ASSERT_EQ(pages->count(), typedPages + 1);
         EXPECT_EQ(pages->tabText(pages->count() - 1), QStringLiteral("Plan"));
+        // The laid runs on the Network page, looked at beside the plan.
+        pages->setCurrentIndex(3);
+        QApplication::processEvents();
+        window->grab().save(QStringLiteral(REVIEW_IMAGE_DIR "/design-laid-network-%1.png")
+                                .arg(QFileInfo(name).completeBaseName()));
         auto* plan = window->findChild<QAction*>(QStringLiteral("actPagePlan"));
         ASSERT_NE(plan, nullptr);
         EXPECT_TRUE(plan->isVisible());

@@ -41,14 +41,16 @@ drainage_missing_packages() {
 drainage_install_log=$PWD/build/install.log
 
 # Follows apt through the status lines it writes beside its output (APT::Status-Fd)
-# and shows one line per phase with how far the whole step has come: on a
-# terminal the line counts up in place, in a log it is written once, when its
-# phase ends. Every other line goes to the log. dpkg sets up a package or two of
-# perl's early, so setting up begins only once every package is unpacked, and
-# no phase is shown twice.
+# and shows one line per phase with how far that phase has come: downloading by
+# apt's own figure for it, unpacking by the packages unpacked, setting up by
+# what is left of apt's overall figure once it begins; a phase that gives way to
+# the next is done, and ends at 100 %. On a terminal the line counts up in place,
+# in a log it is written once, when its phase ends. Every other line goes to the
+# log. dpkg sets up a package or two of perl's early, so setting up begins only
+# once every package is unpacked, and no phase is shown twice.
 drainage_apt_progress() {
     local log=$1 fetching=$2 line phase="" next figure="" tty=""
-    local count=0 unpacked=0
+    local count=0 unpacked=0 overall setupStart=0
     [ -t 1 ] && tty=1
     # The status line's figure and message; a package name may hold one colon
     # (libc6:amd64), a message any number.
@@ -56,6 +58,8 @@ drainage_apt_progress() {
     local total='^([0-9]+) upgraded, ([0-9]+) newly installed'
     # The phases in their order; the first is named by the caller.
     local -A name=([1]=$fetching [2]="Unpacking" [3]="Setting up")
+    show() { [ -n "$tty" ] && printf '\r\033[K  %s... %s' "${name[$phase]}" "$figure"; }
+    finish() { if [ -n "$tty" ]; then show; echo; else echo "  ${name[$phase]}... $figure"; fi; }
     while IFS= read -r line; do
         if [[ ! $line =~ $status ]]; then
             printf '%s\n' "$line" >>"$log"
@@ -65,6 +69,7 @@ drainage_apt_progress() {
             fi
             continue
         fi
+        overall=${BASH_REMATCH[3]%.*}
         case ${BASH_REMATCH[1]}:${BASH_REMATCH[5]} in
         dl:*) next=1 ;;
         pm:Unpacking*)
@@ -78,15 +83,22 @@ drainage_apt_progress() {
         *) continue ;;
         esac
         if [ -n "$phase" ] && [ "$next" -gt "$phase" ]; then
-            if [ -n "$tty" ]; then echo; else echo "  ${name[$phase]}... $figure"; fi
+            figure=100%
+            finish
         fi
-        [ -z "$phase" ] || [ "$next" -gt "$phase" ] && phase=$next
-        figure=$(printf '%.0f%%' "${BASH_REMATCH[3]}")
-        [ -n "$tty" ] && printf '\r\033[K  %s... %s' "${name[$phase]}" "$figure"
+        if [ -z "$phase" ] || [ "$next" -gt "$phase" ]; then
+            phase=$next
+            setupStart=$overall
+        fi
+        case $phase in
+        1) figure=$overall ;;
+        2) figure=$((count > 0 ? unpacked * 100 / count : overall)) ;;
+        3) figure=$((setupStart < 100 ? (overall - setupStart) * 100 / (100 - setupStart) : 100)) ;;
+        esac
+        figure="$figure%"
+        show
     done
-    if [ -n "$phase" ]; then
-        if [ -n "$tty" ]; then echo; else echo "  ${name[$phase]}... $figure"; fi
-    fi
+    [ -n "$phase" ] && finish
     return 0
 }
 

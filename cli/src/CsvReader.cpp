@@ -33,6 +33,20 @@ std::string ControlCharacterMessage(unsigned codePoint) {
     return std::string("a control character (") + name + "), which is not text";
 }
 
+// U+FDD0 to U+FDEF and the last two code points of every plane: kept by
+// Unicode for a program's own use, never for text, and U+FFFE and U+FFFF are
+// characters no XML document may hold, so that a chart or report holding one
+// could not be read back.
+bool IsNoncharacter(unsigned codePoint) {
+    return (codePoint >= 0xFDD0 && codePoint <= 0xFDEF) || (codePoint & 0xFFFE) == 0xFFFE;
+}
+
+std::string NoncharacterMessage(unsigned codePoint) {
+    char name[12];
+    std::snprintf(name, sizeof name, "U+%04X", codePoint);
+    return std::string("a noncharacter (") + name + "), which is not text";
+}
+
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -40,15 +54,16 @@ char Lower(char c) {
 } // namespace
 
 CsvReader::CsvReader(ByteSource& source, CsvReaderOptions options)
-    : decoder_(source), input_(&decoder_), maxRecordSize_(options.maxRecordSize),
+    : decoder_(source, options.encoding), input_(&decoder_), maxRecordSize_(options.maxRecordSize),
       separator_(options.separator), buffer_(InitialBufferSize) {
     UseSeparator(separator_);
 }
 
 CsvReader::CsvReader(ByteSource& block, const CsvBlockStart& start)
     : decoder_(block), input_(&block), blockEncoding_(start.encoding),
-      maxRecordSize_(start.maxRecordSize), separator_(start.separator), firstRecord_(false),
-      buffer_(InitialBufferSize), nextLine_(start.line) {
+      blockNamed_(start.encodingNamed), maxRecordSize_(start.maxRecordSize),
+      separator_(start.separator), firstRecord_(false), buffer_(InitialBufferSize),
+      nextLine_(start.line) {
     UseSeparator(separator_);
 }
 
@@ -332,7 +347,13 @@ std::size_t CsvReader::TextCharacter(std::size_t p, std::size_t end, std::size_t
     if (c < 0x80) {
         throw CsvFormatError(line, ControlCharacterMessage(c));
     }
-    const std::string notText = "bytes that are not " + std::string(Encoding()) + " text";
+    // A sheet a spreadsheet saved in a western European locale is most often
+    // Windows-1252; the reader never takes it for that unasked.
+    const std::string notText =
+        "bytes that are not " + std::string(Encoding()) + " text" +
+        (EncodingNamed() || Encoding() != "UTF-8"
+             ? std::string()
+             : std::string("; a sheet saved as Windows-1252 reads with --encoding windows-1252"));
     // UTF-8: the lead byte gives the length, and the second byte's range rules
     // out overlong forms, surrogates and code points above U+10FFFF.
     std::size_t length = 0;
@@ -364,6 +385,15 @@ std::size_t CsvReader::TextCharacter(std::size_t p, std::size_t end, std::size_t
     // U+0080 to U+009F, the C1 controls, are C2 80 to C2 9F.
     if (c == 0xC2 && b[p + 1] < 0xA0) {
         throw CsvFormatError(line, ControlCharacterMessage(b[p + 1]));
+    }
+    if (length >= 3) {
+        unsigned codePoint = c & (length == 3 ? 0x0F : 0x07);
+        for (std::size_t i = 1; i < length; ++i) {
+            codePoint = codePoint << 6 | (b[p + i] & 0x3F);
+        }
+        if (IsNoncharacter(codePoint)) {
+            throw CsvFormatError(line, NoncharacterMessage(codePoint));
+        }
     }
     return length;
 }

@@ -1,6 +1,6 @@
 #include "cli/FileSink.hpp"
 
-#include "job/ReplacingFile.hpp"
+#include "job/OutputFile.hpp"
 
 namespace drainage::cli {
 

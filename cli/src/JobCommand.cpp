@@ -7,12 +7,14 @@
 #include "cli/HeldSource.hpp"
 #include "cli/LayoutFiles.hpp"
 #include "cli/NetworkCommand.hpp"
+#include "cli/OutputFile.hpp"
 #include "cli/PictureFiles.hpp"
-#include "cli/ReplacingFileSink.hpp"
+#include "cli/RunFiles.hpp"
 #include "cli/TextLayout.hpp"
 #include "cli/options/TitleOptions.hpp"
 #include "core/NumericText.hpp"
 #include "job/BillCsv.hpp"
+#include "job/FileError.hpp"
 #include "job/JobError.hpp"
 #include "job/JobFile.hpp"
 #include "job/JobNetwork.hpp"
@@ -21,6 +23,8 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 namespace drainage::cli {
 
@@ -92,6 +96,23 @@ int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) 
         errors << CommandName << ": " << error.what() << '\n';
         return Malformed;
     }
+    if (job.runs) {
+        // The runs file is known once the job is read: checked with the job
+        // file and the outputs before anything is written, so that no output
+        // replaces it.
+        std::vector<RunFile> files{
+            {"job", options.file, RunFile::Role::Input},
+            {"[network] runs", job::RunsPath(options.file, *job.runs), RunFile::Role::Input}};
+        for (const auto& [option, path, role] :
+             {std::tuple{"--output", &options.output, RunFile::Role::Output},
+              std::tuple{"--bill", &options.bill, RunFile::Role::Output},
+              std::tuple{"--report", &options.report, RunFile::Role::Picture}}) {
+            if (!path->empty()) {
+                files.push_back({option, *path, role});
+            }
+        }
+        CheckRunFiles(files);
+    }
     std::optional<job::JobSpacing> spacing;
     if (job.soil) {
         try {
@@ -101,9 +122,9 @@ int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) 
             return InvalidInput;
         }
     }
-    std::unique_ptr<ReplacingFileSink> outputFile;
+    std::unique_ptr<OutputFile> outputFile;
     if (!options.output.empty()) {
-        outputFile = std::make_unique<ReplacingFileSink>(options.output);
+        outputFile = std::make_unique<OutputFile>(options.output);
     }
     std::optional<OutputBuffer> fileBuffer;
     if (outputFile) {
@@ -177,7 +198,7 @@ int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) 
         outputFile->Commit();
     }
     if (!options.bill.empty()) {
-        ReplacingFileSink billFile(options.bill);
+        OutputFile billFile(options.bill);
         billFile.Write(job::BillCsv(job, worked.bill, outcome.separator, outcome.decimalComma));
         billFile.Commit();
     }

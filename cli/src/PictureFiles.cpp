@@ -2,7 +2,9 @@
 
 #include "cli/CommandName.hpp"
 #include "cli/ExitStatus.hpp"
-#include "core/NumericText.hpp"
+#include "cli/InputOutputError.hpp"
+#include "cli/OutputFile.hpp"
+#include "cli/RunFiles.hpp"
 #include "report/NetworkChart.hpp"
 #include "report/PipeReport.hpp"
 #include "report/ReportContent.hpp"
@@ -42,9 +44,25 @@ report::ReportLibrary* Library(std::ostream& errors) {
     return library;
 }
 
-int Said(const std::optional<std::string>& failure, std::ostream& errors) {
-    if (failure) {
-        errors << CommandName << ": " << *failure << '\n';
+// The library paints and writes to the output's descriptor, every write
+// checked; the file is put in place here, by the rule every output of the
+// program follows, and only once the picture is whole.
+template <typename Saving>
+int Put(const std::string& file, const Saving& save, std::ostream& errors) {
+    if (const std::optional<std::string> kind = PictureKindError("the picture", file)) {
+        errors << CommandName << ": " << *kind << '\n';
+        return CannotRead;
+    }
+    try {
+        OutputFile output(file);
+        if (const std::optional<std::string> failure =
+                save(report::PictureTarget{file, output.Descriptor()})) {
+            errors << CommandName << ": " << *failure << '\n';
+            return CannotRead;
+        }
+        output.Commit();
+    } catch (const InputOutputError& error) {
+        errors << CommandName << ": " << error.what() << '\n';
         return CannotRead;
     }
     return Done;
@@ -56,7 +74,12 @@ int SaveChart(report::ChartModel chart, const std::string& file, bool a4, std::o
         return CannotRead;
     }
     chart.footer = report::SheetFooter(Today());
-    return Said(library->SaveChart(file, chart, PaperOf(a4)), errors);
+    return Put(
+        file,
+        [&](const report::PictureTarget& target) {
+            return library->SaveChart(target, chart, PaperOf(a4));
+        },
+        errors);
 }
 
 int SaveReport(const std::optional<report::ReportModel>& model, std::string_view what,
@@ -70,7 +93,12 @@ int SaveReport(const std::optional<report::ReportModel>& model, std::string_view
                << " cannot be worked out, so there is no report to write\n";
         return CannotRead;
     }
-    return Said(library->SaveReport(file, *model, PaperOf(a4)), errors);
+    return Put(
+        file,
+        [&](const report::PictureTarget& target) {
+            return library->SaveReport(target, *model, PaperOf(a4));
+        },
+        errors);
 }
 
 // The report with the title block at its foot, when one is given.
@@ -137,7 +165,12 @@ int WriteSheets(const job::JobReport& sheets, const std::string& file, bool a4,
     // The network chart, for a sheet that shows it, drawn as the network
     // command draws its own.
     const report::ChartModel chart = report::NetworkChart(report::NetworkDesignOf(sheets.chart));
-    return Said(library->SaveSheets(file, sheets, chart, plan, PaperOf(a4)), errors);
+    return Put(
+        file,
+        [&](const report::PictureTarget& target) {
+            return library->SaveSheets(target, sheets, chart, plan, PaperOf(a4));
+        },
+        errors);
 }
 
 int WritePlan(const report::PlanModel& plan, const std::string& file, std::ostream& errors) {
@@ -145,7 +178,9 @@ int WritePlan(const report::PlanModel& plan, const std::string& file, std::ostre
     if (library == nullptr) {
         return CannotRead;
     }
-    return Said(library->SavePlan(file, plan), errors);
+    return Put(
+        file, [&](const report::PictureTarget& target) { return library->SavePlan(target, plan); },
+        errors);
 }
 
 } // namespace drainage::cli

@@ -5,6 +5,7 @@
 #include "cli/InputOutputError.hpp"
 #include "cli/OldForms.hpp"
 #include "cli/OutputBuffer.hpp"
+#include "cli/RunFiles.hpp"
 #include "cli/ShownText.hpp"
 #include "cli/UsageError.hpp"
 #include "cli/UsageSuggestion.hpp"
@@ -17,11 +18,31 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace drainage::cli {
 
 namespace {
+
+// The files a command reads and writes, for the checks made before either.
+std::vector<RunFile> RunFilesOf(const CLI::App& command) {
+    std::vector<RunFile> files;
+    for (const auto& [option, role] :
+         {std::pair{"--csv", RunFile::Role::Input}, std::pair{"FILE", RunFile::Role::Input},
+          std::pair{"--output", RunFile::Role::Output}, std::pair{"--bill", RunFile::Role::Output},
+          std::pair{"--chart", RunFile::Role::Picture},
+          std::pair{"--report", RunFile::Role::Picture}}) {
+        const CLI::Option* given = command.get_option_no_throw(option);
+        if (given != nullptr && given->count() > 0) {
+            // A command's own file is named as the command line names it.
+            files.push_back({option == std::string_view("FILE") ? command.get_name() : option,
+                             given->as<std::string>(), role});
+        }
+    }
+    return files;
+}
 
 // Parses the arguments into the command they name and runs it.
 BatchOutcome Dispatch(const std::vector<std::string>& typed, Streams& streams) {
@@ -59,6 +80,7 @@ BatchOutcome Dispatch(const std::vector<std::string>& typed, Streams& streams) {
     }
     for (std::size_t i = 0; i < parsers.size(); ++i) {
         if (parsers[i]->parsed()) {
+            CheckRunFiles(RunFilesOf(*parsers[i]));
             return commands[i]->Run(streams);
         }
     }

@@ -243,7 +243,7 @@ private:
 
 void WorkRowsInBlocks(CsvReader& reader, const RowContext& context, RowWork& work,
                       OutputBuffer& out, RowTally& tally, unsigned jobs, std::size_t blockSize) {
-    const CsvBlockStart start{reader.Separator(), 0, reader.Encoding(),
+    const CsvBlockStart start{reader.Separator(), 0, reader.Encoding(), reader.EncodingNamed(),
                               context.settings->reader.maxRecordSize};
     blockSize = std::max<std::size_t>(blockSize, 1);
     // A record longer than this (far past any row's length) ends the cutting,

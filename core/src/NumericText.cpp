@@ -334,6 +334,10 @@ std::string PlainText(double number) {
     return generalText(number, 15);
 }
 
+std::string FloatHeldText(double number) {
+    return generalText(number, 7);
+}
+
 std::string PlainText(std::int32_t number) {
     return integerText(number, false);
 }

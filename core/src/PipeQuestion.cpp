@@ -52,17 +52,23 @@ PipeQuestionTexts InUsUnits(PipeQuestionTexts request) {
 }
 
 // Each figure under its label and column in the units asked for: a US figure
-// as it is, converted where metric.
+// as it is, converted where metric. A figure worked out through 32-bit floats
+// (the drainage coefficient, n, the flow area) is written to the 7 significant
+// digits a float holds.
 class FigureUnits {
 public:
+    enum class Held { Double, Float };
     explicit FigureUnits(UnitSystem units) : metric_(units == UnitSystem::Si) {}
     PipeFigure Make(std::string_view usLabel, std::string_view usColumn,
                     std::string_view metricLabel, std::string_view metricColumn, Quantity quantity,
-                    double us) const {
+                    double us, Held held = Held::Double) const {
+        const auto text = [held](double figure) {
+            return held == Held::Float ? FloatHeldText(figure) : PlainText(figure);
+        };
         if (metric_) {
-            return {metricLabel, metricColumn, PlainText(ToMetric(quantity, us))};
+            return {metricLabel, metricColumn, text(ToMetric(quantity, us))};
         }
-        return {usLabel, usColumn, PlainText(us)};
+        return {usLabel, usColumn, text(us)};
     }
     bool Metric() const { return metric_; }
 
@@ -103,13 +109,16 @@ PipeQuestionAnswer AnswerPipeQuestion(const PipeQuestionTexts& asked) {
                                  "diameter_mm", Quantity::Diameter, pipe.diameter));
     figures.push_back({"Manning's n", "n_used", PlainText(pipe.n)});
     figures.push_back(units.Make("Design flow (ft³/s)", "design_flow_ft3_per_s",
-                                 "Design flow (L/s)", "design_flow_l_per_s", Quantity::Flow, flow));
+                                 "Design flow (L/s)", "design_flow_l_per_s", Quantity::Flow, flow,
+                                 FigureUnits::Held::Float));
     figures.push_back(units.Make("Capacity flowing full (ft³/s)", "capacity_ft3_per_s",
                                  "Capacity flowing full (L/s)", "capacity_l_per_s", Quantity::Flow,
-                                 pipe.Q));
-    figures.push_back({"Capacity used (%)", "capacity_used_pct", PlainText(answer.capacityUsed)});
+                                 pipe.Q, FigureUnits::Held::Float));
+    figures.push_back(
+        {"Capacity used (%)", "capacity_used_pct", FloatHeldText(answer.capacityUsed)});
     figures.push_back(units.Make("Velocity (ft/s)", "velocity_ft_per_s", "Velocity (m/s)",
-                                 "velocity_m_per_s", Quantity::Velocity, pipe.velocity));
+                                 "velocity_m_per_s", Quantity::Velocity, pipe.velocity,
+                                 FigureUnits::Held::Float));
     figures.push_back({"Pipes side by side", "parallel_count", PlainText(answer.parallelCount)});
     const bool asCheck = request.question == PipeQuestion::Check;
     figures.push_back({"Status", "status", std::string(VerdictText(answer.verdict, asCheck))});

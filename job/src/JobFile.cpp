@@ -2,9 +2,10 @@
 
 #include "core/DesignFacts.hpp"
 #include "core/MaterialNames.hpp"
+#include "job/FileError.hpp"
 #include "job/JobError.hpp"
 #include "job/LayoutRule.hpp"
-#include "job/ReplacingFile.hpp"
+#include "job/OutputFile.hpp"
 
 #include <toml++/toml.h>
 
@@ -453,9 +454,8 @@ Job ReadJob(std::string_view text, std::string_view fileName) {
     };
     for (auto&& [key, node] : file) {
         const std::string_view name = key.str();
-        const bool known =
-            std::any_of(std::begin(tables), std::end(tables),
-                        [name](const auto& table) { return table.first == name; });
+        const bool known = std::any_of(std::begin(tables), std::end(tables),
+                                       [name](const auto& table) { return table.first == name; });
         if (!known || !node.is_table()) {
             throw JobError(job.fileName + ":" + std::to_string(node.source().begin.line) + ": " +
                            (known ? std::string(key.str()) + " must be a table [" +
@@ -661,7 +661,7 @@ std::string JobText(const Job& job) {
 }
 
 void SaveJob(const std::string& path, const Job& job) {
-    ReplacingFile file(path);
+    OutputFile file(path);
     file.Write(JobText(job));
     file.Commit();
 }

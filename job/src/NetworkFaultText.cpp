@@ -1,5 +1,7 @@
 #include "job/NetworkFaultText.hpp"
 
+#include "job/ShownText.hpp"
+
 #include <algorithm>
 
 namespace drainage::job {
@@ -9,8 +11,9 @@ namespace {
 // At most this many runs of a loop are named.
 constexpr std::size_t RunsNamed = 10;
 
+// A user's id as a message quotes it: escaped and cut, as the batch's are.
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + ShownText(text) + "\"";
 }
 
 } // namespace

@@ -69,41 +69,68 @@ template <typename Writing> std::optional<std::string> Written(const Writing& wr
     }
 }
 
-QString Path(const std::string& path) {
-    return QString::fromStdString(path);
+// The picture's bytes to where the target says: its descriptor, or its file.
+void Put(const PictureTarget& target, const QString& path, const QByteArray& bytes) {
+    if (target.descriptor >= 0) {
+        WriteBytes(target.descriptor, path, bytes);
+    } else {
+        SaveBytes(path, bytes);
+    }
 }
 
 class Library final : public ReportLibrary {
 public:
-    std::optional<std::string> SaveChart(const std::string& path, const ChartModel& chart,
+    std::optional<std::string> SaveChart(const PictureTarget& target, const ChartModel& chart,
                                          Paper paper) override {
-        return Written([&] { WriteChart(Path(path), chart, paper); });
+        return Written([&] {
+            const QString path = QString::fromStdString(target.path);
+            Put(target, path, ChartBytes(PictureKindOf(path), chart, paper));
+        });
     }
 
-    std::optional<std::string> SaveReport(const std::string& path, const ReportModel& report,
+    std::optional<std::string> SaveReport(const PictureTarget& target, const ReportModel& report,
                                           Paper paper) override {
-        return Written([&] { WriteReport(Path(path), report, paper); });
+        return Written([&] {
+            const QString path = QString::fromStdString(target.path);
+            Put(target, path, ReportBytes(PictureKindOf(path), report, paper));
+        });
     }
 
-    std::optional<std::string> SavePlan(const std::string& path, const PlanModel& plan) override {
-        return Written([&] { WritePlan(Path(path), plan); });
+    std::optional<std::string> SavePlan(const PictureTarget& target,
+                                        const PlanModel& plan) override {
+        return Written([&] {
+            const QString path = QString::fromStdString(target.path);
+            Put(target, path, PlanBytes(PictureKindOf(path), plan));
+        });
     }
 
-    std::optional<std::string> SaveSheets(const std::string& path,
+    std::optional<std::string> SaveSheets(const PictureTarget& target,
                                           const drainage::job::JobReport& report,
                                           const ChartModel& chart, const PlanModel* plan,
                                           Paper paper) override {
-        return Written([&] { WriteSheets(Path(path), report, chart, plan, paper); });
+        return Written([&] {
+            const QString path = QString::fromStdString(target.path);
+            Put(target, path, SheetsBytes(path, report, chart, plan, paper));
+        });
     }
 
-    Printed Print(const ReportModel& report, const ChoosePrinter& choose) override {
+    Printed Print(const ReportModel& report, const ChoosePrinter& choose,
+                  std::string& failure) override {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(QPageSize(QPageSize::Letter));
         printer.setDocName(QString::fromStdString(report.name));
         if (!choose(printer)) {
             return Printed::NotAsked;
         }
-        return PrintReport(printer, report) ? Printed::Printed : Printed::Failed;
+        try {
+            if (PrintReport(printer, report)) {
+                return Printed::Printed;
+            }
+            failure = "the printer could not be started";
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        return Printed::Failed;
     }
 
     bool ShowPrintBox(QPrinter& printer, QWidget* owner, const std::string& title) override {
@@ -126,24 +153,34 @@ public:
         PlanDrawing(plan, area).Draw(painter);
     }
 
-    std::optional<std::string> SaveSheet(const std::string& path,
+    std::optional<std::string> SaveSheet(const PictureTarget& target,
                                          const drainage::job::JobReport& report,
                                          const ChartModel& chart, const PlanModel* plan,
                                          std::size_t sheet, Paper paper) override {
-        return Written([&] { WriteSheet(Path(path), report, chart, plan, sheet, paper); });
+        return Written([&] {
+            const QString path = QString::fromStdString(target.path);
+            Put(target, path, SheetBytes(PictureKindOf(path), report, chart, plan, sheet, paper));
+        });
     }
 
     Printed PrintSheets(const drainage::job::JobReport& report, const ChartModel& chart,
-                        const PlanModel* plan, const std::string& name,
-                        const ChoosePrinter& choose) override {
+                        const PlanModel* plan, const std::string& name, const ChoosePrinter& choose,
+                        std::string& failure) override {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(QPageSize(QPageSize::Letter));
         printer.setDocName(QString::fromStdString(name));
         if (!choose(printer)) {
             return Printed::NotAsked;
         }
-        return drainage::report::PrintSheets(printer, report, chart, plan) ? Printed::Printed
-                                                                           : Printed::Failed;
+        try {
+            if (drainage::report::PrintSheets(printer, report, chart, plan)) {
+                return Printed::Printed;
+            }
+            failure = "the printer could not be started";
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        return Printed::Failed;
     }
 };
 

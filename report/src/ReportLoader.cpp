@@ -5,6 +5,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include "report/ModuleCheck.hpp"
+
 #include <dlfcn.h>
 #include <limits.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 
 namespace drainage::report {
 
@@ -35,7 +38,10 @@ std::string ProgramFolder() {
 #endif
 }
 
-// The module's entry, or null with the reason in `failure`.
+// The module's entry, or null with the reason in `failure`. A module that is
+// damaged (cut short by a copy stopped halfway, or built for another machine)
+// is refused before it is loaded: mapped, its missing part would end the
+// program with a signal at the first touch.
 void* EntryOf(const std::string& place, std::string& failure) {
 #ifdef _WIN32
     HMODULE file = ::LoadLibraryA(place.c_str());
@@ -45,6 +51,10 @@ void* EntryOf(const std::string& place, std::string& failure) {
     }
     return reinterpret_cast<void*>(::GetProcAddress(file, DRAINAGE_REPORT_LIBRARY_ENTRY));
 #else
+    if (const std::optional<std::string> damage = ModuleDamage(place)) {
+        failure = *damage;
+        return nullptr;
+    }
     void* file = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (file == nullptr) {
         const char* why = ::dlerror();

@@ -10,6 +10,9 @@
 
 namespace {
 
+// What follows a refusal of bytes that are not UTF-8, where no encoding was named.
+#define NotUtf8Advice "; a sheet saved as Windows-1252 reads with --encoding windows-1252"
+
 CliResult Batch(const std::string& csv) {
     return RunCli({"--csv", "-"}, csv);
 }
@@ -187,18 +190,26 @@ TEST(CsvBatch, WhatCannotBeReadOnFromStopsTheBatchWithAMessageNamingTheLine) {
          "line 2: text after the closing quote of a field", header},
         {"a quote inside a field", "dc\n0.3\"75\n",
          "line 2: a quote inside a field that does not start with one", header},
-        {"a byte that is no UTF-8", "dc\n0.375\n\xFF\n", "line 3: bytes that are not UTF-8 text",
-         header + "0.375,480,440,ok\n"},
-        {"a UTF-8 sequence cut short", "dc\n0.375\xC3\n", "line 2: bytes that are not UTF-8 text",
-         header},
+        {"a byte that is no UTF-8", "dc\n0.375\n\xFF\n",
+         "line 3: bytes that are not UTF-8 text" NotUtf8Advice, header + "0.375,480,440,ok\n"},
+        {"a UTF-8 sequence cut short", "dc\n0.375\xC3\n",
+         "line 2: bytes that are not UTF-8 text" NotUtf8Advice, header},
         {"a UTF-8 sequence cut by the end of the file", "dc\n0.375\xE2\x82",
-         "line 2: bytes that are not UTF-8 text", header},
-        {"an overlong UTF-8 form", "dc\n\xC0\xAF\n", "line 2: bytes that are not UTF-8 text",
-         header},
-        {"a UTF-16 surrogate", "dc\n\xED\xA0\x80\n", "line 2: bytes that are not UTF-8 text",
-         header},
+         "line 2: bytes that are not UTF-8 text" NotUtf8Advice, header},
+        {"an overlong UTF-8 form", "dc\n\xC0\xAF\n",
+         "line 2: bytes that are not UTF-8 text" NotUtf8Advice, header},
+        {"a UTF-16 surrogate", "dc\n\xED\xA0\x80\n",
+         "line 2: bytes that are not UTF-8 text" NotUtf8Advice, header},
         {"a code point above U+10FFFF", "dc\n\xF4\x90\x80\x80\n",
-         "line 2: bytes that are not UTF-8 text", header},
+         "line 2: bytes that are not UTF-8 text" NotUtf8Advice, header},
+        {"U+FFFE, which no XML holds", "dc\n\"0.375\xEF\xBF\xBE\"\n",
+         "line 2: a noncharacter (U+FFFE), which is not text", header},
+        {"U+FFFF", "dc\n0.375\xEF\xBF\xBF\n", "line 2: a noncharacter (U+FFFF), which is not text",
+         header},
+        {"the first of the noncharacters in Arabic forms", "dc\n\xEF\xB7\x90\n",
+         "line 2: a noncharacter (U+FDD0), which is not text", header},
+        {"the last code point of a plane", "dc\n\xF4\x8F\xBF\xBF\n",
+         "line 2: a noncharacter (U+10FFFF), which is not text", header},
         {"a NUL byte", std::string("dc\n0.375\0\n", 10),
          "line 2: a control character (U+0000), which is not text", header},
         {"a control character inside quotes", "dc\n\"0.375\x1B\"\n",

@@ -17,6 +17,9 @@ using drainage::cli::CsvReaderOptions;
 
 namespace {
 
+// What follows a refusal of bytes that are not UTF-8, where no encoding was named.
+#define NotUtf8Advice "; a sheet saved as Windows-1252 reads with --encoding windows-1252"
+
 // Every record's fields, or the message and line of the fault that stopped it.
 struct Read {
     std::vector<std::vector<std::string>> records;
@@ -37,6 +40,60 @@ Read ReadAll(const std::string& text, CsvReaderOptions options = {}, std::size_t
     return read;
 }
 
+// An encoding named is the one read, whatever the bytes would suggest: each
+// byte's character, or the refusal of what that encoding does not hold.
+TEST(CsvReader, ReadsTheEncodingNamedAndNoOther) {
+    using drainage::cli::TextEncoding;
+    struct Case {
+        TextEncoding encoding;
+        std::string bytes;
+        std::string field; // as UTF-8, or empty where the line is refused
+        std::string fault;
+    };
+    const Case cases[] = {
+        {TextEncoding::Windows1252,
+         "a\nSt\xFC"
+         "ck \x80 \x84x\x93\n",
+         "St\xC3\xBC"
+         "ck \xE2\x82\xAC \xE2\x80\x9Ex\xE2\x80\x9C",
+         ""},
+        {TextEncoding::Windows1252, "a\nx\x81y\n", "",
+         "line 2: bytes that are not Windows-1252 text"},
+        {TextEncoding::Windows1252,
+         "\xEF\xBB\xBF"
+         "a\nx\n",
+         "", "line 1: bytes that are not Windows-1252 text"},
+        {TextEncoding::Latin1, "a\n\xE4\xFF\n", "\xC3\xA4\xC3\xBF", ""},
+        {TextEncoding::Latin1, "a\n\x80\n", "",
+         "line 2: a control character (U+0080), which is not text"},
+        {TextEncoding::Utf16, std::string("a\0\n\0\xE4\0\n\0", 8), "\xC3\xA4", ""},
+        {TextEncoding::Utf16, std::string("\xFE\xFF\0a\0\n\0\xE4\0\n", 10), "\xC3\xA4", ""},
+        {TextEncoding::Utf8,
+         "\xEF\xBB\xBF"
+         "a\n\xC3\xA4\n",
+         "\xC3\xA4", ""},
+        {TextEncoding::Utf8, "a\n\xE4\n", "", "line 2: bytes that are not UTF-8 text"},
+        {TextEncoding::Utf8,
+         std::string("\xFF\xFE"
+                     "a\0\n\0",
+                     6),
+         "", "line 1: bytes that are not UTF-8 text"},
+    };
+    for (const Case& c : cases) {
+        CsvReaderOptions options;
+        options.encoding = c.encoding;
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{1} << 20}) {
+            const Read read = ReadAll(c.bytes, options, piece);
+            EXPECT_EQ(read.fault, c.fault) << testing::PrintToString(c.bytes);
+            if (c.fault.empty()) {
+                ASSERT_EQ(read.records.size(), 2u) << testing::PrintToString(c.bytes);
+                EXPECT_EQ(read.records[0], std::vector<std::string>{"a"});
+                EXPECT_EQ(read.records[1], std::vector<std::string>{c.field});
+            }
+        }
+    }
+}
+
 TEST(CsvReader, TakesTheFirstAndLastCharacterOfEachUtf8RangeAndRefusesTheBytesBeyond) {
     // The lead bytes with the range of the byte after them, in which the first
     // and last are text; the byte just outside each end is not.
@@ -46,15 +103,17 @@ TEST(CsvReader, TakesTheFirstAndLastCharacterOfEachUtf8RangeAndRefusesTheBytesBe
         std::vector<std::string> refused;
     };
     const Case cases[] = {
-        // C2 80 to C2 9F are the C1 controls, refused as control characters.
+        // C2 80 to C2 9F are the C1 controls, refused as control characters;
+        // the last two code points of each plane are noncharacters, refused too,
+        // so the last text there is the one before them.
         {"\xC2\xA0", "\xDF\xBF", {"\xC1\xBF", "\xC2\x7F", "\xC2\xC0", "\xDF\xC0"}},
         {"\xE0\xA0\x80", "\xE0\xBF\xBF", {"\xE0\x9F\xBF", "\xE0\xC0\x80", "\xE0\xA0\x7F"}},
         {"\xE1\x80\x80", "\xEC\xBF\xBF", {"\xE1\x7F\x80", "\xEC\xC0\x80", "\xEC\xBF\xC0"}},
         {"\xED\x80\x80", "\xED\x9F\xBF", {"\xED\x7F\x80", "\xED\xA0\x80"}},
-        {"\xEE\x80\x80", "\xEF\xBF\xBF", {"\xEE\x7F\x80", "\xEF\xC0\x80"}},
-        {"\xF0\x90\x80\x80", "\xF0\xBF\xBF\xBF", {"\xF0\x8F\xBF\xBF", "\xF0\xC0\x80\x80"}},
-        {"\xF1\x80\x80\x80", "\xF3\xBF\xBF\xBF", {"\xF1\x7F\x80\x80", "\xF3\xBF\xBF\xC0"}},
-        {"\xF4\x80\x80\x80", "\xF4\x8F\xBF\xBF", {"\xF4\x90\x80\x80", "\xF5\x80\x80\x80"}},
+        {"\xEE\x80\x80", "\xEF\xBF\xBD", {"\xEE\x7F\x80", "\xEF\xC0\x80"}},
+        {"\xF0\x90\x80\x80", "\xF0\xBF\xBF\xBD", {"\xF0\x8F\xBF\xBF", "\xF0\xC0\x80\x80"}},
+        {"\xF1\x80\x80\x80", "\xF3\xBF\xBF\xBD", {"\xF1\x7F\x80\x80", "\xF3\xBF\xBF\xC0"}},
+        {"\xF4\x80\x80\x80", "\xF4\x8F\xBF\xBD", {"\xF4\x90\x80\x80", "\xF5\x80\x80\x80"}},
     };
     for (const Case& c : cases) {
         for (const std::string& text : {c.first, c.last}) {
@@ -64,7 +123,8 @@ TEST(CsvReader, TakesTheFirstAndLastCharacterOfEachUtf8RangeAndRefusesTheBytesBe
             EXPECT_EQ(read.records[1], (std::vector<std::string>{"x" + text, text + "y"}));
         }
         for (const std::string& text : c.refused) {
-            EXPECT_EQ(ReadAll("a\n" + text + "\n").fault, "line 2: bytes that are not UTF-8 text")
+            EXPECT_EQ(ReadAll("a\n" + text + "\n").fault,
+                      "line 2: bytes that are not UTF-8 text" NotUtf8Advice)
                 << testing::PrintToString(text);
         }
     }

@@ -241,4 +241,46 @@ TEST(JobCommand, RefusesAJobItCannotWorkNamingTheFileAndLine) {
     }
 }
 
+// The job's outputs are checked with the job file and its runs file before
+// anything is written: none may replace an input or another output.
+TEST(JobCommand, RefusesOutputsThatNameItsFilesOrEachOther) {
+    const std::string jobText = "[design]\ndc = 0.375\n[network]\nruns = "
+                                "\"runs.csv\"\n";
+    const std::string runs = "id,to,length,slope,spacing\nL1,M,660,0.1,80\nM,,300,0.1,\n";
+    const std::string jobPath = JobFolder(jobText, runs);
+    const std::string folder = std::filesystem::path(jobPath).parent_path().string();
+    const std::string runsPath = folder + "/runs.csv";
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--output over the runs file",
+         {"--output", runsPath},
+         "--output " + runsPath + " names the same file as [network] runs " + runsPath},
+        {"--bill over the job file",
+         {"--bill", jobPath},
+         "--bill " + jobPath + " names the same file as job " + jobPath},
+        {"--bill and --output one file",
+         {"--output", folder + "/o.csv", "--bill", folder + "/o.csv"},
+         "--bill " + folder + "/o.csv names the same file as --output " + folder + "/o.csv"},
+        {"--report of no picture kind",
+         {"--report", folder + "/./runs.csv"},
+         "--report " + folder + "/./runs.csv: cannot tell the kind of picture"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"job", jobPath};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliResult result = RunCli(arguments);
+        EXPECT_EQ(result.status, 2) << c.what << ": " << result.err;
+        EXPECT_NE(result.err.find("drainage-laterals-cli: " + c.message), std::string::npos)
+            << c.what << ": " << result.err;
+        EXPECT_EQ(result.out, "") << c.what;
+        EXPECT_EQ(ReadWholeFile(runsPath), runs) << c.what;
+        EXPECT_EQ(ReadWholeFile(jobPath), jobText) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(folder + "/o.csv")) << c.what;
+    }
+}
+
 } // namespace

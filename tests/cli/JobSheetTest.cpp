@@ -250,4 +250,59 @@ TEST(JobSheet, SheetsSavedByASpreadsheetsOwnCsvFilterGiveThePlainFormsResults) {
     }
 }
 
+// A German sheet saved by the spreadsheet's CSV filter as Windows-1252 (its
+// "Western Europe" text): read only when the encoding is named, its
+// pass-through text then written as UTF-8, euro sign and all.
+TEST(JobSheet, AWindows1252SheetIsReadOnlyWhenNamed) {
+    const std::string file = std::string(DRAINAGE_SHEETS_DIR) + "/job-windows1252.csv";
+    const std::string plain = "diameter,slope,area,material\n4,0.12,1200,plastic\n"
+                              "6,0.1,2.5,clay\n5,0.05,12500.5,smooth\n";
+    const std::vector<std::string> plainOut = Lines(RunCli({"--csv", "-"}, plain).out);
+    ASSERT_EQ(plainOut.size(), 4u);
+
+    const CliResult unnamed = RunCli({"--csv", file});
+    EXPECT_EQ(unnamed.status, 2);
+    EXPECT_NE(unnamed.err.find("line 2: bytes that are not UTF-8 text; a sheet saved as "
+                               "Windows-1252 reads with --encoding windows-1252\n"),
+              std::string::npos)
+        << unnamed.err;
+
+    const CliResult named = RunCli({"--csv", file, "--encoding", "windows-1252"});
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(named.err, "drainage-laterals-cli: 4 rows: 3 ok, 1 empty row\n");
+    const std::vector<std::string> lines = Lines(named.out);
+    ASSERT_EQ(lines.size(), 5u);
+    const std::string first = "L1;Nordst\xC3\xBC"
+                              "ck;4;0,12;1.200;plastic;Gef\xC3\xA4lle";
+    EXPECT_EQ(lines[1].substr(0, first.size()), first);
+    EXPECT_NE(lines[1].find("Gef\xC3\xA4lle pr\xC3\xBC"
+                            "fen"),
+              std::string::npos)
+        << lines[1];
+    EXPECT_NE(lines[2].find("Kosten 12 \xE2\x82\xAC"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[4].substr(0, 7), "L3;S\xC3\xBC"
+                                     "d");
+    for (std::size_t row : {1, 2, 4}) {
+        EXPECT_EQ(LastFields(lines[row], ';', 3), LastFields(plainOut[row == 4 ? 3 : row], ',', 3))
+            << "row " << row;
+    }
+
+    // Latin-1 has no euro sign: its byte there is a control character. Named
+    // UTF-8 is refused as ever, with nothing to suggest.
+    const CliResult latin = RunCli({"--csv", file, "--encoding", "latin-1"});
+    EXPECT_EQ(latin.status, 2);
+    EXPECT_NE(latin.err.find("line 3: a control character (U+0080), which is not text"),
+              std::string::npos)
+        << latin.err;
+    const CliResult utf8 = RunCli({"--csv", file, "--encoding", "UTF-8"});
+    EXPECT_EQ(utf8.status, 2);
+    EXPECT_NE(utf8.err.find("line 2: bytes that are not UTF-8 text\n"), std::string::npos)
+        << utf8.err;
+    const CliResult unknown = RunCli({"--csv", file, "--encoding", "ebcdic"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("--encoding ebcdic: name utf-8, utf-16, windows-1252 or latin-1"),
+              std::string::npos)
+        << unknown.err;
+}
+
 } // namespace

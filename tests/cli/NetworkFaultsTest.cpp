@@ -67,8 +67,10 @@ TEST(NetworkFaults, RunsBelowAFailedRunAreNotSizedWhereverTheyStandInTheFile) {
         const std::string order = "order " + rows[0] + " | " + rows[1] + " | " + rows[2] + " | " +
                                   rows[3] + " | " + rows[4];
         ASSERT_EQ(statuses.size(), 5u) << order;
-        EXPECT_NEAR(std::atof(statuses["E"].first.c_str()), 1 + 500.0 * 50 / 43560, 1e-9) << order;
-        EXPECT_NEAR(std::atof(statuses["L"].first.c_str()), 500.0 * 50 / 43560, 1e-9) << order;
+        // The drained acres pass through the lateral's 32-bit spacing and length, so they are
+        // written to the 7 significant digits a float holds.
+        EXPECT_NEAR(std::atof(statuses["E"].first.c_str()), 1 + 500.0 * 50 / 43560, 1e-6) << order;
+        EXPECT_NEAR(std::atof(statuses["L"].first.c_str()), 500.0 * 50 / 43560, 1e-6) << order;
         statuses["E"].first = statuses["L"].first = "";
         EXPECT_EQ(statuses, expected) << order;
         // The bill holds the two runs worked out and nothing of the others.

@@ -227,7 +227,8 @@ TEST(Network, ReadsItsFileAsTheBatchReadsOne) {
     EXPECT_EQ(lines[0], "id;to;Length (ft);spacing;area;Slope (%);note;drained_acres;"
                         "design_flow_ft3_per_s;diameter_in;n_used;capacity_ft3_per_s;"
                         "capacity_used_pct;velocity_ft_per_s;status");
-    EXPECT_EQ(lines[2].rfind("S;;400;;1,5;0,1;by the road;2,5;0,0393880208", 0), 0u) << lines[2];
+    // The design flow holds the drainage coefficient's float: 7 digits.
+    EXPECT_EQ(lines[2].rfind("S;;400;;1,5;0,1;by the road;2,5;0,03938802;", 0), 0u) << lines[2];
     EXPECT_EQ(lines[3], "X;;12ft;;1;0,1;;;;;;;;;invalid input: length is not a number");
     EXPECT_EQ(ReadWholeFile(bill), "material;diameter_in;length_ft;runs\n"
                                    "plastic;3;660;1\n"
@@ -247,6 +248,12 @@ TEST(Network, AFileThatIsNotANetworkStopsNamingTheLines) {
          header + "a,,1,1\nb,a,1,1\na,,1,1\n",
          {", line 4: id \"a\" is repeated; it is first on line 2"}},
         {"a to naming no run", header + "a,,1,1\nb,x,1,1\n", {", line 3: to \"x\" names no run"}},
+        {"a long id repeated, cut in the message after 60 characters",
+         header + std::string(100000, 'x') + ",,1,1\n" + std::string(100000, 'x') + ",,1,1\n",
+         {", line 3: id \"" + std::string(60, 'x') + "...\" is repeated; it is first on line 2"}},
+        {"a to naming no run, escaped",
+         header + "a,,1,1\nb,\"x\ty\",1,1\n",
+         {", line 3: to \"x\\ty\" names no run"}},
         {"a loop beside an outlet",
          header + "e,,1,1\nb,c,1,1\nc,d,1,1\nd,b,1,1\n",
          {", lines 3, 4, 5: a loop, the water going round \"b\" -> \"c\" -> \"d\" -> \"b\""}},
@@ -289,6 +296,34 @@ TEST(Network, AChainOfAHundredThousandRuns) {
     ASSERT_EQ(lines.size(), std::size_t{length} + 1);
     EXPECT_EQ(Fields(lines[1])[5], "100000"); // the outlet drains every acre
     EXPECT_EQ(Fields(lines[length])[5], "1");
+}
+
+// A metric lateral of 300 m at 20 m spacing drains 0.6 ha; at 10 mm/day that
+// is 60 m3 a day, 60,000 L / 86,400 s = 0.69444... L/s. The spacing and the
+// drainage coefficient are held in 32-bit floats, so what comes through them
+// is written to a float's 7 significant digits, not the double it widens to
+// (0.600000004577637); an area given in hectares alone, wholly 64-bit, keeps
+// its 15 digits. The main drains 0.6 + 1 ha: 160,000 L a day, 1.851852 L/s;
+// the area alone 212,345.6789 L a day, 2.457705 L/s.
+TEST(Network, FiguresThroughAFloatHoldItsDigits) {
+    const CliResult result = RunCli({"--units", "si", "--network", "-", "--dc", "10"},
+                                    "id,to,length,spacing,area,slope\n"
+                                    "L1,M,300,20,,0.2\n"
+                                    "M,,100,,1,0.15\n"
+                                    "A,,100,,2.123456789,0.15\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 4u);
+    const std::vector<std::string> header = Fields(lines[0]);
+    ASSERT_EQ(header[6], "drained_ha");
+    ASSERT_EQ(header[7], "design_flow_l_per_s");
+    const std::pair<std::string, std::string> expected[] = {
+        {"0.6", "0.6944444"}, {"1.6", "1.851852"}, {"2.123456789", "2.457705"}};
+    for (std::size_t row = 0; row < 3; ++row) {
+        const std::vector<std::string> fields = Fields(lines[row + 1]);
+        EXPECT_EQ(fields[6], expected[row].first) << lines[row + 1];
+        EXPECT_EQ(fields[7], expected[row].second) << lines[row + 1];
+    }
 }
 
 } // namespace

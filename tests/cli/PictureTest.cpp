@@ -182,7 +182,7 @@ TEST_F(Pictures, RefusesPicturesOfTheWrongKind) {
         EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
     }
     const CliResult unknown = RunBinary({"--report", Path("lateral.doc")});
-    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.status, 2); // a usage error, found before anything runs
     EXPECT_NE(unknown.err.find("end it with .pdf, .svg or .png"), std::string::npos);
     const CliResult folder = RunBinary({"--report", Path("none") + "/lateral.pdf"});
     EXPECT_EQ(folder.status, 1);
@@ -326,6 +326,40 @@ TEST_F(Pictures, WithoutTheReportLibraryPicturesFailAndTheRestWorks) {
         << picture.text;
     EXPECT_NE(picture.text.find("is not installed"), std::string::npos) << picture.text;
     EXPECT_FALSE(fs::exists(folder + "/x.pdf"));
+}
+
+// A report library cut short (a copy interrupted halfway) or built for another
+// machine, beside the program: refused with a message before it is loaded,
+// where loading it would end the program with SIGBUS, and the rest works.
+TEST_F(Pictures, ADamagedReportLibraryIsRefusedBeforeItIsLoaded) {
+    const std::string module =
+        fs::path(DRAINAGE_CLI_PROGRAM).parent_path() / "libdrainage-report.so";
+    const std::string whole = Contents(module);
+    ASSERT_GT(whole.size(), 4096u);
+    std::string foreign = whole;
+    foreign[18] = static_cast<char>(0xB7); // e_machine: a 64-bit ARM's
+    foreign[19] = 0;
+    const std::pair<const char*, std::string> damages[] = {
+        {"cut in half", whole.substr(0, whole.size() / 2)},
+        {"cut before its last byte", whole.substr(0, whole.size() - 1)},
+        {"cut inside its header", whole.substr(0, 40)},
+        {"of another machine", foreign},
+    };
+    int n = 0;
+    for (const auto& [what, contents] : damages) {
+        const std::string folder = Path("damaged-" + std::to_string(++n));
+        fs::create_directories(folder);
+        const std::string program = folder + "/drainage-laterals-cli";
+        fs::copy_file(DRAINAGE_CLI_PROGRAM, program);
+        std::ofstream(folder + "/libdrainage-report.so", std::ios::binary) << contents;
+        const Printed picture = Shell("'" + program + "' --report '" + folder + "/x.pdf' 2>&1");
+        EXPECT_EQ(picture.status, 1) << what << ": " << picture.text;
+        EXPECT_NE(picture.text.find("libdrainage-report.so is damaged or not this program's report "
+                                    "library"),
+                  std::string::npos)
+            << what << ": " << picture.text;
+        EXPECT_FALSE(fs::exists(folder + "/x.pdf")) << what;
+    }
 }
 
 } // namespace

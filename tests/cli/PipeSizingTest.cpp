@@ -122,22 +122,21 @@ TEST(PipeQuestions, CsvHasOneHeaderAndOneRow) {
     const CliResult size = RunCli({"--size", "--area", "20", "--slope", "0.1", "--format", "csv"});
     EXPECT_EQ(size.out, "diameter_in,n_used,design_flow_ft3_per_s,capacity_ft3_per_s,"
                         "capacity_used_pct,velocity_ft_per_s,parallel_count,status\n"
-                        "8,0.015,0.3151041667191,0.331182565794546,95.14516,0.948768110014076,1,"
+                        "8,0.015,0.3151042,0.3311826,95.14516,0.9487681,1,"
                         "ok\n");
     const CliResult slope = RunCli({"--min-slope", "--diameter", "3", "--length", "1300",
                                     "--sediment", "20", "--format", "csv"});
     EXPECT_EQ(Lines(slope.out).at(0),
               "slope_pct,diameter_in,n_used,design_flow_ft3_per_s,capacity_ft3_per_s,"
               "capacity_used_pct,velocity_ft_per_s,parallel_count,status");
-    EXPECT_EQ(Lines(slope.out).at(1),
-              "0.6,3,0.015,0.04701967593375,0.0472093924690448,99.59814,1.12140588022807,1,ok");
+    EXPECT_EQ(Lines(slope.out).at(1), "0.6,3,0.015,0.04701968,0.04720939,99.59814,1.121406,1,ok");
     // The window's 480 ft maximum is its capacity length stepped up: over.
     const CliResult check = RunCli(
         {"--check", "--diameter", "3", "--slope", "0.05", "--length", "480", "--format", "csv"});
     EXPECT_EQ(check.out, "diameter_in,n_used,design_flow_ft3_per_s,capacity_ft3_per_s,"
                          "capacity_used_pct,velocity_ft_per_s,parallel_count,status,"
                          "capacity_length_ft\n"
-                         "3,0.015,0.017361111114,0.0171252069425391,101.3775,0.348871841347979,2,"
+                         "3,0.015,0.01736111,0.01712521,101.3775,0.3488718,2,"
                          "over capacity,473.4777\n");
     // At the capacity length itself (the 32-bit length in full), all of the
     // capacity; at its 7 digits shown, 473.4777 ft, 99.99999 %.
@@ -152,15 +151,15 @@ TEST(PipeQuestions, TextAnswerUnderLabels) {
         RunCli({"--check", "--diameter", "3", "--slope", "0.05", "--length", "480"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "Corrugated plastic tubing\n"
-                          "Inside diameter (inches)                       3\n"
-                          "Manning's n                                0.015\n"
-                          "Design flow (ft³/s)               0.017361111114\n"
-                          "Capacity flowing full (ft³/s) 0.0171252069425391\n"
-                          "Capacity used (%)                       101.3775\n"
-                          "Velocity (ft/s)                0.348871841347979\n"
-                          "Pipes side by side                             2\n"
-                          "Status                             over capacity\n"
-                          "Capacity length (feet)                  473.4777\n");
+                          "Inside diameter (inches)                  3\n"
+                          "Manning's n                           0.015\n"
+                          "Design flow (ft³/s)              0.01736111\n"
+                          "Capacity flowing full (ft³/s)    0.01712521\n"
+                          "Capacity used (%)                  101.3775\n"
+                          "Velocity (ft/s)                   0.3488718\n"
+                          "Pipes side by side                        2\n"
+                          "Status                        over capacity\n"
+                          "Capacity length (feet)             473.4777\n");
 }
 
 struct AnswerCase {

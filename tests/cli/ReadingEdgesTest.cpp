@@ -34,7 +34,9 @@ TEST(ReadingEdges, AUtf16FileGivesEachCharacterInItsUtf8Bytes) {
         {U'\u0800', "\xE0\xA0\x80"},
         {U'\uFFFD', "\xEF\xBF\xBD"},
         {U'\U00010000', "\xF0\x90\x80\x80"},
-        {U'\U0010FFFF', "\xF4\x8F\xBF\xBF"},
+        // The last code point that is a character: U+10FFFE and U+10FFFF are
+        // noncharacters, which the reader refuses.
+        {U'\U0010FFFD', "\xF4\x8F\xBF\xBD"},
     };
     for (const Character& c : characters) {
         std::u16string text = u"a;b\n1;";
@@ -117,6 +119,9 @@ TEST(ReadingEdges, AUnitInAHeaderInAnyCase) {
 }
 
 TEST(ReadingEdges, ADesignTablesSpacingReachesItsChart) {
+    if (!DRAINAGE_REPORT_BUILT) {
+        GTEST_SKIP() << "this build has no report library";
+    }
     const std::string svg = TempPath("table.svg");
     const CliResult result = RunBinary({"--table", "--spacing", "80", "--chart", svg});
     ASSERT_EQ(result.status, 0) << result.err;
@@ -148,6 +153,9 @@ TEST(ReadingEdges, ThousandsSeparatorsOnlyBetweenGroupsOfThree) {
 }
 
 TEST(ReadingEdges, ANetworksSedimentReachesItsChart) {
+    if (!DRAINAGE_REPORT_BUILT) {
+        GTEST_SKIP() << "this build has no report library";
+    }
     const std::string svg = TempPath("network.svg");
     const CliResult result = RunBinary({"--network",
                                         WriteTempFile("field.csv", "id,to,length,area,slope\n"

@@ -89,7 +89,7 @@ fi
 [ ! -e "$scratch/apt-calls" ] || fail "without sudo: apt-get was started"
 
 # Through sudo: debconf is told on apt's side, and the screen shows one line for
-# each phase, never one twice, with how far the install had come.
+# each phase, never one twice, each ending at 100 % as the phase is done.
 add_sudo
 run_install
 rc=$?
@@ -100,8 +100,8 @@ done <"$scratch/apt-calls"
 [ "$(wc -l <"$scratch/apt-calls")" = 2 ] || fail "through sudo: apt-get ran $(wc -l <"$scratch/apt-calls") times, not twice"
 log=$scratch/run/build/install.log
 expected="Installing: pkg-a pkg-b (through sudo); apt's full output goes to $log
-  Downloading 3 packages... 60%
-  Unpacking... 30%
+  Downloading 3 packages... 100%
+  Unpacking... 100%
   Setting up... 100%
 Installed: pkg-a pkg-b"
 [ "$(cat "$scratch/out")" = "$expected" ] \
@@ -114,6 +114,18 @@ if [ "$(cat "$log")" != "$(grep -v 'status:' "$scratch/apt-output")" ]; then
     fail "through sudo: the log holds
 $(cat "$log")"
 fi
+
+# On a terminal each phase counts up in place to its own 100 %: unpacking by
+# the packages unpacked (1, 2 and 3 of 3), setting up from where apt's overall
+# figure stood as it began (80 %) to apt's end. (A figure drawn again unchanged
+# is one line here.)
+rm -rf "$scratch/run" && mkdir "$scratch/run"
+(cd "$scratch/run" && PATH=$bin DEBIAN_FRONTEND=noninteractive "$(command -v script)" -qec \
+    "bash -c \". '$source_dir/scripts/setup.sh'; drainage_packages=''; drainage_install pkg-a pkg-b\"" \
+    /dev/null >"$scratch/tty-out" 2>&1)
+shown=$(tr '\r' '\n' <"$scratch/tty-out" | sed 's/\x1b\[K//g; s/^ *//' | grep '\.\.\. ' | uniq | paste -sd '|')
+expected_shown="Downloading 3 packages... 0%|Downloading 3 packages... 60%|Downloading 3 packages... 100%|Unpacking... 33%|Unpacking... 66%|Unpacking... 100%|Setting up... 0%|Setting up... 100%"
+[ "$shown" = "$expected_shown" ] || fail "on a terminal: the progress shows $shown, not $expected_shown"
 
 # apt fails: the log is printed whole, and named.
 : >"$scratch/apt-fails"

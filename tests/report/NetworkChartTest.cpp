@@ -140,4 +140,35 @@ TEST(NetworkChart, SvgHasOnePathForEachDiameter) {
     EXPECT_EQ(SvgLineCount(svg), 1);
 }
 
+// Ids holding XML's own characters, letters beyond ASCII and a character
+// beyond the 16-bit plane: the SVG still parses, and holds each id as its text.
+TEST(NetworkChart, SvgOfAnyIdsParses) {
+    QTemporaryDir folder;
+    const QString svg = folder.filePath(QStringLiteral("network.svg"));
+    NetworkDesign network;
+    network.diameters = {"6"};
+    const std::vector<std::string> ids = {"a&b", "<c>", "\"d\" 'e'",
+                                          "Nordst\xC3\xBC"
+                                          "ck",
+                                          "\xF0\x9D\x84\x9E"};
+    for (const std::string& id : ids) {
+        network.runs.push_back({id, 0.2, 0.0157});
+    }
+    WriteChart(svg, NetworkChart(network), Paper::Letter);
+    EXPECT_EQ(SvgLineCount(svg), 1);
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&file);
+    QString text;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::Characters) {
+            text += reader.text();
+        }
+    }
+    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    for (const std::string& id : ids) {
+        EXPECT_TRUE(text.contains(QString::fromStdString(id))) << id;
+    }
+}
+
 } // namespace

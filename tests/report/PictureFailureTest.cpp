@@ -97,7 +97,15 @@ TEST_F(PictureFailure, APrinterThatCannotStartIsReported) {
     QPrinter missingFolder;
     missingFolder.setOutputFormat(QPrinter::PdfFormat);
     missingFolder.setOutputFileName(Path(QStringLiteral("no-such-folder/report.pdf")));
-    EXPECT_FALSE(PrintReport(missingFolder, report));
+    // Printed to a file, the pages are written as a saved picture is: a folder
+    // that is not there is the file's failure, with the system's reason.
+    try {
+        PrintReport(missingFolder, report);
+        ADD_FAILURE() << "a report printed into a missing folder passed for printed";
+    } catch (const PictureError& error) {
+        EXPECT_NE(std::string(error.what()).find("No such file or directory"), std::string::npos)
+            << error.what();
+    }
 
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -100,6 +100,54 @@ TEST_F(ReportShortcuts, PrintCalculatesAndPrintsTheReport) {
         PdfText(Path("printed.pdf")).contains(QStringLiteral("Maximum length (feet) ") + shown));
 }
 
+// Save and Print to File write by the rule every output follows: a link's
+// target is replaced and the link kept, a file of mode 664 stays 664, and a
+// full disk (a link to /dev/full, written through as the device it is) is a
+// message that gives the system's reason.
+TEST_F(ReportShortcuts, SaveAndPrintToFileNeverDestroy) {
+    for (const bool print : {false, true}) {
+        const QString verb = print ? QStringLiteral("printed") : QStringLiteral("saved");
+        const QString target = Path(print ? "printed-target.pdf" : "saved-target.pdf");
+        const QString link = Path(print ? "printed-link.pdf" : "saved-link.pdf");
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        // Group-writable: a mode the temporary file is not made with, and the
+        // umask would take away.
+        const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                              QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                              QFileDevice::ReadOther;
+        QFile::setPermissions(target, mode);
+        ASSERT_TRUE(QFile::link(target, link));
+        const auto answer = [&](const QString& path, bool fails) {
+            print ? dialogs.AnswerPrintTo(path) : dialogs.AnswerSaveAs(path);
+            if (fails) {
+                dialogs.ExpectMessage();
+            }
+            Press(print ? QKeySequence::Print : QKeySequence::Save);
+        };
+        answer(link, false);
+        EXPECT_TRUE(dialogs.messages.empty()) << verb.toStdString();
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_TRUE(PdfText(target).contains(QStringLiteral("Maximum length (feet)")));
+        EXPECT_EQ(QFile::permissions(target), mode);
+
+        const QString full = Path(print ? "printed-full.pdf" : "saved-full.pdf");
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), full));
+        answer(full, true);
+        ASSERT_EQ(dialogs.messages.size(), 1u) << verb.toStdString();
+        const QString message = dialogs.messages.front().text;
+        EXPECT_TRUE(message.startsWith(QStringLiteral("The report was not ") + verb))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("No space left on device")))
+            << message.toStdString();
+        dialogs.messages.clear();
+    }
+}
+
 // Where Calculate warns, the warning shows and neither box is raised.
 TEST_F(ReportShortcuts, NothingIsSavedOrPrintedOnTheWarning) {
     TypeInto(Box("txtDia"), QStringLiteral("0"));
@@ -133,7 +181,7 @@ TEST_F(ReportShortcuts, CancelWritesNothingAndABadNameSaysSo) {
 }
 
 // The window with no report library where it looks, or a file there that is
-// not one: each shortcut says so, and nothing else happens, not even the
+// not one or is cut short: each shortcut says so, and nothing else happens, not even the
 // calculation it would have started with.
 class WithoutTheReportLibrary : public ReportShortcuts,
                                 public ::testing::WithParamInterface<const char*> {
@@ -141,10 +189,19 @@ protected:
     QStringList ReportLibraryPlaces() const override { return {Path("libdrainage-report.so")}; }
 
     void SetUp() override {
-        if (const QString contents = QString::fromLatin1(GetParam()); !contents.isEmpty()) {
+        QByteArray contents = QByteArray(GetParam());
+        if (contents == "cut") {
+            // The real module cut short, as a copy interrupted halfway leaves it:
+            // loaded, it would end the window with SIGBUS.
+            QFile module(QStringLiteral(DRAINAGE_REPORT_MODULE));
+            ASSERT_TRUE(module.open(QIODevice::ReadOnly));
+            contents = module.readAll();
+            contents.truncate(contents.size() / 2);
+        }
+        if (!contents.isEmpty()) {
             QFile file(Path("libdrainage-report.so"));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(contents.toLatin1());
+            file.write(contents);
         }
         ReportShortcuts::SetUp();
     }
@@ -183,6 +240,6 @@ TEST_P(WithoutTheReportLibrary, EachShortcutSaysSoAndNothingElseChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MissingOrNotALibrary, WithoutTheReportLibrary,
-                         ::testing::Values("", "not a shared library"));
+                         ::testing::Values("", "not a shared library", "cut"));
 
 } // namespace

@@ -57,7 +57,7 @@ void ReportCommands::Save() {
         return;
     }
     if (const std::optional<std::string> failure =
-            library->SaveReport(path->toStdString(), *model, report::Paper::Letter)) {
+            library->SaveReport({path->toStdString()}, *model, report::Paper::Letter)) {
         dialogs_.showMessage(QMessageBox::Critical, SaveTitle,
                              notSaved + QStringLiteral(": ") + QString::fromStdString(*failure) +
                                  QLatin1Char('.'));
@@ -76,12 +76,14 @@ void ReportCommands::Print() {
                                             const QString& title) {
         return library->ShowPrintBox(printer, owner, title.toStdString());
     };
-    const report::ReportLibrary::Printed printed = library->Print(*model, [&](QPrinter& printer) {
-        return dialogs_.choosePrinter(printer, PrintTitle, box);
-    });
+    std::string failure;
+    const report::ReportLibrary::Printed printed = library->Print(
+        *model, [&](QPrinter& printer) { return dialogs_.choosePrinter(printer, PrintTitle, box); },
+        failure);
     if (printed == report::ReportLibrary::Printed::Failed) {
         dialogs_.showMessage(QMessageBox::Critical, PrintTitle,
-                             notPrinted + QStringLiteral(": the printer could not be started."));
+                             notPrinted + QStringLiteral(": ") + QString::fromStdString(failure) +
+                                 QLatin1Char('.'));
     }
 }
 

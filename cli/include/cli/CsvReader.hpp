@@ -19,6 +19,8 @@ struct CsvReaderOptions {
     char separator = 0;
     // The longest record read, in bytes; a longer one stops the reading.
     std::size_t maxRecordSize = std::size_t{16} << 20;
+    // The encoding --encoding names; unnamed, UTF-8 or what a byte order mark says.
+    TextEncoding encoding = TextEncoding::Unnamed;
 };
 
 // Where a block of whole records cut from a file (CsvReader::CutBlock) starts in
@@ -29,6 +31,8 @@ struct CsvBlockStart {
     std::size_t line = 1;
     // The file's encoding, as messages name it; the block is UTF-8 already.
     std::string_view encoding = "UTF-8";
+    // Whether --encoding named it (a named encoding's message suggests none).
+    bool encodingNamed = false;
     std::size_t maxRecordSize = CsvReaderOptions{}.maxRecordSize;
 };
 
@@ -50,7 +54,8 @@ inline constexpr std::string_view DefaultMaxRecordSizeText = "16M";
 // the line, for a quote inside an unquoted field, text after a closing quote, a
 // quoted field that is never closed, a record longer than the limit, and bytes
 // that are not text (not the file's encoding; control characters other than tab,
-// C0, DEL and C1 alike; a line break inside quotes is text).
+// C0, DEL and C1 alike; a line break inside quotes is text; the noncharacters,
+// U+FFFE and U+FFFF among them, which no XML document may hold).
 class CsvReader {
 public:
     explicit CsvReader(ByteSource& source, CsvReaderOptions options = {});
@@ -88,10 +93,12 @@ public:
     char Separator() const { return separator_; }
     // Whether the file began with a "sep=X" line.
     bool SeparatorLine() const { return separatorLine_; }
-    // "UTF-8" or "UTF-16".
+    // "UTF-8", "UTF-16", "Windows-1252" or "Latin-1".
     std::string_view Encoding() const {
         return blockEncoding_.empty() ? decoder_.Encoding() : blockEncoding_;
     }
+    // Whether --encoding named the encoding.
+    bool EncodingNamed() const { return blockEncoding_.empty() ? decoder_.Named() : blockNamed_; }
 
 private:
     // Where the search for a record's end stands between reads: outside quotes,
@@ -113,6 +120,7 @@ private:
     // The decoder, or a block's bytes as they are.
     ByteSource* input_;
     std::string_view blockEncoding_;
+    bool blockNamed_ = false;
     std::size_t maxRecordSize_;
     char separator_;
     bool separatorLine_ = false;

@@ -3,8 +3,8 @@
 #include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
 #include "cli/NetworkCommand.hpp"
+#include "cli/OutputFile.hpp"
 #include "cli/PictureFiles.hpp"
-#include "cli/ReplacingFileSink.hpp"
 #include "cli/ShownText.hpp"
 #include "cli/UsageError.hpp"
 #include "cli/commands/CommandHelp.hpp"
@@ -59,7 +59,7 @@ BatchOutcome Network(const NetworkFileCommand::Options& o, Streams& streams, Out
     // Only a network worked out has a bill or a chart: a file that was not one
     // leaves none behind that looks complete.
     if (o.bill && outcome.complete) {
-        ReplacingFileSink billFile(*o.bill);
+        OutputFile billFile(*o.bill);
         billFile.Write(bill);
         billFile.Commit();
     }

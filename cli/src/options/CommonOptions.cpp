@@ -1,6 +1,6 @@
 #include "cli/options/CommonOptions.hpp"
 
-#include "cli/ReplacingFileSink.hpp"
+#include "cli/OutputFile.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -14,7 +14,8 @@ void AddCommonOptions(CLI::App& command, CommonOptions& options, bool windowRead
         ->transform(CLI::IsMember({"us", "si"}, CLI::ignore_case))
         ->capture_default_str();
     AddText(command, "--output", options.output,
-            "Write the answer to FILE, which is replaced only once it is whole")
+            "Write the answer to FILE (\"-\" for standard output), replaced only once "
+            "it is whole")
         ->type_name("FILE");
     if (windowReading) {
         command.add_flag("--window-reading", options.windowReading,
@@ -37,8 +38,9 @@ CLI::Option* AddText(CLI::App& command, const std::string& name, std::optional<s
 
 BatchOutcome WithOutput(const CommonOptions& options, Streams& streams,
                         const std::function<BatchOutcome(OutputBuffer&)>& answer) {
-    std::optional<ReplacingFileSink> file;
-    if (options.output) {
+    // "-" is standard output, as "-" for an input is standard input.
+    std::optional<OutputFile> file;
+    if (options.output && *options.output != "-") {
         file.emplace(*options.output);
     }
     OutputBuffer out(file ? static_cast<ByteSink&>(*file) : streams.output);

@@ -1,6 +1,8 @@
 #include "cli/options/CsvOptions.hpp"
 
 #include "cli/CsvReader.hpp"
+#include "cli/ShownText.hpp"
+#include "cli/TextDecoder.hpp"
 #include "cli/UsableCores.hpp"
 #include "cli/UsageError.hpp"
 #include "cli/options/CommonOptions.hpp"
@@ -22,6 +24,10 @@ void AddCsvReading(CLI::App& command, CsvReading& reading, CLI::Option* file) {
         command.add_flag("--decimal-comma", reading.decimalComma,
                          "The CSV file's numbers have a decimal comma (so too with a semicolon "
                          "separator)"),
+        AddText(command, "--encoding", reading.encoding,
+                "The CSV file's encoding: utf-8, utf-16, windows-1252 or latin-1 (UTF-8, or "
+                "what its byte order mark says, when not given; never guessed)")
+            ->type_name("NAME"),
         AddText(command, "--max-record-size", reading.maxRecordSize,
                 "The longest CSV record read, in bytes, with K, M or G for 2^10, 2^20, 2^30")
             ->type_name("SIZE")
@@ -50,6 +56,17 @@ CLI::Option* AddCsvFile(CLI::App& command, std::optional<std::string>& file) {
 
 namespace {
 
+TextEncoding EncodingOption(const std::optional<std::string>& name) {
+    if (!name) {
+        return TextEncoding::Unnamed;
+    }
+    if (const std::optional<TextEncoding> encoding = EncodingNamed(*name)) {
+        return *encoding;
+    }
+    throw UsageError("--encoding " + ShownText(*name) +
+                     ": name utf-8, utf-16, windows-1252 or latin-1");
+}
+
 unsigned JobsOption(const std::string& text) {
     unsigned jobs = 0;
     const char* const end = text.data() + text.size();
@@ -67,6 +84,7 @@ BatchSettings ReadingSettings(const CsvReading& reading, bool windowReading) {
     settings.reader.separator = Separator(reading.delimiter.value_or(""));
     settings.reader.maxRecordSize =
         SizeOption(reading.maxRecordSize.value_or(std::string(DefaultMaxRecordSizeText)));
+    settings.reader.encoding = EncodingOption(reading.encoding);
     settings.decimalComma = reading.decimalComma;
     settings.windowReading = windowReading;
     settings.jobs = reading.jobs ? JobsOption(*reading.jobs) : UsableCores();

@@ -114,6 +114,9 @@ inline double TextToNumber(std::string_view text) {
 std::string PlainText(float number);
 std::string PlainText(double number);
 std::string PlainText(std::int32_t number);
+// A figure worked out in part from 32-bit floats and widened to a double: the 7
+// significant digits the float held ("0.6", not "0.600000004577637").
+std::string FloatHeldText(double number);
 
 // The digits with one blank in front of zero and positive numbers, a minus in
 // front of negative ones: 130 gives " 130".

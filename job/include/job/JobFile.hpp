@@ -24,7 +24,7 @@ Job ReadJobFile(const std::string& path);
 std::string JobText(const Job& job);
 
 // Writes the job file at `path` so that it appears whole or not at all
-// (ReplacingFile). Raises FileError when it cannot.
+// (OutputFile). Raises FileError when it cannot.
 void SaveJob(const std::string& path, const Job& job);
 
 // The runs file's path as the job names it, relative to the job file's folder

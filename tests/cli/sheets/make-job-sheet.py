@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 # Writes a small job sheet as a flat OpenDocument spreadsheet in a locale's own
-# number formats: make-job-sheet.py en-US job-us.fods, or de-DE job-de.fods.
+# number formats: make-job-sheet.py en-US job-us.fods, or de-DE job-de.fods;
+# with a third argument, "umlauts", its fields and notes in German, with
+# letters beyond ASCII and a euro sign (a byte of its own in Windows-1252).
 import sys
 from xml.sax.saxutils import escape
 
@@ -15,6 +17,10 @@ rows = [
     None,  # an empty row between rows, as a sheet has
     ["L3", "Creek", (5, None), (0.05, "two-places"), (12500.5, "one-place"), "smooth", 'a 5" main'],
 ]
+if len(sys.argv) > 3 and sys.argv[3] == "umlauts":
+    rows[0][1], rows[0][6] = "Nordstück", "Gefälle prüfen"
+    rows[1][1], rows[1][6] = "Bachaue", "Kosten 12 €"
+    rows[3][1] = "Süd"
 header = ["Lateral", "Field", "Diameter (in)", "Slope (%)", "Area (acres)", "Material", "Notes"]
 
 def cell(value):

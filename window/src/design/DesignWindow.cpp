@@ -19,7 +19,7 @@
 #include "job/JobFile.hpp"
 #include "job/JobForm.hpp"
 #include "job/JobSheets.hpp"
-#include "job/ReplacingFile.hpp"
+#include "job/OutputFile.hpp"
 #include "report/NetworkChart.hpp"
 #include "report/ReportLibrary.hpp"
 #include "toolkit/DocumentDialogs.hpp"
@@ -747,7 +747,8 @@ void DesignWindow::SavePlan() {
     if (!path) {
         return;
     }
-    if (const std::optional<std::string> failure = library->SavePlan(path->toStdString(), *plan_)) {
+    if (const std::optional<std::string> failure =
+            library->SavePlan({path->toStdString()}, *plan_)) {
         dialogs_.showMessage(QMessageBox::Critical, title,
                              tr("The plan was not saved: %1.").arg(FromStd(*failure)));
         return;
@@ -1239,8 +1240,8 @@ void DesignWindow::SaveReport() {
     const report::ChartModel& chart = *runs_->Answer().chart;
     std::optional<std::string> failure;
     if (file.suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
-        failure =
-            library->SaveSheets(path->toStdString(), *report, chart, Plan(), report::Paper::Letter);
+        failure = library->SaveSheets({path->toStdString()}, *report, chart, Plan(),
+                                      report::Paper::Letter);
     } else {
         for (std::size_t sheet = 0; sheet < report->sheets.size() && !failure; ++sheet) {
             const QString numbered =
@@ -1248,7 +1249,7 @@ void DesignWindow::SaveReport() {
                     ? *path
                     : file.path() + QLatin1Char('/') + file.completeBaseName() +
                           QStringLiteral("-%1.").arg(sheet + 1) + file.suffix();
-            failure = library->SaveSheet(numbered.toStdString(), *report, chart, Plan(), sheet,
+            failure = library->SaveSheet({numbered.toStdString()}, *report, chart, Plan(), sheet,
                                          report::Paper::Letter);
         }
     }
@@ -1271,12 +1272,13 @@ void DesignWindow::PrintReport() {
                                             const QString& boxTitle) {
         return library->ShowPrintBox(printer, owner, boxTitle.toStdString());
     };
+    std::string failure;
     const auto printed = library->PrintSheets(
         *report, *runs_->Answer().chart, Plan(), ReportName().toStdString(),
-        [&](QPrinter& printer) { return dialogs_.choosePrinter(printer, title, box); });
+        [&](QPrinter& printer) { return dialogs_.choosePrinter(printer, title, box); }, failure);
     if (printed == report::ReportLibrary::Printed::Failed) {
         dialogs_.showMessage(QMessageBox::Critical, title,
-                             tr("The report was not printed: the printer could not be started."));
+                             tr("The report was not printed: %1.").arg(FromStd(failure)));
     }
 }
 
@@ -1803,7 +1805,7 @@ bool DesignWindow::SaveTo(const QString& path) {
     try {
         if (hasRuns) {
             const std::string runsPath = job::RunsPath(path.toStdString(), *job.runs);
-            job::ReplacingFile runsFile(runsPath);
+            job::OutputFile runsFile(runsPath);
             runsFile.Write(RunsCellsText(CellsOf(runs_->Table())));
             runsFile.Commit();
         }

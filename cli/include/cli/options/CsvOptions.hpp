@@ -12,11 +12,12 @@ class Option;
 
 namespace drainage::cli {
 
-// How a CSV file is read: its separator, its decimal mark and the longest
-// record taken.
+// How a CSV file is read: its separator, its decimal mark, its encoding and the
+// longest record taken.
 struct CsvReading {
     std::optional<std::string> delimiter;
     bool decimalComma = false;
+    std::optional<std::string> encoding;
     std::optional<std::string> maxRecordSize;
     // The threads of a batch whose rows stand alone; none: the usable cores.
     std::optional<std::string> jobs;

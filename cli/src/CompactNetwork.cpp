@@ -1,4 +1,5 @@
 #include "cli/BatchStatus.hpp"
+#include "cli/CommandName.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/InputCopy.hpp"
 #include "cli/NetworkShared.hpp"
@@ -59,6 +60,11 @@ public:
     std::span<const CsvColumn> Columns() const override { return NetworkColumnsIn(units_); }
     std::span<const ResultColumn> Results() const override { return NetworkResultsIn(units_); }
     bool WritesRows() const override { return false; }
+    std::vector<ColumnNeed> Needs(const std::vector<char>& given) const override {
+        return NetworkColumnNeeds(given);
+    }
+    // Whether any run drains water, or cannot be read (and so says why).
+    bool AnyDrains() const { return anyDrains_; }
 
     std::string_view Work(const RowCells& cells, std::vector<std::string>&) override {
         for (const NetworkColumn column : RequiredColumns) {
@@ -90,6 +96,7 @@ public:
                 state |= LateralSizingFailed;
             }
         }
+        anyDrains_ = anyDrains_ || !valid || acres > 0;
         runs_.acres.push_back(valid ? acres : 0);
         runs_.states.push_back(state);
         return StatusOk;
@@ -102,6 +109,7 @@ public:
     }
 
 private:
+    bool anyDrains_ = false;
     void Add(std::string_view text) {
         runs_.texts.append(text);
         if (runs_.texts.size() > std::numeric_limits<std::uint32_t>::max()) {
@@ -297,16 +305,22 @@ BatchOutcome RunCompactNetwork(ByteSource& source, std::string_view sourceName,
     runs.states.reserve(input.MostRows());
     DiscardingSink discard;
     OutputBuffer nowhere(discard);
+    bool drains = false;
     {
         const std::unique_ptr<ByteSource> first = input.Open();
         std::ostringstream firstErrors;
         GatherRuns gather(request, figures, runs);
+        // Its rows are said below, as runs of the network.
+        BatchSettings settings = request.settings;
+        settings.summary = false;
         const BatchOutcome read =
-            RunRowBatch(*first, sourceName, nowhere, firstErrors, request.settings, gather);
+            RunRowBatch(*first, sourceName, nowhere, firstErrors, settings, gather);
+        // The header's columns a person may have misnamed are said once, here.
+        errors << firstErrors.str();
         if (!read.complete) {
-            errors << firstErrors.str();
             return {Malformed, false};
         }
+        drains = gather.AnyDrains();
     }
     if (ReportUnreadRows(runs.malformed, runs.missing, sourceName, errors)) {
         return {Malformed, false};
@@ -328,6 +342,14 @@ BatchOutcome RunCompactNetwork(ByteSource& source, std::string_view sourceName,
         }
         const std::vector<std::size_t> lines(runs.lines.begin(), runs.lines.end());
         ReportFaults(network, ids, tos, lines, sourceName, errors);
+        return {Malformed, false};
+    }
+    // A network that drains nothing would size every pipe at the smallest
+    // diameter, each "ok".
+    if (!drains && !runs.states.empty()) {
+        errors << CommandName << ": " << sourceName
+               << ": no run drains anything: give the laterals an area or a spacing column "
+                  "(filled)\n";
         return {Malformed, false};
     }
     // The ids are the network's business only while it is joined.

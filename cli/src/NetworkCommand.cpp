@@ -114,6 +114,10 @@ public:
     std::span<const ResultColumn> Results() const override { return NetworkResultsIn(units_); }
     bool WritesRows() const override { return false; }
 
+    std::vector<ColumnNeed> Needs(const std::vector<char>& given) const override {
+        return NetworkColumnNeeds(given);
+    }
+
     std::string_view Work(const RowCells& cells, std::vector<std::string>&) override {
         for (const NetworkColumn column : RequiredColumns) {
             if (!cells.Has(column) && !rows_.missing) {
@@ -303,6 +307,18 @@ std::string BillText(const std::vector<BillLine>& bill, const BatchOutcome& form
     return text;
 }
 
+std::vector<ColumnNeed> NetworkColumnNeeds(const std::vector<char>& given) {
+    std::vector<ColumnNeed> needs;
+    for (const NetworkColumn column : RequiredColumns) {
+        needs.push_back({column, ColumnNeed::Suggest, {}, {}});
+    }
+    if (!given[Area] && !given[Spacing]) {
+        needs.push_back({Area, ColumnNeed::Suggest, {}, {}});
+        needs.push_back({Spacing, ColumnNeed::Suggest, {}, {}});
+    }
+    return needs;
+}
+
 BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
                         const NetworkRequest& request, OutputBuffer& out, std::string* bill,
                         std::ostream& errors, std::vector<NetworkRunPoint>* points) {
@@ -310,7 +326,7 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
     try {
         MainDesignFlow(figures.dc, 0); // refuses a drainage coefficient that is not above 0
     } catch (const CalculationFailure&) {
-        errors << InvalidInputWarning << '\n';
+        errors << CommandName << ": " << InvalidInputWarning << '\n';
         return {InvalidInput, false};
     }
     if (!request.sizer && points == nullptr) {
@@ -325,10 +341,14 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
         OutputBuffer nowhere(discard);
         std::ostringstream firstErrors;
         CollectRuns collect(request, rows);
+        // Its rows are said below, as runs of the network.
+        BatchSettings settings = request.settings;
+        settings.summary = false;
         const BatchOutcome read =
-            RunRowBatch(first, sourceName, nowhere, firstErrors, request.settings, collect);
+            RunRowBatch(first, sourceName, nowhere, firstErrors, settings, collect);
+        // The header's columns a person may have misnamed are said once, here.
+        errors << firstErrors.str();
         if (!read.complete) {
-            errors << firstErrors.str();
             return {Malformed, false};
         }
     }
@@ -347,6 +367,17 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
         return {Malformed, false};
     }
 
+    // A network that drains nothing would size every pipe at the smallest
+    // diameter, each "ok". (A job's laterals spaced by its soil drain too.)
+    if (!rows.runs.empty() && rows.soilRuns.empty() &&
+        std::none_of(rows.runs.begin(), rows.runs.end(), [](const PipeRun& run) {
+            return run.area > 0 || (run.spacing && *run.spacing > 0) || !run.invalid.empty();
+        })) {
+        errors << CommandName << ": " << sourceName
+               << ": no run drains anything: give the laterals an area or a spacing column "
+                  "(filled)\n";
+        return {Malformed, false};
+    }
     std::vector<RunResult> results;
     if (request.sizer) {
         job::JobRuns runs{std::string(sourceName),

@@ -56,6 +56,10 @@ std::string BillText(const std::vector<BillLine>& bill, const BatchOutcome& form
 // The network command's own way: every row read from a copy of the input on
 // disk, once to join the runs, once to find the runs that cannot be sized and
 // once to write each row sized again, holding only a few figures a run.
+// The columns of a network's file a person may have misnamed: those every
+// network needs, and what the laterals drain where neither is there.
+std::vector<ColumnNeed> NetworkColumnNeeds(const std::vector<char>& given);
+
 BatchOutcome RunCompactNetwork(ByteSource& source, std::string_view sourceName,
                                const NetworkRequest& request, OutputBuffer& out, std::string* bill,
                                std::ostream& errors);

@@ -33,11 +33,12 @@ setback; each run is written as the network reads it, with its grade_status
 (ok, below the minimum grade, level, or uphill with no grade).
 )";
 
-double Number(const char* option, const std::optional<std::string>& text, double otherwise) {
+double Number(const char* option, const std::optional<std::string>& text, double otherwise,
+              OptionReading reading) {
     if (!text) {
         return otherwise;
     }
-    return TextToNumber(OptionNumber(option, *text, false));
+    return TextToNumber(OptionNumber(option, *text, reading));
 }
 
 int Choice(const char* option, const std::optional<std::string>& text,
@@ -66,6 +67,7 @@ const char* Text(const std::optional<std::string>& text) {
 }
 
 DrainageLayoutRequest RequestOf(const LayoutCommand::Options& o) {
+    const OptionReading reading = NumberReading(o.common);
     if (!o.spacing) {
         throw UsageError("layout needs --spacing, the laterals' spacing");
     }
@@ -112,22 +114,22 @@ DrainageLayoutRequest RequestOf(const LayoutCommand::Options& o) {
     request.outlet = Choice("--outlet", o.outlet, LayoutOutlets(), DRAINAGE_OUTLET_DEFAULT);
     request.sides = Choice("--sides", o.sides, LayoutSides(), DRAINAGE_SIDES_FIELD);
     request.metric = Units(o.common) == UnitSystem::Si ? 1 : 0;
-    request.spacing = Number("--spacing", o.spacing, 0);
-    request.setback = Number("--setback", o.setback, 0);
+    request.spacing = Number("--spacing", o.spacing, 0, reading);
+    request.setback = Number("--setback", o.setback, 0, reading);
     request.hasSlope = o.slope ? 1 : 0;
-    request.slope = Number("--slope", o.slope, 0);
+    request.slope = Number("--slope", o.slope, 0, reading);
     request.hasMainSlope = o.mainSlope ? 1 : 0;
-    request.mainSlope = Number("--main-slope", o.mainSlope, 0);
+    request.mainSlope = Number("--main-slope", o.mainSlope, 0, reading);
     request.dem = Text(o.dem);
     request.demUnit = Choice("--dem-unit", o.demUnit, LayoutUnits(), DRAINAGE_UNIT_NONE);
-    request.drainDepth = Number("--drain-depth", o.drainDepth, 0);
-    request.minGrade = Number("--min-grade", o.minGrade, 0);
+    request.drainDepth = Number("--drain-depth", o.drainDepth, 0, reading);
+    request.minGrade = Number("--min-grade", o.minGrade, 0, reading);
     request.hasMinCover = o.minCover ? 1 : 0;
-    request.minCover = Number("--min-cover", o.minCover, 0);
+    request.minCover = Number("--min-cover", o.minCover, 0, reading);
     request.hasMaxDepth = o.maxDepth ? 1 : 0;
-    request.maxDepth = Number("--max-depth", o.maxDepth, 0);
+    request.maxDepth = Number("--max-depth", o.maxDepth, 0, reading);
     request.hasOutletInvert = o.outletInvert ? 1 : 0;
-    request.outletInvert = Number("--outlet-invert", o.outletInvert, 0);
+    request.outletInvert = Number("--outlet-invert", o.outletInvert, 0, reading);
     request.exclude = Text(o.exclude);
     request.lines = Text(o.lines);
     return request;

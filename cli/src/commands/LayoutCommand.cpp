@@ -9,6 +9,7 @@
 #include "cli/commands/CommandHelp.hpp"
 #include "cli/options/OptionText.hpp"
 #include "core/NumericText.hpp"
+#include "job/LayoutRule.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -92,17 +93,17 @@ DrainageLayoutRequest RequestOf(const LayoutCommand::Options& o) {
         throw UsageError("--dem needs --drain-depth, the drains' depth below the ground");
     }
     for (const auto& [name, given] : {std::pair{"--drain-depth", o.drainDepth.has_value()},
-                                      std::pair{"--dem-unit", o.demUnit.has_value()},
-                                      std::pair{"--min-cover", o.minCover.has_value()},
-                                      std::pair{"--max-depth", o.maxDepth.has_value()},
-                                      std::pair{"--outlet-invert", o.outletInvert.has_value()}}) {
+                                      std::pair{"--dem-unit", o.demUnit.has_value()}}) {
         if (!o.dem && given) {
             throw UsageError(std::string(name) + " is read only with --dem");
         }
     }
-    if ((o.minCover || o.maxDepth || o.outletInvert) && !o.minGrade) {
-        throw UsageError("--min-cover, --max-depth and --outlet-invert lay each run at one "
-                         "grade: they need --min-grade, the least grade to lay at");
+    // The job file's [layout] keys follow the same rule.
+    if (const std::optional<std::string> fault = job::LaidGradeFault(
+            {"--dem", "--min-grade", "--min-cover", "--max-depth", "--outlet-invert"},
+            {o.dem.has_value(), o.minGrade.has_value(), o.minCover.has_value(),
+             o.maxDepth.has_value(), o.outletInvert.has_value()})) {
+        throw UsageError(*fault);
     }
     DrainageLayoutRequest request{};
     request.version = DRAINAGE_LAYOUT_VERSION;
@@ -111,12 +112,7 @@ DrainageLayoutRequest RequestOf(const LayoutCommand::Options& o) {
     request.main = Text(o.main);
     request.edge = Choice("--main-edge", o.mainEdge, LayoutEdges(), DRAINAGE_EDGE_NONE);
     request.outlet = Choice("--outlet", o.outlet, LayoutOutlets(), DRAINAGE_OUTLET_DEFAULT);
-    request.sides = Choice("--sides", o.sides,
-                           {{"field", DRAINAGE_SIDES_FIELD},
-                            {"left", DRAINAGE_SIDES_LEFT},
-                            {"right", DRAINAGE_SIDES_RIGHT},
-                            {"both", DRAINAGE_SIDES_BOTH}},
-                           DRAINAGE_SIDES_FIELD);
+    request.sides = Choice("--sides", o.sides, LayoutSides(), DRAINAGE_SIDES_FIELD);
     request.metric = Units(o.common) == UnitSystem::Si ? 1 : 0;
     request.spacing = Number("--spacing", o.spacing, 0, reading);
     request.setback = Number("--setback", o.setback, 0, reading);
@@ -139,26 +135,6 @@ DrainageLayoutRequest RequestOf(const LayoutCommand::Options& o) {
     return request;
 }
 
-// The plan's title: the field's file and what was laid in it.
-std::string PlanTitle(const std::string& field, const DrainageLayout& layout,
-                      const std::string& unit) {
-    std::size_t laterals = 0;
-    double lateralLength = 0;
-    double mainLength = 0;
-    for (std::size_t i = 0; i < layout.runCount; ++i) {
-        if (layout.runs[i].lateral != 0) {
-            ++laterals;
-            lateralLength += layout.runs[i].length;
-        } else {
-            mainLength += layout.runs[i].length;
-        }
-    }
-    const std::size_t slash = field.rfind('/');
-    return "Layout of " + (slash == std::string::npos ? field : field.substr(slash + 1)) + ": " +
-           std::to_string(laterals) + " laterals, " + PlainText(RoundLong(lateralLength)) + " " +
-           unit + "; main " + PlainText(RoundLong(mainLength)) + " " + unit;
-}
-
 BatchOutcome Layout(const LayoutCommand::Options& o, Streams& streams) {
     const DrainageLayoutRequest request = RequestOf(o);
     const std::string unit = request.metric != 0 ? "m" : "ft";
@@ -175,12 +151,7 @@ BatchOutcome Layout(const LayoutCommand::Options& o, Streams& streams) {
                 return BatchOutcome{Done, true};
             });
             if (o.plan) {
-                std::vector<std::string> planNotes = {
-                    "Coordinates: " + std::string(layout.planSystem) + "; north up (grid north)"};
-                planNotes.insert(planNotes.end(), notes.begin(), notes.end());
-                return WritePlan(
-                    LayoutPlan(layout, PlanTitle(o.field, layout, unit), planNotes, unit), *o.plan,
-                    streams.errors);
+                return WritePlan(LaidPlan(layout, o.field, notes, unit), *o.plan, streams.errors);
             }
             return static_cast<int>(Done);
         },

@@ -123,8 +123,9 @@ CliResult RunBinary(const std::vector<std::string>& arguments, const std::string
     return result;
 }
 
-CliResult RunBinaryInto(const std::string& outputPath, const std::vector<std::string>& arguments) {
-    return RunProcess(arguments, {}, outputPath);
+CliResult RunBinaryInto(const std::string& outputPath, const std::vector<std::string>& arguments,
+                        const std::string& standardInput) {
+    return RunProcess(arguments, standardInput, outputPath);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -43,7 +43,8 @@ CliResult RunBinary(const std::vector<std::string>& arguments,
                     const std::string& standardInput = {});
 
 // The same with its standard output going to `outputPath`; `out` stays empty.
-CliResult RunBinaryInto(const std::string& outputPath, const std::vector<std::string>& arguments);
+CliResult RunBinaryInto(const std::string& outputPath, const std::vector<std::string>& arguments,
+                        const std::string& standardInput = {});
 
 // A path of its own in the test's temporary folder, ending in `name`; whatever is
 // made there is removed when the test program ends.

@@ -9,7 +9,10 @@
 // records are also counted as lines, independently of the reader.
 //
 // Input layout: the first byte chooses the settings (bit 0 details, bit 1 the
-// window's reading, bit 2 decimal commas, bit 3 a record limit of 64 bytes);
+// window's reading, bit 2 decimal commas, bit 3 a record limit of 64 bytes,
+// bit 4 no pipe given beside the file: without it the diameter and slope are
+// given as options would give them, so that a file lacking their columns is
+// still answered row by row);
 // the second the size of each read the source hands over (1 to 256 bytes, as a
 // pipe may); the rest is the file.
 
@@ -17,6 +20,7 @@
 #include "cli/CsvFormatError.hpp"
 #include "cli/CsvReader.hpp"
 #include "cli/ExitStatus.hpp"
+#include "cli/LateralCells.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -153,6 +157,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.decimalComma = (choice & 4) != 0;
     if ((choice & 8) != 0) {
         settings.reader.maxRecordSize = 64;
+    }
+    if ((choice & 16) == 0) {
+        settings.defaults.resize(LateralColumns.size());
+        settings.defaults[2] = "3";    // diameter
+        settings.defaults[3] = "0.05"; // slope
     }
 
     StringSink sink;

@@ -20,6 +20,9 @@ public:
                                         : std::span<const CsvColumn>(LateralColumns);
     }
     std::span<const ResultColumn> Results() const override { return results_; }
+    std::vector<ColumnNeed> Needs(const std::vector<char>&) const override {
+        return LateralNeeds(0, units_, true);
+    }
     std::unique_ptr<RowWork> Copy() const override { return std::make_unique<LateralRows>(*this); }
 
     std::string_view Work(const RowCells& cells, std::vector<std::string>& results) override {

@@ -3,6 +3,7 @@
 #include "cli/CsvFormatError.hpp"
 #include "cli/NameMatch.hpp"
 #include "cli/ShownText.hpp"
+#include "cli/Suggestion.hpp"
 
 #include <optional>
 #include <string>
@@ -124,7 +125,91 @@ void CheckUnit(std::string_view cell, const CsvColumn& column, std::string_view 
                                    "; " + reads);
 }
 
+// Words that stand for a column in a header, though they are not its name.
+struct Synonyms {
+    std::string_view column;
+    std::initializer_list<std::string_view> words;
+};
+
+const Synonyms ColumnSynonyms[] = {
+    {"area", {"acres", "acre", "ac", "hectares", "hectare", "ha"}},
+    {"slope", {"grade", "gradient", "fall"}},
+    {"diameter", {"dia", "diam", "bore"}},
+    {"length", {"len"}},
+};
+
+std::string LowerText(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        c = Lower(c);
+    }
+    return lower;
+}
+
+// How far a word is from a column's name, where it is near enough to be taken
+// for it: 0 for a synonym.
+std::optional<std::size_t> Nearness(std::string_view word, std::string_view column) {
+    for (const Synonyms& synonyms : ColumnSynonyms) {
+        if (synonyms.column == column) {
+            for (std::string_view synonym : synonyms.words) {
+                if (word == synonym) {
+                    return 0;
+                }
+            }
+        }
+    }
+    const std::size_t allowed = column.size() <= 5 ? 1 : 2;
+    // A word far shorter than the name is another word ("d" is not dc's typo).
+    if (word.size() + allowed < column.size() || word.size() < 2) {
+        return std::nullopt;
+    }
+    const std::size_t distance = EditDistance(word, column);
+    return distance <= allowed ? std::optional(distance) : std::nullopt;
+}
+
 } // namespace
+
+std::optional<std::size_t> ResembledColumn(std::string_view cell, std::span<const CsvColumn> schema,
+                                           std::span<const std::size_t> candidates) {
+    const std::string name = LowerText(Trimmed(SplitCell(cell).name));
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    // A cell naming another column of the schema is that column.
+    for (const CsvColumn& column : schema) {
+        if (name == column.name) {
+            return std::nullopt;
+        }
+    }
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0; start < name.size();) {
+        const std::size_t end = name.find_first_of(" _-./()[]", start);
+        if (end != start) {
+            words.push_back(std::string_view(name).substr(start, end - start));
+        }
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    std::optional<std::size_t> best;
+    std::size_t bestDistance = 0;
+    for (const std::size_t candidate : candidates) {
+        const std::string_view column = schema[candidate].name;
+        std::optional<std::size_t> distance = Nearness(name, column);
+        for (std::string_view word : words) {
+            const std::optional<std::size_t> near = Nearness(word, column);
+            if (near && (!distance || *near < *distance)) {
+                distance = near;
+            }
+        }
+        if (distance && (!best || *distance < bestDistance)) {
+            best = candidate;
+            bestDistance = *distance;
+        }
+    }
+    return best;
+}
 
 CsvHeader MatchHeader(const std::vector<std::string_view>& cells, std::span<const CsvColumn> schema,
                       std::size_t line) {

@@ -47,11 +47,10 @@ std::array<std::pair<const char*, bool>, 3> EllipseRefuses(const DrainSpacingArg
 // Each soil and drain figure is read strictly, as the other options are by
 // default: they have no window box whose reading they could keep, and a typing
 // slip in them would move the spacing quietly.
-double NumberOption(const char* option, const std::string& text) {
-    std::string scratch;
-    const std::optional<std::string_view> number = StrictNumber(text, PointConvention, scratch);
-    const double value = number ? TextToNumber(*number) : 0;
-    if (!number || !std::isfinite(value)) {
+double NumberOption(const char* option, const std::string& text, OptionReading reading = {}) {
+    reading.windowReading = false;
+    const double value = TextToNumber(OptionNumber(option, text, reading));
+    if (!std::isfinite(value)) {
         throw UsageError(std::string(option) + ": \"" + ShownText(text) + "\" is not a number");
     }
     return value;
@@ -152,7 +151,7 @@ Reading Read(const DrainSpacingArguments& a, const DrainSpacingRequest& request)
     soil.method = ellipse ? SpacingMethod::Ellipse : SpacingMethod::Hooghoudt;
     soil.depthMethod = a.equivalentDepth == "series" ? DepthMethod::Series : DepthMethod::Moody;
     const auto figure = [&request](Quantity quantity, const char* option, const std::string& text) {
-        return UsFigure(request, quantity, NumberOption(option, text));
+        return UsFigure(request, quantity, NumberOption(option, text, request.reading));
     };
     soil.kAbove = figure(Quantity::Conductivity, "--k", *a.k);
     soil.kBelow = a.kBelow ? figure(Quantity::Conductivity, "--k-below", *a.kBelow) : soil.kAbove;
@@ -280,13 +279,19 @@ DrainedSoil SpacingBatchMethod(const DrainSpacingArguments& a) {
     return method;
 }
 
-std::vector<std::optional<std::string>> SpacingBatchDefaults(const DrainSpacingArguments& a) {
+std::vector<std::optional<std::string>> SpacingBatchDefaults(const DrainSpacingArguments& a,
+                                                             OptionReading reading) {
     const std::optional<std::string>* options[] = {&a.k,          &a.kBelow,       &a.drainDepth,
                                                    &a.waterTable, &a.barrierDepth, &a.drainRadius};
     static_assert(std::size(options) == SoilColumns.size());
     std::vector<std::optional<std::string>> defaults;
-    for (const std::optional<std::string>* option : options) {
-        defaults.push_back(*option);
+    const char* const names[] = {"--k",           "--k-below",       "--drain-depth",
+                                 "--water-table", "--barrier-depth", "--drain-radius"};
+    // As the options read them: a default is a number with a decimal point.
+    for (std::size_t i = 0; i < std::size(options); ++i) {
+        defaults.push_back(*options[i]
+                               ? std::optional(OptionNumber(names[i], **options[i], reading))
+                               : std::nullopt);
     }
     return defaults;
 }
@@ -358,7 +363,7 @@ int RunDrainSpacing(const DrainSpacingArguments& arguments, const DrainSpacingRe
         texts.spacing = spacingText;
         lateral = AnswerLateral(texts, request.material, request.details, request.units);
         if (!lateral->ok) {
-            errors << InvalidInputWarning << '\n';
+            errors << CommandName << ": " << InvalidInputWarning << '\n';
             return InvalidInput;
         }
     }

@@ -70,6 +70,24 @@ void DrainSpacingRows::ColumnsGiven(const std::vector<char>& given) {
     }
 }
 
+std::vector<ColumnNeed> DrainSpacingRows::Needs(const std::vector<char>&) const {
+    // The soil's figures each row says it lacks; the pipe's as a lateral's.
+    std::vector<ColumnNeed> needs;
+    for (Column soil : {K, DrainDepth, WaterTable, DrainRadius}) {
+        if (soil != DrainRadius || method_.method != SpacingMethod::Ellipse) {
+            needs.push_back({soil, ColumnNeed::Suggest, {}, {}});
+        }
+    }
+    if (!planned_) {
+        needs.push_back({Dc, ColumnNeed::Suggest, {}, {}});
+    }
+    if (lateral_) {
+        const std::vector<ColumnNeed> pipe = LateralNeeds(Dc, units_, false);
+        needs.insert(needs.end(), pipe.begin(), pipe.end());
+    }
+    return needs;
+}
+
 std::string_view DrainSpacingRows::Invalid(std::string_view why) {
     status_ = std::string(StatusInvalidInput) + ": " + std::string(why);
     return status_;

@@ -55,50 +55,6 @@ void WriteSpacing(const job::Job& job, const job::JobSpacing& spacing, OutputBuf
 
 int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors);
 
-// The runs laid out across the job's field ([layout]) at the spacing worked
-// out from its soil, as the network reads them, into `runs`; its files found
-// from the job file's folder. Done, or the layout's status with its message.
-int LayJobRuns(const job::Job& job, const job::JobSpacing& spacing, const std::string& jobPath,
-               std::string& runs, std::ostream& errors) {
-    const job::JobLayout& layout = *job.layout;
-    const auto path = [&](const std::string& file) {
-        return file.empty() ? std::string() : job::RunsPath(jobPath, file);
-    };
-    const std::string field = path(layout.field);
-    const std::string main = path(layout.main);
-    const std::string dem = path(layout.dem);
-    DrainageLayoutRequest request{};
-    request.version = DRAINAGE_LAYOUT_VERSION;
-    request.field = field.c_str();
-    request.layer = layout.layer.empty() ? nullptr : layout.layer.c_str();
-    request.main = main.empty() ? nullptr : main.c_str();
-    request.edge = layout.mainEdge.empty() ? DRAINAGE_EDGE_NONE : LayoutEdges().at(layout.mainEdge);
-    request.outlet =
-        layout.outlet.empty() ? DRAINAGE_OUTLET_DEFAULT : LayoutOutlets().at(layout.outlet);
-    request.metric = job.units == UnitSystem::Si ? 1 : 0;
-    request.spacing = spacing.spacing;
-    request.setback = layout.setback;
-    request.hasSlope = layout.slope ? 1 : 0;
-    request.slope = layout.slope.value_or(0);
-    request.hasMainSlope = layout.mainSlope ? 1 : 0;
-    request.mainSlope = layout.mainSlope.value_or(0);
-    request.dem = dem.empty() ? nullptr : dem.c_str();
-    request.demUnit =
-        layout.demUnit.empty() ? DRAINAGE_UNIT_NONE : LayoutUnits().at(layout.demUnit);
-    request.drainDepth = layout.drainDepth.value_or(job.soil->drainDepth);
-    request.minGrade = layout.minGrade;
-    return WithLayout(
-        request,
-        [&](const DrainageLayout& laid) {
-            for (const std::string& note : LayoutNotes(laid, request.metric != 0 ? "m" : "ft")) {
-                errors << CommandName << ": " << note << '\n';
-            }
-            runs = LayoutRunsCsv(laid);
-            return static_cast<int>(Done);
-        },
-        errors);
-}
-
 } // namespace
 
 NetworkRequest JobNetworkRequest(const job::Job& job) {
@@ -176,25 +132,28 @@ int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) 
     }
     OutputBuffer& sized = fileBuffer ? *fileBuffer : out;
 
+    // The runs laid out across the job's field, where it gives one.
+    std::optional<LaidJob> laid;
+    if (job.layout) {
+        if (!spacing) {
+            return InvalidInput;
+        }
+        laid.emplace();
+        if (const int status = LayJob(job, *spacing, options.file, *laid, errors); status != Done) {
+            return status;
+        }
+        for (const std::string& note : laid->notes) {
+            errors << CommandName << ": " << note << '\n';
+        }
+    }
     const auto report = [&](const job::JobNetwork* network) {
         if (options.report.empty()) {
             return static_cast<int>(Done);
         }
         const job::TitleBlock title = job::TitleBlockOf(job.title, SheetDate(), SheetProgram());
         return WriteSheets(job::MakeJobReport(job, spacing, network, title), options.report,
-                           options.a4, errors);
+                           options.a4, errors, laid ? &laid->plan : nullptr);
     };
-    // The runs laid out across the job's field, where it gives one.
-    std::string laidRuns;
-    if (job.layout) {
-        if (!spacing) {
-            return InvalidInput;
-        }
-        if (const int status = LayJobRuns(job, *spacing, options.file, laidRuns, errors);
-            status != Done) {
-            return status;
-        }
-    }
     const std::string runsName =
         job.layout ? "the layout of " + job.layout->field : job.runs.value_or("");
     if (!job.runs && !job.layout) {
@@ -221,8 +180,8 @@ int WorkJob(const JobOptions& options, OutputBuffer& out, std::ostream& errors) 
     BatchOutcome outcome;
     try {
         if (job.layout) {
-            HeldSource laid(laidRuns);
-            outcome = RunNetwork(laid, runsName, request, sized, nullptr, errors);
+            HeldSource laidRuns(laid->runs);
+            outcome = RunNetwork(laidRuns, runsName, request, sized, nullptr, errors);
         } else {
             FileSource runsFile(job::RunsPath(options.file, *job.runs));
             outcome = RunNetwork(runsFile, runsName, request, sized, nullptr, errors);

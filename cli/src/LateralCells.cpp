@@ -80,6 +80,20 @@ void AppendLateralResults(std::vector<ResultColumn>& results, bool withDetails, 
     }
 }
 
+std::vector<ColumnNeed> LateralNeeds(std::size_t first, UnitSystem units, bool fieldWide) {
+    const LateralTexts start = StartTexts(units);
+    std::vector<ColumnNeed> needs;
+    if (fieldWide) {
+        needs.push_back({first + Dc, ColumnNeed::StartValue, "--dc", std::string(start.dc)});
+        needs.push_back(
+            {first + Spacing, ColumnNeed::StartValue, "--spacing", std::string(start.spacing)});
+    }
+    needs.push_back({first + Diameter, ColumnNeed::Stop, "--diameter", {}});
+    needs.push_back({first + Slope, ColumnNeed::Stop, "--slope", {}});
+    needs.push_back({first + Area, ColumnNeed::StartValue, "--area", std::string(start.area)});
+    return needs;
+}
+
 std::string_view LateralCells::Read(const RowCells& cells, LateralTexts& inputs,
                                     LateralValues& values, Material& material) {
     if (cells.Has(first_ + MaterialColumn)) {

@@ -4,6 +4,7 @@
 #include "cli/ExitStatus.hpp"
 #include "cli/ModuleEntry.hpp"
 #include "core/NumericText.hpp"
+#include "job/JobFile.hpp"
 
 #include <array>
 
@@ -31,6 +32,14 @@ const std::map<std::string, int>& LayoutOutlets() {
                                                        {"south", DRAINAGE_OUTLET_SOUTH},
                                                        {"north", DRAINAGE_OUTLET_NORTH}};
     return outlets;
+}
+
+const std::map<std::string, int>& LayoutSides() {
+    static const std::map<std::string, int> sides = {{"field", DRAINAGE_SIDES_FIELD},
+                                                     {"left", DRAINAGE_SIDES_LEFT},
+                                                     {"right", DRAINAGE_SIDES_RIGHT},
+                                                     {"both", DRAINAGE_SIDES_BOTH}};
+    return sides;
 }
 
 const std::map<std::string, int>& LayoutUnits() {
@@ -179,6 +188,88 @@ report::PlanModel LayoutPlan(const DrainageLayout& layout, const std::string& ti
         plan.profile.push_back({distance, run.upSurface, run.upInvert});
     }
     return plan;
+}
+
+namespace {
+
+// The plan's title: the field's file and what was laid in it.
+std::string PlanTitle(const std::string& field, const DrainageLayout& layout,
+                      const std::string& unit) {
+    std::size_t laterals = 0;
+    double lateralLength = 0;
+    double mainLength = 0;
+    for (std::size_t i = 0; i < layout.runCount; ++i) {
+        if (layout.runs[i].lateral != 0) {
+            ++laterals;
+            lateralLength += layout.runs[i].length;
+        } else {
+            mainLength += layout.runs[i].length;
+        }
+    }
+    const std::size_t slash = field.rfind('/');
+    return "Layout of " + (slash == std::string::npos ? field : field.substr(slash + 1)) + ": " +
+           std::to_string(laterals) + " laterals, " + PlainText(RoundLong(lateralLength)) + " " +
+           unit + "; main " + PlainText(RoundLong(mainLength)) + " " + unit;
+}
+
+} // namespace
+
+report::PlanModel LaidPlan(const DrainageLayout& layout, const std::string& field,
+                           const std::vector<std::string>& notes, const std::string& unit) {
+    std::vector<std::string> planNotes = {"Coordinates: " + std::string(layout.planSystem) +
+                                          "; north up (grid north)"};
+    planNotes.insert(planNotes.end(), notes.begin(), notes.end());
+    return LayoutPlan(layout, PlanTitle(field, layout, unit), planNotes, unit);
+}
+
+int LayJob(const job::Job& job, const job::JobSpacing& spacing, const std::string& jobPath,
+           LaidJob& laid, std::ostream& errors) {
+    const job::JobLayout& layout = *job.layout;
+    const auto path = [&](const std::string& file) {
+        return file.empty() ? std::string() : job::RunsPath(jobPath, file);
+    };
+    const std::string field = path(layout.field);
+    const std::string main = path(layout.main);
+    const std::string dem = path(layout.dem);
+    const std::string exclude = path(layout.exclude);
+    DrainageLayoutRequest request{};
+    request.version = DRAINAGE_LAYOUT_VERSION;
+    request.field = field.c_str();
+    request.layer = layout.layer.empty() ? nullptr : layout.layer.c_str();
+    request.main = main.empty() ? nullptr : main.c_str();
+    request.edge = layout.mainEdge.empty() ? DRAINAGE_EDGE_NONE : LayoutEdges().at(layout.mainEdge);
+    request.outlet =
+        layout.outlet.empty() ? DRAINAGE_OUTLET_DEFAULT : LayoutOutlets().at(layout.outlet);
+    request.metric = job.units == UnitSystem::Si ? 1 : 0;
+    request.spacing = spacing.spacing;
+    request.setback = layout.setback;
+    request.hasSlope = layout.slope ? 1 : 0;
+    request.slope = layout.slope.value_or(0);
+    request.hasMainSlope = layout.mainSlope ? 1 : 0;
+    request.mainSlope = layout.mainSlope.value_or(0);
+    request.dem = dem.empty() ? nullptr : dem.c_str();
+    request.demUnit =
+        layout.demUnit.empty() ? DRAINAGE_UNIT_NONE : LayoutUnits().at(layout.demUnit);
+    request.drainDepth = layout.drainDepth.value_or(job.soil->drainDepth);
+    request.minGrade = layout.minGrade;
+    request.sides = layout.sides.empty() ? DRAINAGE_SIDES_FIELD : LayoutSides().at(layout.sides);
+    request.exclude = exclude.empty() ? nullptr : exclude.c_str();
+    request.hasMinCover = layout.minCover ? 1 : 0;
+    request.minCover = layout.minCover.value_or(0);
+    request.hasMaxDepth = layout.maxDepth ? 1 : 0;
+    request.maxDepth = layout.maxDepth.value_or(0);
+    request.hasOutletInvert = layout.outletInvert ? 1 : 0;
+    request.outletInvert = layout.outletInvert.value_or(0);
+    const std::string unit = request.metric != 0 ? "m" : "ft";
+    return WithLayout(
+        request,
+        [&](const DrainageLayout& done) {
+            laid.notes = LayoutNotes(done, unit);
+            laid.runs = LayoutRunsCsv(done);
+            laid.plan = LaidPlan(done, layout.field, laid.notes, unit);
+            return static_cast<int>(Done);
+        },
+        errors);
 }
 
 } // namespace drainage::cli

@@ -6,6 +6,7 @@
 #include "cli/HeldSource.hpp"
 #include "cli/MaterialName.hpp"
 #include "cli/NetworkRunReader.hpp"
+#include "cli/NetworkShared.hpp"
 #include "cli/PipeSizingCommand.hpp"
 #include "cli/ShownText.hpp"
 #include "cli/StrictNumber.hpp"
@@ -55,16 +56,6 @@ constexpr std::array<ResultColumn, 8> MetricNetworkResults = {{
 
 bool Metric(UnitSystem units) {
     return units == UnitSystem::Si;
-}
-
-std::span<const CsvColumn> ColumnsIn(UnitSystem units) {
-    return Metric(units) ? std::span<const CsvColumn>(MetricNetworkColumns)
-                         : std::span<const CsvColumn>(NetworkColumns);
-}
-
-std::span<const ResultColumn> ResultsIn(UnitSystem units) {
-    return Metric(units) ? std::span<const ResultColumn>(MetricNetworkResults)
-                         : std::span<const ResultColumn>(NetworkResults);
 }
 
 // A figure of the answer in the units asked for.
@@ -119,9 +110,13 @@ public:
     CollectRuns(const NetworkRequest& request, NetworkRows& rows)
         : rows_(rows), reader_(request, rows.diameterLists), units_(request.units) {}
 
-    std::span<const CsvColumn> Columns() const override { return ColumnsIn(units_); }
-    std::span<const ResultColumn> Results() const override { return ResultsIn(units_); }
+    std::span<const CsvColumn> Columns() const override { return NetworkColumnsIn(units_); }
+    std::span<const ResultColumn> Results() const override { return NetworkResultsIn(units_); }
     bool WritesRows() const override { return false; }
+
+    std::vector<ColumnNeed> Needs(const std::vector<char>& given) const override {
+        return NetworkColumnNeeds(given);
+    }
 
     std::string_view Work(const RowCells& cells, std::vector<std::string>&) override {
         for (const NetworkColumn column : RequiredColumns) {
@@ -158,8 +153,8 @@ public:
     WriteRuns(const std::vector<RunResult>& results, UnitSystem units)
         : results_(results), units_(units) {}
 
-    std::span<const CsvColumn> Columns() const override { return ColumnsIn(units_); }
-    std::span<const ResultColumn> Results() const override { return ResultsIn(units_); }
+    std::span<const CsvColumn> Columns() const override { return NetworkColumnsIn(units_); }
+    std::span<const ResultColumn> Results() const override { return NetworkResultsIn(units_); }
 
     std::string_view Work(const RowCells&, std::vector<std::string>& results) override {
         const RunResult& result = results_[next_++];
@@ -172,20 +167,8 @@ public:
         case RunResult::State::UpstreamNotWorkedOut:
             return "upstream not worked out";
         }
-        const SizingAnswer& answer = result.answer;
-        // The design flow holds the drainage coefficient's float, and what
-        // the run drains a lateral's spacing where one is above it.
-        results[0] = result.drainedThroughFloat
-                         ? ShownFloatFigure(units_, Quantity::Area, result.drainedAcres)
-                         : ShownFigure(units_, Quantity::Area, result.drainedAcres);
-        results[1] = ShownFloatFigure(units_, Quantity::Flow, answer.designFlow);
-        results[2] = ShownFigure(units_, Quantity::Diameter, answer.pipe.diameter);
-        results[3] = PlainText(answer.pipe.n);
-        // The capacity and velocity come through n and the flow area, floats too.
-        results[4] = ShownFloatFigure(units_, Quantity::Flow, answer.pipe.Q);
-        results[5] = FloatHeldText(answer.capacityUsed);
-        results[6] = ShownFloatFigure(units_, Quantity::Velocity, answer.pipe.velocity);
-        return VerdictText(answer.verdict);
+        return WriteSizedRun(units_, result.drainedAcres, result.drainedThroughFloat, result.answer,
+                             results);
     }
 
 private:
@@ -195,7 +178,6 @@ private:
     std::string status_;
 };
 
-// The whole file held, so that it can be read twice.
 class DiscardingSink : public ByteSink {
 public:
     void Write(std::string_view) override {}
@@ -214,6 +196,88 @@ std::string HeldBytes(ByteSource& source) {
     }
     bytes.resize(size);
     return bytes;
+}
+
+} // namespace
+
+std::span<const CsvColumn> NetworkColumnsIn(UnitSystem units) {
+    return Metric(units) ? std::span<const CsvColumn>(MetricNetworkColumns)
+                         : std::span<const CsvColumn>(NetworkColumns);
+}
+
+std::span<const ResultColumn> NetworkResultsIn(UnitSystem units) {
+    return Metric(units) ? std::span<const ResultColumn>(MetricNetworkResults)
+                         : std::span<const ResultColumn>(NetworkResults);
+}
+
+NetworkFigures FiguresOf(const NetworkRequest& request) {
+    NetworkFigures figures;
+    figures.dc = static_cast<float>(
+        UsFigure(request.units, Quantity::DepthPerDay, TextToNumber(request.dc)));
+    if (request.minVelocity) {
+        figures.minVelocity =
+            UsFigure(request.units, Quantity::Velocity, TextToNumber(*request.minVelocity));
+    }
+    std::vector<std::string> diameters = request.diameters;
+    if (Metric(request.units)) {
+        for (std::string& diameter : diameters) {
+            diameter = UsText(Quantity::Diameter, diameter);
+        }
+    }
+    figures.diameters = ListedDiameters(diameters);
+    return figures;
+}
+
+std::string_view WriteSizedRun(UnitSystem units, double drainedAcres, bool drainedThroughFloat,
+                               const SizingAnswer& answer, std::vector<std::string>& results) {
+    // The design flow holds the drainage coefficient's float, and what
+    // the run drains a lateral's spacing where one is above it.
+    results[0] = drainedThroughFloat ? ShownFloatFigure(units, Quantity::Area, drainedAcres)
+                                     : ShownFigure(units, Quantity::Area, drainedAcres);
+    results[1] = ShownFloatFigure(units, Quantity::Flow, answer.designFlow);
+    results[2] = ShownFigure(units, Quantity::Diameter, answer.pipe.diameter);
+    results[3] = PlainText(answer.pipe.n);
+    // The capacity and velocity come through n and the flow area, floats too.
+    results[4] = ShownFloatFigure(units, Quantity::Flow, answer.pipe.Q);
+    results[5] = FloatHeldText(answer.capacityUsed);
+    results[6] = ShownFloatFigure(units, Quantity::Velocity, answer.pipe.velocity);
+    return VerdictText(answer.verdict);
+}
+
+bool ReportUnreadRows(std::span<const std::pair<std::size_t, std::string>> malformed,
+                      std::optional<NetworkColumn> missing, std::string_view sourceName,
+                      std::ostream& errors) {
+    if (!malformed.empty()) {
+        for (std::size_t i = 0; i < malformed.size() && i < FaultsNamed; ++i) {
+            errors << CommandName << ": " << sourceName << ", line " << malformed[i].first << ": "
+                   << malformed[i].second << '\n';
+        }
+        if (malformed.size() > FaultsNamed) {
+            errors << CommandName << ": " << sourceName << ": and "
+                   << malformed.size() - FaultsNamed << " more malformed rows\n";
+        }
+        return true;
+    }
+    if (missing) {
+        errors << CommandName << ": " << sourceName << ": no column \""
+               << NetworkColumns[*missing].name << "\": a network needs id, to, length and slope\n";
+        return true;
+    }
+    return false;
+}
+
+void ReportFaults(const DrainageNetwork& network, std::span<const std::string_view> ids,
+                  std::span<const std::string_view> tos, std::span<const std::size_t> lines,
+                  std::string_view sourceName, std::ostream& errors) {
+    const std::vector<NetworkFault>& faults = network.Faults();
+    for (std::size_t i = 0; i < faults.size() && i < FaultsNamed; ++i) {
+        errors << CommandName << ": " << sourceName << ", "
+               << job::NetworkFaultText(faults[i], ids, tos, lines) << '\n';
+    }
+    if (faults.size() > FaultsNamed) {
+        errors << CommandName << ": " << sourceName << ": and " << faults.size() - FaultsNamed
+               << " more faults\n";
+    }
 }
 
 std::string BillText(const std::vector<BillLine>& bill, const BatchOutcome& form,
@@ -243,18 +307,30 @@ std::string BillText(const std::vector<BillLine>& bill, const BatchOutcome& form
     return text;
 }
 
-} // namespace
+std::vector<ColumnNeed> NetworkColumnNeeds(const std::vector<char>& given) {
+    std::vector<ColumnNeed> needs;
+    for (const NetworkColumn column : RequiredColumns) {
+        needs.push_back({column, ColumnNeed::Suggest, {}, {}});
+    }
+    if (!given[Area] && !given[Spacing]) {
+        needs.push_back({Area, ColumnNeed::Suggest, {}, {}});
+        needs.push_back({Spacing, ColumnNeed::Suggest, {}, {}});
+    }
+    return needs;
+}
 
 BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
                         const NetworkRequest& request, OutputBuffer& out, std::string* bill,
                         std::ostream& errors, std::vector<NetworkRunPoint>* points) {
-    const auto DC = static_cast<float>(
-        UsFigure(request.units, Quantity::DepthPerDay, TextToNumber(request.dc)));
+    const NetworkFigures figures = FiguresOf(request);
     try {
-        MainDesignFlow(DC, 0); // refuses a drainage coefficient that is not above 0
+        MainDesignFlow(figures.dc, 0); // refuses a drainage coefficient that is not above 0
     } catch (const CalculationFailure&) {
-        errors << InvalidInputWarning << '\n';
+        errors << CommandName << ": " << InvalidInputWarning << '\n';
         return {InvalidInput, false};
+    }
+    if (!request.sizer && points == nullptr) {
+        return RunCompactNetwork(source, sourceName, request, out, bill, errors);
     }
     const std::string bytes = HeldBytes(source);
 
@@ -265,28 +341,18 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
         OutputBuffer nowhere(discard);
         std::ostringstream firstErrors;
         CollectRuns collect(request, rows);
+        // Its rows are said below, as runs of the network.
+        BatchSettings settings = request.settings;
+        settings.summary = false;
         const BatchOutcome read =
-            RunRowBatch(first, sourceName, nowhere, firstErrors, request.settings, collect);
+            RunRowBatch(first, sourceName, nowhere, firstErrors, settings, collect);
+        // The header's columns a person may have misnamed are said once, here.
+        errors << firstErrors.str();
         if (!read.complete) {
-            errors << firstErrors.str();
             return {Malformed, false};
         }
     }
-    if (!rows.malformed.empty()) {
-        for (std::size_t i = 0; i < rows.malformed.size() && i < FaultsNamed; ++i) {
-            errors << CommandName << ": " << sourceName << ", line " << rows.malformed[i].first
-                   << ": " << rows.malformed[i].second << '\n';
-        }
-        if (rows.malformed.size() > FaultsNamed) {
-            errors << CommandName << ": " << sourceName << ": and "
-                   << rows.malformed.size() - FaultsNamed << " more malformed rows\n";
-        }
-        return {Malformed, false};
-    }
-    if (rows.missing) {
-        errors << CommandName << ": " << sourceName << ": no column \""
-               << NetworkColumns[*rows.missing].name
-               << "\": a network needs id, to, length and slope\n";
+    if (ReportUnreadRows(rows.malformed, rows.missing, sourceName, errors)) {
         return {Malformed, false};
     }
     std::vector<std::string_view> ids(rows.ids.Size());
@@ -297,27 +363,20 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
     }
     const DrainageNetwork network(ids, tos);
     if (!network.IsNetwork()) {
-        const std::vector<NetworkFault>& faults = network.Faults();
-        for (std::size_t i = 0; i < faults.size() && i < FaultsNamed; ++i) {
-            errors << CommandName << ": " << sourceName << ", "
-                   << job::NetworkFaultText(faults[i], ids, tos, rows.lines) << '\n';
-        }
-        if (faults.size() > FaultsNamed) {
-            errors << CommandName << ": " << sourceName << ": and " << faults.size() - FaultsNamed
-                   << " more faults\n";
-        }
+        ReportFaults(network, ids, tos, rows.lines, sourceName, errors);
         return {Malformed, false};
     }
 
-    const std::optional<double> minVelocity =
-        request.minVelocity ? std::optional<double>(UsFigure(request.units, Quantity::Velocity,
-                                                             TextToNumber(*request.minVelocity)))
-                            : std::nullopt;
-    std::vector<std::string> diameters = request.diameters;
-    if (Metric(request.units)) {
-        for (std::string& diameter : diameters) {
-            diameter = UsText(Quantity::Diameter, diameter);
-        }
+    // A network that drains nothing would size every pipe at the smallest
+    // diameter, each "ok". (A job's laterals spaced by its soil drain too.)
+    if (!rows.runs.empty() && rows.soilRuns.empty() &&
+        std::none_of(rows.runs.begin(), rows.runs.end(), [](const PipeRun& run) {
+            return run.area > 0 || (run.spacing && *run.spacing > 0) || !run.invalid.empty();
+        })) {
+        errors << CommandName << ": " << sourceName
+               << ": no run drains anything: give the laterals an area or a spacing column "
+                  "(filled)\n";
+        return {Malformed, false};
     }
     std::vector<RunResult> results;
     if (request.sizer) {
@@ -330,7 +389,8 @@ BatchOutcome RunNetwork(ByteSource& source, std::string_view sourceName,
         results = request.sizer(network, runs);
         rows.runs = std::move(runs.runs);
     } else {
-        results = SizeNetwork(network, rows.runs, DC, ListedDiameters(diameters), minVelocity);
+        results =
+            SizeNetwork(network, rows.runs, figures.dc, figures.diameters, figures.minVelocity);
     }
     HeldSource second(bytes);
     WriteRuns write(results, request.units);

@@ -157,7 +157,7 @@ int WriteLateralReport(const LateralTexts& lateral, Material material, UnitSyste
 }
 
 int WriteSheets(const job::JobReport& sheets, const std::string& file, bool a4,
-                std::ostream& errors) {
+                std::ostream& errors, const report::PlanModel* plan) {
     report::ReportLibrary* library = Library(errors);
     if (library == nullptr) {
         return CannotRead;
@@ -168,7 +168,7 @@ int WriteSheets(const job::JobReport& sheets, const std::string& file, bool a4,
     return Put(
         file,
         [&](const report::PictureTarget& target) {
-            return library->SaveSheets(target, sheets, chart, PaperOf(a4));
+            return library->SaveSheets(target, sheets, chart, plan, PaperOf(a4));
         },
         errors);
 }

@@ -1,9 +1,11 @@
 #include "cli/PipeSizingCommand.hpp"
 
+#include "cli/CommandName.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/MaterialName.hpp"
 #include "cli/TextLayout.hpp"
 #include "core/CalculationFailure.hpp"
+#include "core/NumericText.hpp"
 
 #include <string_view>
 
@@ -46,12 +48,25 @@ int RunPipeSizing(const PipeSizingRequest& request, OutputBuffer& out, std::ostr
         // A level pipe is a fair question with no answer; anything else is
         // what the window warns of.
         if (std::string_view(failure.what()) == LevelPipeFailure) {
-            errors << "invalid input: " << LevelPipeFailure << '\n';
+            errors << CommandName << ": invalid input: " << LevelPipeFailure << '\n';
         } else {
-            errors << InvalidInputWarning << '\n';
+            errors << CommandName << ": " << InvalidInputWarning << '\n';
         }
         return InvalidInput;
     }
+    // The flow's own inputs first, as they were read: the answer shows what
+    // it was worked out for.
+    const bool metric = request.units == UnitSystem::Si;
+    std::vector<PipeFigure> used;
+    used.push_back(metric ? PipeFigure{"Drainage coefficient (mm/day)", "dc_mm_per_day", {}}
+                          : PipeFigure{"Drainage coefficient (inch/day)", "dc_in_per_day", {}});
+    used.back().text = PlainText(TextToNumber(request.dc));
+    if (request.length) {
+        used.push_back(metric ? PipeFigure{"Spacing (m)", "spacing_m", {}}
+                              : PipeFigure{"Spacing (feet)", "spacing_ft", {}});
+        used.back().text = PlainText(TextToNumber(request.spacing));
+    }
+    figures.insert(figures.begin(), used.begin(), used.end());
     out.Append(request.csv ? CsvAnswer(figures) : TextAnswer(figures, request.material));
     out.Flush();
     return Done;

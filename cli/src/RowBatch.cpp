@@ -67,11 +67,6 @@ BatchOutcome RunRowBatch(ByteSource& source, std::string_view sourceName, Output
         const std::vector<std::string_view>& names = reader.Fields();
         const std::size_t headerSize = names.size();
         const CsvHeader header = MatchHeader(names, schema, reader.Line());
-        if (std::all_of(header.fieldOfColumn.begin(), header.fieldOfColumn.end(),
-                        [](std::size_t field) { return field == CsvHeader::Absent; })) {
-            throw CsvFormatError(reader.Line(), "no column the program reads; the columns are " +
-                                                    ColumnList(schema));
-        }
         const bool decimalComma = settings.decimalComma || reader.Separator() == ';';
         outcome.separator = reader.Separator();
         outcome.decimalComma = decimalComma;
@@ -81,6 +76,13 @@ BatchOutcome RunRowBatch(ByteSource& source, std::string_view sourceName, Output
                        (settings.defaults.size() > i && settings.defaults[i]);
         }
         work.ColumnsGiven(given);
+        const std::vector<ColumnNeed> needs = work.Needs(given);
+        CheckColumnNeeds(names, header, schema, given, needs, sourceName, reader.Line(), errors);
+        if (std::all_of(header.fieldOfColumn.begin(), header.fieldOfColumn.end(),
+                        [](std::size_t field) { return field == CsvHeader::Absent; })) {
+            throw CsvFormatError(reader.Line(), "no column the program reads; the columns are " +
+                                                    ColumnList(schema));
+        }
         WriteHeaderRow(out, reader, names, work.Results());
         const RowContext context{&settings, schema, header, headerSize, decimalComma};
         if (settings.jobs > 1 && work.Copy() != nullptr) {
@@ -96,7 +98,7 @@ BatchOutcome RunRowBatch(ByteSource& source, std::string_view sourceName, Output
         outcome.status = Malformed;
     }
     out.Flush();
-    if (tally.AnyNotOk()) {
+    if (settings.summary && tally.AnyNotOk()) {
         errors << CommandName << ": " << tally.Summary() << '\n';
     }
     if (outcome.complete && tally.Of(StatusMalformedRow) > 0) {

@@ -27,7 +27,10 @@ std::optional<std::string_view> StrictNumber(std::string_view text, NumberConven
     if (p < size && (text[p] == '+' || text[p] == '-')) {
         ++p;
     }
-    // The whole part: digits, or groups of three after a first group of one to three.
+    // The whole part: digits, or groups of three after a first group of one to
+    // three that does not start with 0: "0,375" is a decimal comma where a
+    // point belongs, never 375.
+    const bool leadingZero = p < size && text[p] == '0';
     bool grouped = false;
     std::size_t group = 0;
     std::size_t wholeDigits = 0;
@@ -36,7 +39,7 @@ std::optional<std::string_view> StrictNumber(std::string_view text, NumberConven
             ++group;
             ++wholeDigits;
         } else if (text[p] == convention.thousandsSeparator) {
-            if (group == 0 || group > 3 || (grouped && group != 3)) {
+            if (group == 0 || group > 3 || (grouped && group != 3) || leadingZero) {
                 return std::nullopt;
             }
             grouped = true;

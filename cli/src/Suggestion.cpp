@@ -5,9 +5,6 @@
 
 namespace drainage::cli {
 
-namespace {
-
-// Insertions, deletions, substitutions and swaps of neighbours.
 std::size_t EditDistance(std::string_view a, std::string_view b) {
     std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
     for (std::size_t i = 0; i <= a.size(); ++i) {
@@ -25,8 +22,6 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
     }
     return d[a.size()][b.size()];
 }
-
-} // namespace
 
 std::optional<std::string> NearestName(std::string_view word,
                                        const std::vector<std::string>& names) {

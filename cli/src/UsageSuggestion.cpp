@@ -107,8 +107,37 @@ std::string ParseErrorMessage(const CLI::ParseError& error, const CLI::App& prog
                    (nearest ? "; did you mean " + *nearest + "?" : "");
         }
     }
-    // The parser's "A excludes B" and "A requires B" in the words of the rest.
+    // The parser's own words in the program's.
     std::string message = error.what();
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        const std::string option = message.substr(0, message.find(':'));
+        if (message.find("At Most") != std::string::npos) {
+            return ShownText(option) + " is given more than once; give it once";
+        }
+        if (message.find("missing") != std::string::npos) {
+            return ShownText(option) + " needs a value";
+        }
+    }
+    if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr) {
+        for (const CLI::App* command : program.get_subcommands()) {
+            if (const std::size_t at = message.find(" is required"); at != std::string::npos) {
+                return command->get_name() + " needs " + message.substr(0, at);
+            }
+        }
+    }
+    // A choice not among the option's: "--units: metric not in {us,si}".
+    if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
+        const std::size_t colon = message.find(": ");
+        const std::size_t notIn = message.rfind(" not in {");
+        if (colon != std::string::npos && notIn != std::string::npos && notIn > colon &&
+            message.back() == '}') {
+            const std::string choices = message.substr(notIn + 9, message.size() - notIn - 10);
+            return message.substr(0, colon) + " " +
+                   Quoted(message.substr(colon + 2, notIn - colon - 2)) + ": use " +
+                   Alternatives(choices);
+        }
+    }
+    // "A excludes B" and "A requires B" in the words of the rest.
     const auto reword = [&message](const std::string& from, const std::string& to) {
         if (const std::size_t at = message.find(from); at != std::string::npos) {
             message.replace(at, from.size(), to);

@@ -160,6 +160,11 @@ RateAnswer DrainageRate(const DrainedSoil& soil, double spacing) {
     if (soil.method == SpacingMethod::Ellipse) {
         return {Div(EllipseRateTimesSquare(p), square), std::nullopt};
     }
+    // Narrower than the solve ever looks, the radial flow's term no longer
+    // stands for the drain: a rate there would be a figure of no field.
+    Require(spacing >= Mul(NarrowestInRadii, p.r0), SpacingProblem::SpacingTooNarrow,
+            "the spacing must be at least 4 drain radii, the narrowest the equations are worked "
+            "for");
     const double d = Depth(p, spacing, Form::Any);
     Require(std::isfinite(d), SpacingProblem::SpacingTooNarrow,
             "the equivalent depth has no value a few drain radii apart");

@@ -3,26 +3,31 @@
 #include "core/WatchedArithmetic.hpp"
 
 #include <algorithm>
-#include <numeric>
 #include <functional>
+#include <numeric>
+#include <stdexcept>
+#include <utility>
 
 namespace drainage {
 
 namespace {
 
+constexpr std::uint32_t Empty = std::numeric_limits<std::uint32_t>::max();
+
 // The runs by id, in one flat table probed in turn from the id's hash: a
 // million ids are looked up in far fewer cache misses than through a table of
-// linked nodes. A slot holds the hash and the run, or no run.
+// linked nodes. A slot holds the low half of the hash and the run, or no run:
+// 8 bytes, so that the table of a million runs is 16 MB.
 struct IdSlot {
-    std::size_t hash = 0;
-    std::size_t run = DrainageNetwork::Outlet;
+    std::uint32_t hash = 0;
+    std::uint32_t run = Empty;
 };
 
-class RunsById {
+template <class IdOf> class RunsById {
 public:
-    explicit RunsById(std::span<const std::string_view> ids) : ids_(ids) {
+    RunsById(std::size_t count, const IdOf& idOf) : idOf_(idOf) {
         std::size_t size = 16;
-        while (size < 2 * ids.size()) {
+        while (size < 2 * count) {
             size *= 2;
         }
         slots_.resize(size);
@@ -31,53 +36,86 @@ public:
     // The slot of the id: the run that has it, or the empty slot where it goes.
     IdSlot& Find(std::string_view id, std::size_t hash) {
         const std::size_t mask = slots_.size() - 1;
+        const auto low = static_cast<std::uint32_t>(hash);
         for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
             IdSlot& slot = slots_[at];
-            if (slot.run == DrainageNetwork::Outlet ||
-                (slot.hash == hash && ids_[slot.run] == id)) {
+            if (slot.run == Empty || (slot.hash == low && idOf_(slot.run) == id)) {
                 return slot;
             }
         }
     }
 
 private:
-    std::span<const std::string_view> ids_;
+    const IdOf& idOf_;
     std::vector<IdSlot> slots_;
 };
+
+// The first eight bytes of an id, the first the most significant and zeros
+// after a shorter one: ordered as the ids are wherever they differ.
+std::uint64_t IdPrefix(std::string_view id) {
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        prefix = (prefix << 8) | (i < id.size() ? static_cast<unsigned char>(id[i]) : 0u);
+    }
+    return prefix;
+}
 
 } // namespace
 
 DrainageNetwork::DrainageNetwork(std::span<const std::string_view> ids,
                                  std::span<const std::string_view> tos) {
-    const std::size_t count = ids.size();
-    downstream_.assign(count, Outlet);
+    Join(
+        ids.size(), [ids](std::size_t run) { return ids[run]; },
+        [tos](std::size_t run) { return tos[run]; });
+}
 
-    RunsById runsById(ids);
-    const std::hash<std::string_view> hashOf;
-    for (std::size_t run = 0; run < count; ++run) {
-        const std::size_t hash = hashOf(ids[run]);
-        IdSlot& slot = runsById.Find(ids[run], hash);
-        if (slot.run == Outlet) {
-            slot = {hash, run};
-        } else {
-            faults_.push_back({NetworkFaultKind::RepeatedId, {slot.run, run}});
-        }
+DrainageNetwork::DrainageNetwork(std::string_view texts, std::span<const std::uint32_t> bounds) {
+    const auto text = [texts, bounds](std::size_t at) {
+        return texts.substr(bounds[at], bounds[at + 1] - bounds[at]);
+    };
+    Join(
+        bounds.empty() ? 0 : (bounds.size() - 1) / 2,
+        [&text](std::size_t run) { return text(2 * run); },
+        [&text](std::size_t run) { return text(2 * run + 1); });
+}
+
+template <class IdOf, class ToOf>
+void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf) {
+    if (count >= NoRun) {
+        throw std::length_error("too many runs for one network");
     }
-    bool anyOutlet = false;
-    for (std::size_t run = 0; run < count; ++run) {
-        if (tos[run].empty()) {
-            anyOutlet = true;
-            continue;
+    downstream_.assign(count, NoRun);
+
+    {
+        RunsById<IdOf> runsById(count, idOf);
+        const std::hash<std::string_view> hashOf;
+        for (std::uint32_t run = 0; run < count; ++run) {
+            const std::string_view id = idOf(run);
+            const std::size_t hash = hashOf(id);
+            IdSlot& slot = runsById.Find(id, hash);
+            if (slot.run == Empty) {
+                slot = {static_cast<std::uint32_t>(hash), run};
+            } else {
+                faults_.push_back({NetworkFaultKind::RepeatedId, {slot.run, run}});
+            }
         }
-        const IdSlot& found = runsById.Find(tos[run], hashOf(tos[run]));
-        if (found.run == Outlet) {
-            faults_.push_back({NetworkFaultKind::UnknownTo, {run}});
-        } else {
-            downstream_[run] = found.run;
+        bool anyOutlet = false;
+        for (std::uint32_t run = 0; run < count; ++run) {
+            const std::string_view to = toOf(run);
+            if (to.empty()) {
+                anyOutlet = true;
+                continue;
+            }
+            const IdSlot& found = runsById.Find(to, hashOf(to));
+            if (found.run == Empty) {
+                faults_.push_back({NetworkFaultKind::UnknownTo, {run}});
+            } else {
+                downstream_[run] = found.run;
+            }
         }
-    }
-    if (!anyOutlet && count > 0) {
-        faults_.push_back({NetworkFaultKind::NoOutlet, {}});
+        if (!anyOutlet && count > 0) {
+            faults_.push_back({NetworkFaultKind::NoOutlet, {}});
+        }
     }
 
     // The runs that empty into each run, in the order of their ids: a counting
@@ -86,45 +124,62 @@ DrainageNetwork::DrainageNetwork(std::span<const std::string_view> ids,
     // one run of a chain), so this is far cheaper than sorting all the runs.
     upstreamStart_.assign(count + 1, 0);
     for (std::size_t run = 0; run < count; ++run) {
-        if (downstream_[run] != Outlet) {
+        if (downstream_[run] != NoRun) {
             ++upstreamStart_[downstream_[run] + 1];
         }
     }
     std::partial_sum(upstreamStart_.begin(), upstreamStart_.end(), upstreamStart_.begin());
     upstreamOf_.resize(upstreamStart_[count]);
-    std::vector<std::size_t> filled(upstreamStart_.begin(), upstreamStart_.end() - 1);
-    for (std::size_t run = 0; run < count; ++run) {
-        if (downstream_[run] != Outlet) {
-            upstreamOf_[filled[downstream_[run]]++] = run;
+    // Each run's place in its group, then, once the groups are filled, how many
+    // runs above it are still to join the order.
+    std::vector<std::uint32_t> counter(upstreamStart_.begin(), upstreamStart_.end() - 1);
+    for (std::uint32_t run = 0; run < count; ++run) {
+        if (downstream_[run] != NoRun) {
+            upstreamOf_[counter[downstream_[run]]++] = run;
         }
     }
-    const auto byId = [&ids](std::size_t x, std::size_t y) {
-        return ids[x] < ids[y] || (ids[x] == ids[y] && x < y);
-    };
+    // Each group is sorted on the first eight bytes of its ids, read once for
+    // each run, and only where those are alike on the whole ids: comparing
+    // the texts themselves would reach for each many times, all over memory.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> group;
     for (std::size_t run = 0; run < count; ++run) {
-        if (upstreamStart_[run + 1] - upstreamStart_[run] > 1) {
-            std::sort(upstreamOf_.begin() + static_cast<std::ptrdiff_t>(upstreamStart_[run]),
-                      upstreamOf_.begin() + static_cast<std::ptrdiff_t>(upstreamStart_[run + 1]),
-                      byId);
+        const std::uint32_t begin = upstreamStart_[run];
+        const std::uint32_t end = upstreamStart_[run + 1];
+        if (end - begin < 2) {
+            continue;
+        }
+        group.clear();
+        for (std::uint32_t i = begin; i < end; ++i) {
+            group.emplace_back(IdPrefix(idOf(upstreamOf_[i])), upstreamOf_[i]);
+        }
+        std::sort(group.begin(), group.end(), [&idOf](const auto& x, const auto& y) {
+            if (x.first != y.first) {
+                return x.first < y.first;
+            }
+            const std::string_view idX = idOf(x.second);
+            const std::string_view idY = idOf(y.second);
+            return idX < idY || (idX == idY && x.second < y.second);
+        });
+        for (std::uint32_t i = begin; i < end; ++i) {
+            upstreamOf_[i] = group[i - begin].second;
         }
     }
 
     // Upstream first: a run joins the order once every run that empties into
     // it has. The runs of a loop never do, and, since each run empties into
     // one, nothing else is left behind.
-    std::vector<std::size_t> waitingFor(count);
     for (std::size_t run = 0; run < count; ++run) {
-        waitingFor[run] = upstreamStart_[run + 1] - upstreamStart_[run];
+        counter[run] = upstreamStart_[run + 1] - upstreamStart_[run];
     }
     order_.reserve(count);
-    for (std::size_t run = 0; run < count; ++run) {
-        if (waitingFor[run] == 0) {
+    for (std::uint32_t run = 0; run < count; ++run) {
+        if (counter[run] == 0) {
             order_.push_back(run);
         }
     }
     for (std::size_t next = 0; next < order_.size(); ++next) {
-        const std::size_t below = downstream_[order_[next]];
-        if (below != Outlet && --waitingFor[below] == 0) {
+        const std::uint32_t below = downstream_[order_[next]];
+        if (below != NoRun && --counter[below] == 0) {
             order_.push_back(below);
         }
     }
@@ -132,7 +187,7 @@ DrainageNetwork::DrainageNetwork(std::span<const std::string_view> ids,
         // Each run left out lies on a loop; go round each loop once from the
         // first of its runs in the input.
         std::vector<bool> named(count, false);
-        for (const std::size_t run : order_) {
+        for (const std::uint32_t run : order_) {
             named[run] = true;
         }
         for (std::size_t run = 0; run < count; ++run) {
@@ -153,7 +208,7 @@ std::vector<std::optional<double>>
 DrainageNetwork::DrainedAcres(std::span<const std::optional<double>> ownAcres,
                               const std::function<bool(std::size_t, double)>& workOut) const {
     std::vector<std::optional<double>> drained(downstream_.size());
-    for (const std::size_t run : order_) {
+    for (const std::uint32_t run : order_) {
         std::optional<double> acres = ownAcres[run];
         for (std::size_t i = upstreamStart_[run]; acres && i < upstreamStart_[run + 1]; ++i) {
             const std::optional<double>& above = drained[upstreamOf_[i]];

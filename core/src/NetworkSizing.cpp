@@ -47,6 +47,16 @@ void CheckRunPipe(const PipeRun& run) {
     }
 }
 
+SizingAnswer SizeRun(const PipeRun& run, bool hasUpstream, double acres, float DC,
+                     std::span<const double> diameters, std::optional<double> minVelocity) {
+    const double flow = run.spacing && !hasUpstream
+                            ? LateralDesignFlow(DC, *run.spacing, run.length)
+                            : MainDesignFlow(DC, acres);
+    return run.diameter ? CheckPipe(run.pipe, *run.diameter, flow, minVelocity)
+                        : SizePipe(run.pipe, run.diameters.empty() ? diameters : run.diameters,
+                                   flow, minVelocity);
+}
+
 std::vector<RunResult> SizeNetwork(const DrainageNetwork& network, std::span<const PipeRun> runs,
                                    float DC, std::span<const double> diameters,
                                    std::optional<double> minVelocity) {
@@ -80,13 +90,7 @@ std::vector<RunResult> SizeNetwork(const DrainageNetwork& network, std::span<con
                 results[below].drainedThroughFloat || result.drainedThroughFloat;
         }
         try {
-            const double flow = run.spacing && !network.HasUpstream(i)
-                                    ? LateralDesignFlow(DC, *run.spacing, run.length)
-                                    : MainDesignFlow(DC, acres);
-            result.answer =
-                run.diameter ? CheckPipe(run.pipe, *run.diameter, flow, minVelocity)
-                             : SizePipe(run.pipe, run.diameters.empty() ? diameters : run.diameters,
-                                        flow, minVelocity);
+            result.answer = SizeRun(run, network.HasUpstream(i), acres, DC, diameters, minVelocity);
             return true;
         } catch (const CalculationFailure& failure) {
             result.state = RunResult::State::Invalid;
@@ -105,19 +109,27 @@ std::vector<RunResult> SizeNetwork(const DrainageNetwork& network, std::span<con
 
 std::vector<BillLine> BillOfMaterials(std::span<const PipeRun> runs,
                                       std::span<const RunResult> results) {
-    // The lengths of each line, summed smallest first: the same runs in any
-    // order give the same total to the bit.
-    std::map<std::pair<Material, double>, std::vector<double>> lengths;
+    BillGathering bill;
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        const RunResult& result = results[i];
-        if (result.state == RunResult::State::WorkedOut &&
-            result.answer.verdict != SizingVerdict::NoDiameterCarries) {
-            lengths[{runs[i].pipe.material, result.answer.pipe.diameter}].push_back(runs[i].length);
+        if (results[i].state == RunResult::State::WorkedOut) {
+            bill.Add(runs[i], results[i].answer);
         }
     }
+    return bill.Lines();
+}
+
+void BillGathering::Add(const PipeRun& run, const SizingAnswer& answer) {
+    if (answer.verdict != SizingVerdict::NoDiameterCarries) {
+        lengths_[{run.pipe.material, answer.pipe.diameter}].push_back(run.length);
+    }
+}
+
+std::vector<BillLine> BillGathering::Lines() {
+    // The lengths of each line, summed smallest first: the same runs in any
+    // order give the same total to the bit.
     std::vector<BillLine> bill;
-    bill.reserve(lengths.size());
-    for (auto& [pipe, runLengths] : lengths) {
+    bill.reserve(lengths_.size());
+    for (auto& [pipe, runLengths] : lengths_) {
         std::sort(runLengths.begin(), runLengths.end());
         BillLine line{pipe.first, pipe.second, 0, static_cast<int>(runLengths.size())};
         for (const double length : runLengths) {

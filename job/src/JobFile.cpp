@@ -4,6 +4,7 @@
 #include "core/MaterialNames.hpp"
 #include "job/FileError.hpp"
 #include "job/JobError.hpp"
+#include "job/LayoutRule.hpp"
 #include "job/OutputFile.hpp"
 
 #include <toml++/toml.h>
@@ -303,6 +304,7 @@ void ReadNetwork(TableReader& table, Job& job) {
 constexpr std::array<std::string_view, 4> EdgeNames = {"south", "north", "east", "west"};
 constexpr std::array<std::string_view, 4> OutletNames = {"west", "east", "south", "north"};
 constexpr std::array<std::string_view, 2> DemUnitNames = {"m", "ft"};
+constexpr std::array<std::string_view, 4> SidesNames = {"field", "left", "right", "both"};
 
 void ReadLayout(TableReader& table, Job& job) {
     JobLayout layout;
@@ -327,8 +329,22 @@ void ReadLayout(TableReader& table, Job& job) {
     }
     layout.drainDepth = table.Number("drain_depth");
     layout.setback = table.Number("setback").value_or(0);
-    layout.minGrade = table.Number("min_grade").value_or(0);
+    const std::optional<double> minGrade = table.Number("min_grade");
+    layout.minGrade = minGrade.value_or(0);
+    if (const std::optional<std::size_t> sides = table.Choice("sides", SidesNames)) {
+        layout.sides = SidesNames[*sides];
+    }
+    layout.exclude = table.Text("exclude").value_or("");
+    layout.minCover = table.Number("min_cover");
+    layout.maxDepth = table.Number("max_depth");
+    layout.outletInvert = table.Number("outlet_invert");
     table.RefuseUnknown();
+    if (const std::optional<std::string> fault =
+            LaidGradeFault({"dem", "min_grade", "min_cover", "max_depth", "outlet_invert"},
+                           {!layout.dem.empty(), minGrade.has_value(), layout.minCover.has_value(),
+                            layout.maxDepth.has_value(), layout.outletInvert.has_value()})) {
+        table.Fail(table.TableLine(), "[layout] " + *fault);
+    }
     if (layout.main.empty() == layout.mainEdge.empty()) {
         table.Fail(table.TableLine(), "[layout] needs either main (a drawn main's file) or "
                                       "main_edge (south, north, east or west), not both");
@@ -618,6 +634,11 @@ std::string JobText(const Job& job) {
         w.Figure("drain_depth", layout.drainDepth);
         w.Figure("setback", layout.setback);
         w.Figure("min_grade", layout.minGrade);
+        w.Text("sides", layout.sides);
+        w.Text("exclude", layout.exclude);
+        w.Figure("min_cover", layout.minCover);
+        w.Figure("max_depth", layout.maxDepth);
+        w.Figure("outlet_invert", layout.outletInvert);
     }
     if (job.prices) {
         const JobPrices& prices = *job.prices;

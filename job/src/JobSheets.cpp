@@ -527,6 +527,12 @@ JobReport MakeJobReport(const Job& job, const std::optional<JobSpacing>& spacing
             "is near its limit."));
         chart.blocks.push_back({BlockKind::NetworkChart});
         after.push_back(std::move(chart));
+        if (job.layout) {
+            // The runs come from the field: its plan shows where they lie.
+            Sheet plan{"Plan of the field", {}};
+            plan.blocks.push_back({BlockKind::Plan});
+            after.push_back(std::move(plan));
+        }
         NetworkChartData& data = report.chart;
         data.dc = PlainText(job.design.dc.value_or(0));
         data.material = job.design.material;

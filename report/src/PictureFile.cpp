@@ -261,12 +261,12 @@ void WritePlan(const QString& path, const PlanModel& plan) {
 }
 
 void WriteSheets(const QString& path, const job::JobReport& report, const ChartModel& chart,
-                 Paper paper) {
-    SaveBytes(path, SheetsBytes(path, report, chart, paper));
+                 const PlanModel* plan, Paper paper) {
+    SaveBytes(path, SheetsBytes(path, report, chart, plan, paper));
 }
 
 QByteArray SheetsBytes(const QString& path, const job::JobReport& report, const ChartModel& chart,
-                       Paper paper) {
+                       const PlanModel* plan, Paper paper) {
     if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf")) {
         throw PictureError("a report of " + std::to_string(report.sheets.size()) +
                            " sheets is written as PDF: end " + path.toStdString() + " with .pdf");
@@ -291,7 +291,7 @@ QByteArray SheetsBytes(const QString& path, const job::JobReport& report, const 
             if (sheet > 0 && !writer.newPage()) {
                 throw PictureError("the picture could not be made");
             }
-            SheetPage(report, sheet, chart, page).Draw(painter);
+            SheetPage(report, sheet, chart, plan, page).Draw(painter);
         }
         End(painter);
     }
@@ -303,16 +303,16 @@ QByteArray SheetsBytes(const QString& path, const job::JobReport& report, const 
 }
 
 QByteArray SheetBytes(PictureKind kind, const job::JobReport& report, const ChartModel& chart,
-                      std::size_t sheet, Paper paper) {
+                      const PlanModel* plan, std::size_t sheet, Paper paper) {
     const QSizeF page = PaperPoints(paper);
     return PictureBytes(
         kind, PageSizeOf(paper), ToQString(report.sheets[sheet].title),
-        [&](QPainter& painter) { SheetPage(report, sheet, chart, page).Draw(painter); });
+        [&](QPainter& painter) { SheetPage(report, sheet, chart, plan, page).Draw(painter); });
 }
 
 void WriteSheet(const QString& path, const job::JobReport& report, const ChartModel& chart,
-                std::size_t sheet, Paper paper) {
-    SaveBytes(path, SheetBytes(PictureKindOf(path), report, chart, sheet, paper));
+                const PlanModel* plan, std::size_t sheet, Paper paper) {
+    SaveBytes(path, SheetBytes(PictureKindOf(path), report, chart, plan, sheet, paper));
 }
 
 namespace {
@@ -376,10 +376,11 @@ bool PrintPages(QPrinter& printer, const QString& title, std::size_t pages,
 
 } // namespace
 
-bool PrintSheets(QPrinter& printer, const job::JobReport& report, const ChartModel& chart) {
+bool PrintSheets(QPrinter& printer, const job::JobReport& report, const ChartModel& chart,
+                 const PlanModel* plan) {
     return PrintPages(printer, printer.docName(), report.sheets.size(),
                       [&](QPainter& painter, std::size_t sheet, const QSizeF& page) {
-                          SheetPage(report, sheet, chart, page).Draw(painter);
+                          SheetPage(report, sheet, chart, plan, page).Draw(painter);
                       });
 }
 

@@ -2,6 +2,7 @@
 
 #include "report/DesignChart.hpp"
 #include "report/PictureFile.hpp"
+#include "report/PlanDrawing.hpp"
 #include "report/SheetPage.hpp"
 #include "toolkit/PrintBox.hpp"
 
@@ -105,10 +106,11 @@ public:
 
     std::optional<std::string> SaveSheets(const PictureTarget& target,
                                           const drainage::job::JobReport& report,
-                                          const ChartModel& chart, Paper paper) override {
+                                          const ChartModel& chart, const PlanModel* plan,
+                                          Paper paper) override {
         return Written([&] {
             const QString path = QString::fromStdString(target.path);
-            Put(target, path, SheetsBytes(path, report, chart, paper));
+            Put(target, path, SheetsBytes(path, report, chart, plan, paper));
         });
     }
 
@@ -138,26 +140,31 @@ public:
     QSizeF SheetSize(Paper paper) override { return PaperPoints(paper); }
 
     void DrawSheet(QPainter& painter, const drainage::job::JobReport& report,
-                   const ChartModel& chart, std::size_t sheet, Paper paper) override {
-        SheetPage(report, sheet, chart, PaperPoints(paper)).Draw(painter);
+                   const ChartModel& chart, const PlanModel* plan, std::size_t sheet,
+                   Paper paper) override {
+        SheetPage(report, sheet, chart, plan, PaperPoints(paper)).Draw(painter);
     }
 
     void DrawChart(QPainter& painter, const QRectF& area, const ChartModel& chart) override {
         DesignChart(chart, area).Draw(painter);
     }
 
+    void DrawPlan(QPainter& painter, const QRectF& area, const PlanModel& plan) override {
+        PlanDrawing(plan, area).Draw(painter);
+    }
+
     std::optional<std::string> SaveSheet(const PictureTarget& target,
                                          const drainage::job::JobReport& report,
-                                         const ChartModel& chart, std::size_t sheet,
-                                         Paper paper) override {
+                                         const ChartModel& chart, const PlanModel* plan,
+                                         std::size_t sheet, Paper paper) override {
         return Written([&] {
             const QString path = QString::fromStdString(target.path);
-            Put(target, path, SheetBytes(PictureKindOf(path), report, chart, sheet, paper));
+            Put(target, path, SheetBytes(PictureKindOf(path), report, chart, plan, sheet, paper));
         });
     }
 
     Printed PrintSheets(const drainage::job::JobReport& report, const ChartModel& chart,
-                        const std::string& name, const ChoosePrinter& choose,
+                        const PlanModel* plan, const std::string& name, const ChoosePrinter& choose,
                         std::string& failure) override {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(QPageSize(QPageSize::Letter));
@@ -166,7 +173,7 @@ public:
             return Printed::NotAsked;
         }
         try {
-            if (drainage::report::PrintSheets(printer, report, chart)) {
+            if (drainage::report::PrintSheets(printer, report, chart, plan)) {
                 return Printed::Printed;
             }
             failure = "the printer could not be started";

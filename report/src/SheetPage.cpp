@@ -2,6 +2,7 @@
 
 #include "report/DesignChart.hpp"
 #include "report/PageText.hpp"
+#include "report/PlanDrawing.hpp"
 #include "report/TitleBlockDrawing.hpp"
 
 #include <QFontMetricsF>
@@ -33,8 +34,8 @@ bool IsFigure(const std::string& text) {
 } // namespace
 
 SheetPage::SheetPage(const job::JobReport& report, std::size_t sheet, const ChartModel& chart,
-                     const QSizeF& page)
-    : report_(report), sheet_(sheet), chart_(chart), page_(page) {}
+                     const PlanModel* plan, const QSizeF& page)
+    : report_(report), sheet_(sheet), chart_(chart), plan_(plan), page_(page) {}
 
 void SheetPage::Draw(QPainter& painter) const {
     const job::Sheet& sheet = report_.sheets[sheet_];
@@ -83,6 +84,14 @@ void SheetPage::Draw(QPainter& painter) const {
         case job::BlockKind::NetworkChart: {
             const double height = std::max(body.bottom() - top, LeastChartHeight);
             DesignChart(chart_, QRectF(body.left(), top, body.width(), height)).Draw(painter);
+            top += height;
+            break;
+        }
+        case job::BlockKind::Plan: {
+            const double height = std::max(body.bottom() - top, LeastChartHeight);
+            if (plan_ != nullptr) {
+                PlanDrawing(*plan_, QRectF(body.left(), top, body.width(), height)).Draw(painter);
+            }
             top += height;
             break;
         }

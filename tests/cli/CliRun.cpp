@@ -123,8 +123,9 @@ CliResult RunBinary(const std::vector<std::string>& arguments, const std::string
     return result;
 }
 
-CliResult RunBinaryInto(const std::string& outputPath, const std::vector<std::string>& arguments) {
-    return RunProcess(arguments, {}, outputPath);
+CliResult RunBinaryInto(const std::string& outputPath, const std::vector<std::string>& arguments,
+                        const std::string& standardInput) {
+    return RunProcess(arguments, standardInput, outputPath);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -157,4 +158,40 @@ std::string ValueAfter(const std::string& report, const std::string& label) {
         }
     }
     return "(no line \"" + label + "\")";
+}
+
+std::vector<std::string> WithStartValues(std::vector<std::string> arguments, const std::string& csv,
+                                         bool metric) {
+    // The header: after a byte order mark, blank lines and a "sep=" line.
+    std::istringstream lines(csv.rfind("\xEF\xBB\xBF", 0) == 0 ? csv.substr(3) : csv);
+    std::string header;
+    while (std::getline(lines, header) && (header.find_first_not_of(" \t\r") == std::string::npos ||
+                                           header.rfind("sep=", 0) == 0)) {
+    }
+    const char separator = header.find(';') != std::string::npos    ? ';'
+                           : header.find('\t') != std::string::npos ? '\t'
+                                                                    : ',';
+    std::vector<std::string> names;
+    std::istringstream cells(header);
+    for (std::string cell; std::getline(cells, cell, separator);) {
+        std::string name;
+        for (char c : cell.substr(0, cell.find_first_of("([\r"))) {
+            if (c != '"' && c != ' ' && c != '\t') {
+                name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+        }
+        names.push_back(name);
+    }
+    const std::pair<const char*, const char*> starts[] = {
+        {"dc", metric ? "9.525" : "0.375"},       {"spacing", metric ? "30.48" : "100"},
+        {"diameter", metric ? "76.2" : "3"},      {"slope", "0.05"},
+        {"area", metric ? "0.40468564224" : "1"},
+    };
+    for (const auto& [column, start] : starts) {
+        if (std::find(names.begin(), names.end(), column) == names.end()) {
+            arguments.push_back(std::string("--") + column);
+            arguments.push_back(start);
+        }
+    }
+    return arguments;
 }

@@ -43,7 +43,8 @@ CliResult RunBinary(const std::vector<std::string>& arguments,
                     const std::string& standardInput = {});
 
 // The same with its standard output going to `outputPath`; `out` stays empty.
-CliResult RunBinaryInto(const std::string& outputPath, const std::vector<std::string>& arguments);
+CliResult RunBinaryInto(const std::string& outputPath, const std::vector<std::string>& arguments,
+                        const std::string& standardInput = {});
 
 // A path of its own in the test's temporary folder, ending in `name`; whatever is
 // made there is removed when the test program ends.
@@ -67,3 +68,10 @@ std::string WithoutLeadingBlanks(std::string text);
 // What stands after a label at the start of a line of a one-lateral report,
 // without the blanks before it; a text saying so when no line has the label.
 std::string ValueAfter(const std::string& report, const std::string& label);
+
+// For a sheet whose case is not about what a batch lacks: `arguments` with an
+// option for each of the lateral's numbers (dc, spacing, diameter, slope,
+// area) that the sheet's header does not name, at the window's start value in
+// the units, as a batch once took them without a word.
+std::vector<std::string> WithStartValues(std::vector<std::string> arguments, const std::string& csv,
+                                         bool metric = false);

@@ -49,14 +49,14 @@ TEST(CommandLine, EachCommandFillsItsOptions) {
         {"min-slope", "--diameter", "6", "--length", "1,300", "--min-velocity", "1"});
     EXPECT_EQ(minSlope.question, drainage::PipeQuestion::MinSlope);
     EXPECT_EQ(minSlope.inputs.diameter, "6");
-    EXPECT_EQ(minSlope.length, "1,300"); // read as a number when run
+    EXPECT_EQ(minSlope.length, "1,300"); // read (and refused) when run
     EXPECT_EQ(minSlope.minVelocity, "1");
 
     const auto lateral = Parsed<drainage::cli::LateralCommand>(
         {"lateral", "--csv", "-", "--delimiter", ";", "--decimal-comma", "--material", "clay"});
     EXPECT_EQ(lateral.csv, "-");
     EXPECT_EQ(lateral.reading.delimiter, ";");
-    EXPECT_TRUE(lateral.reading.decimalComma);
+    EXPECT_TRUE(lateral.common.decimalComma);
     EXPECT_EQ(lateral.inputs.material, "clay");
     EXPECT_FALSE(lateral.details);
 
@@ -151,7 +151,7 @@ TEST(CommandLine, AnOptionOrCommandNotKnownIsRefusedWithTheNearest) {
         {{"network", "-", "--report", "report.pdf"}, Message("network has no option --report")},
         {{"network", "-", "--details"}, Message("network has no option --details")},
         {{"network", "-", "--length", "100"}, Message("network has no option --length")},
-        {{"network"}, Message("FILE is required")},
+        {{"network"}, Message("network needs FILE")},
         // A job's units and figures are its file's.
         {{"job", "north80.toml", "--units", "si"}, Message("job has no option --units")},
         {{"job", "north80.toml", "--dc", "0.5"}, Message("job has no option --dc")},
@@ -175,7 +175,7 @@ TEST(CommandLine, AnOptionOrCommandNotKnownIsRefusedWithTheNearest) {
         {{"spacing", "--csv", "-", "--jobs", "two"},
          Message("--jobs: \"two\" is not a number of threads (1 or more)")},
         {{"network", "-", "--jobs", "2"}, Message("network has no option --jobs")},
-        {{"table", "--decimal-comma"}, Message("table has no option --decimal-comma")},
+        {{"table", "--delimiter", ";"}, Message("table has no option --delimiter")},
         {{"table", "--bill", "bill.csv"}, Message("table has no option --bill")},
     };
     ExpectUsageErrors(cases);
@@ -210,14 +210,19 @@ TEST(CommandLine, TheEarlierFormsAnswerAsTheirCommands) {
         {{"--decimal-comma", "--csv=-"}, {"lateral", "--decimal-comma", "--csv=-"}, laterals},
         {{"--table", "--format", "csv"}, {"table", "--format", "csv"}, ""},
         {{"--units", "si", "--table"}, {"table", "--units", "si"}, ""},
-        {{"--size", "--area", "20", "--slope", "0.1"},
-         {"size", "--area", "20", "--slope", "0.1"},
+        // The pipe questions with the flow's inputs they need, as answers.
+        {{"--size", "--area", "20", "--slope", "0.1", "--dc", "0.375"},
+         {"size", "--area", "20", "--slope", "0.1", "--dc", "0.375"},
          ""},
-        {{"--min-slope", "--diameter", "6", "--length", "1300", "--min-velocity", "1"},
-         {"min-slope", "--diameter", "6", "--length", "1300", "--min-velocity", "1"},
+        {{"--min-slope", "--diameter", "6", "--length", "1300", "--min-velocity", "1", "--dc",
+          "0.375", "--spacing", "100"},
+         {"min-slope", "--diameter", "6", "--length", "1300", "--min-velocity", "1", "--dc",
+          "0.375", "--spacing", "100"},
          ""},
-        {{"--diameter", "4", "--check", "--slope", "0.1", "--length", "1300"},
-         {"check", "--diameter", "4", "--slope", "0.1", "--length", "1300"},
+        {{"--diameter", "4", "--check", "--slope", "0.1", "--length", "1300", "--dc", "0.375",
+          "--spacing", "100"},
+         {"check", "--diameter", "4", "--slope", "0.1", "--length", "1300", "--dc", "0.375",
+          "--spacing", "100"},
          ""},
         {{"--network", "-"}, {"network", "-"}, field},
         {{"--dc", "0.5", "--network=-"}, {"network", "-", "--dc", "0.5"}, field},
@@ -264,16 +269,19 @@ TEST(CommandLine, ACommandRunsOnItsOptions) {
     drainage::cli::SizeCommand::Options size;
     size.inputs.area = "20";
     size.inputs.slope = "0.1";
+    size.inputs.dc = "0.375";
     size.format = "csv";
     EXPECT_EQ(drainage::cli::SizeCommand::Run(size, streams).status, 0);
     const std::vector<std::string> rows = Lines(out.text);
     ASSERT_EQ(rows.size(), 2u) << out.text;
-    EXPECT_EQ(rows[1].rfind("8,", 0), 0u) << out.text;
+    EXPECT_EQ(rows[1].rfind("0.375,8,", 0), 0u) << out.text;
 
     // What the question needs is the command's own rule, not the parser's.
     drainage::cli::CheckCommand::Options check;
     check.length = "1300";
     check.inputs.slope = "0.1";
+    check.inputs.dc = "0.375";
+    check.inputs.spacing = "100";
     try {
         drainage::cli::CheckCommand::Run(check, streams);
         ADD_FAILURE() << "check ran without a diameter";

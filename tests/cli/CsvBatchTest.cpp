@@ -1,6 +1,7 @@
 #include "CliRun.hpp"
 
 #include "cli/CsvBatch.hpp"
+#include "cli/LateralCells.hpp"
 #include "cli/OutputBuffer.hpp"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,14 @@ namespace {
 // What follows a refusal of bytes that are not UTF-8, where no encoding was named.
 #define NotUtf8Advice "; a sheet saved as Windows-1252 reads with --encoding windows-1252"
 
+// These cases are about reading rows: what a sheet lacks is given at its start value.
 CliResult Batch(const std::string& csv) {
-    return RunCli({"--csv", "-"}, csv);
+    return RunCli(WithStartValues({"--csv", "-"}, csv), csv);
 }
 
 // As the batch was read before numbers were read strictly.
 CliResult WindowBatch(const std::string& csv) {
-    return RunCli({"--csv", "-", "--window-reading"}, csv);
+    return RunCli(WithStartValues({"--csv", "-", "--window-reading"}, csv), csv);
 }
 
 // The batch read through a source that hands over `piece` bytes at a time.
@@ -30,6 +32,16 @@ CliResult BatchInPieces(const std::string& csv, std::size_t piece) {
     std::ostringstream err;
     drainage::cli::BatchSettings settings;
     settings.windowReading = true;
+    // The options WithStartValues gives, as the command line hands them on.
+    settings.defaults.resize(drainage::cli::LateralColumns.size());
+    const std::vector<std::string> starts = WithStartValues({}, csv);
+    for (std::size_t i = 0; i + 1 < starts.size(); i += 2) {
+        for (std::size_t column = 0; column < settings.defaults.size(); ++column) {
+            if (starts[i] == "--" + std::string(drainage::cli::LateralColumns[column].name)) {
+                settings.defaults[column] = starts[i + 1];
+            }
+        }
+    }
     CliResult result;
     result.status =
         drainage::cli::RunCsvBatch(source, "standard input", out, err, settings, false).status;
@@ -247,7 +259,8 @@ TEST(CsvBatch, ARowOfAnotherLengthIsWrittenBackAndTheBatchGoesOn) {
                           "L2,0.375,,,malformed row: 2 fields where the header has 3\n"
                           "L3,0.375,100,x,,,malformed row: 4 fields where the header has 3\n"
                           "L5,0.375,100,480,440,ok\n");
-    EXPECT_EQ(result.err, "drainage-laterals-cli: 4 rows: 2 ok, 2 malformed rows, the first at line 3\n");
+    EXPECT_EQ(result.err,
+              "drainage-laterals-cli: 4 rows: 2 ok, 2 malformed rows, the first at line 3\n");
 }
 
 TEST(CsvBatch, EveryLineOfAOneColumnFileIsARowAndAnEmptyRowKeepsItsPlace) {
@@ -283,8 +296,9 @@ TEST(CsvBatch, EveryLineOfAOneColumnFileIsARowAndAnEmptyRowKeepsItsPlace) {
 TEST(CsvBatch, TheMaterialAndNGivenAsOptionsStandForEmptyCellsNOnlyForOther) {
     // Clay tile's n is 0.013, which --n gives "other" too: 550 feet either way;
     // the smooth wall's 0.011 gives 650.
-    const CliResult result = RunCli({"--csv", "-", "--n", "0.013", "--material", "smooth"},
-                                    "id,material,n\nL1,clay,\nL2,other,\nL3,,\nL4,other,0.011\n");
+    const std::string sheet = "id,material,n\nL1,clay,\nL2,other,\nL3,,\nL4,other,0.011\n";
+    const CliResult result = RunCli(
+        WithStartValues({"--csv", "-", "--n", "0.013", "--material", "smooth"}, sheet), sheet);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "id,material,n,max_length_ft,required_length_ft,status\n"
                           "L1,clay,,550,440,ok\nL2,other,,550,440,ok\nL3,,,650,440,ok\n"
@@ -292,8 +306,8 @@ TEST(CsvBatch, TheMaterialAndNGivenAsOptionsStandForEmptyCellsNOnlyForOther) {
 }
 
 TEST(CsvBatch, DetailsAddSixColumnsLeftEmptyWhereARowFails) {
-    const CliResult result =
-        RunCli({"--csv", "-", "--details"}, "sediment,slope\n0,0.05\n20,0.05\n0,-1\n");
+    const std::string sheet = "sediment,slope\n0,0.05\n20,0.05\n0,-1\n";
+    const CliResult result = RunCli(WithStartValues({"--csv", "-", "--details"}, sheet), sheet);
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<std::string> lines = Lines(result.out);
     ASSERT_EQ(lines.size(), 4u);
@@ -352,11 +366,11 @@ TEST(CsvBatch, TheProgramReadsAFileOrItsStandardInputAndSaysWhyItCannot) {
         "sediment,max_length_ft,required_length_ft,status\n20,380,440,ok\n";
     const std::string file = WriteTempFile("laterals.csv", csv);
 
-    const CliResult fromFile = RunBinary({"--csv", file});
+    const CliResult fromFile = RunBinary(WithStartValues({"--csv", file}, csv));
     EXPECT_EQ(fromFile.status, 0) << fromFile.err;
     EXPECT_EQ(fromFile.out, expected);
 
-    const CliResult fromStandardInput = RunBinary({"--csv", "-"}, csv);
+    const CliResult fromStandardInput = RunBinary(WithStartValues({"--csv", "-"}, csv), csv);
     EXPECT_EQ(fromStandardInput.status, 0) << fromStandardInput.err;
     EXPECT_EQ(fromStandardInput.out, expected);
 
@@ -373,19 +387,20 @@ TEST(CsvBatch, TheProgramReadsAFileOrItsStandardInputAndSaysWhyItCannot) {
               "drainage-laterals-cli: cannot read " + ::testing::TempDir() + ": Is a directory\n");
 
     const std::string unclosed = WriteTempFile("unclosed.csv", "dc\n\"1\n");
-    const CliResult malformed = RunBinary({"--csv", unclosed});
+    const CliResult malformed = RunBinary(WithStartValues({"--csv", unclosed}, "dc\n"));
     EXPECT_EQ(malformed.status, 2);
     EXPECT_EQ(malformed.err,
               "drainage-laterals-cli: " + unclosed + ", line 2: a quoted field is not closed\n");
 
     // A full disk: the output cannot be written.
-    const CliResult full = RunBinaryInto("/dev/full", {"--csv", file});
+    const CliResult full = RunBinaryInto("/dev/full", WithStartValues({"--csv", file}, csv));
     EXPECT_EQ(full.status, 1);
     EXPECT_EQ(full.err,
               "drainage-laterals-cli: cannot write standard output: No space left on device\n");
 
     // Invalid rows are answered in their status column, not in the exit status.
-    const CliResult invalidRows = RunBinary({"--csv", "-"}, "dc,material\n0,plastic\n1,wood\n");
+    const std::string invalid = "dc,material\n0,plastic\n1,wood\n";
+    const CliResult invalidRows = RunBinary(WithStartValues({"--csv", "-"}, invalid), invalid);
     EXPECT_EQ(invalidRows.status, 0);
     EXPECT_EQ(invalidRows.out, "dc,material,max_length_ft,required_length_ft,status\n"
                                "0,plastic,,,invalid input: dc must be above 0\n"

@@ -170,12 +170,14 @@ TEST(DesignTable, CellsThatCannotBeWorkedOutAreMarkedAndTheWarningGiven) {
     asCsv.insert(asCsv.end(), {"--format", "csv"});
     const CliResult csv = RunCli(asCsv);
     EXPECT_EQ(csv.status, 3);
-    EXPECT_EQ(csv.err, "Invalid input data. Please Check your input data.\n");
+    EXPECT_EQ(csv.err,
+              "drainage-laterals-cli: Invalid input data. Please Check your input data.\n");
     EXPECT_EQ(csv.out, "diameter_in,n,0.05,-1\n3,0.015,480,\n0,0.015,,\n");
 
     const CliResult text = RunCli(arguments);
     EXPECT_EQ(text.status, 3);
-    EXPECT_EQ(text.err, "Invalid input data. Please Check your input data.\n");
+    EXPECT_EQ(text.err,
+              "drainage-laterals-cli: Invalid input data. Please Check your input data.\n");
     const std::vector<std::string> lines = Lines(text.out);
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(Words(lines[5]), (std::vector<std::string>{"3", "0.015", "480", "-"}));

@@ -160,6 +160,10 @@ TEST(DrainSpacing, InputsThatCannotBeWorkedOutGetStatusThree) {
         {{"--k", "1e10", "--dc", "1e-6"},
          "no spacing found for --dc: it would be more than 2147483647 feet"},
         {{"--spacing", "0"}, "--spacing must be above 0"},
+        // Narrower than the drain: the check holds to the solve's range.
+        {{"--spacing", "0.0001"},
+         "--spacing is too narrow for --drain-radius: the spacing must be at least 4 drain "
+         "radii, the narrowest the equations are worked for"},
         {{"--diameter", "0"}, "Invalid input data. Please Check your input data."},
     };
     for (const Case& c : cases) {
@@ -188,8 +192,7 @@ TEST(DrainSpacing, InputsThatCannotBeWorkedOutGetStatusThree) {
         const CliResult result = RunCli(arguments);
         EXPECT_EQ(result.status, 3) << c.err;
         EXPECT_EQ(result.out, "") << c.err;
-        const std::string prefix = c.err.rfind("Invalid", 0) == 0 ? "" : "drainage-laterals-cli: ";
-        EXPECT_EQ(result.err, prefix + c.err + "\n");
+        EXPECT_EQ(result.err, "drainage-laterals-cli: " + c.err + "\n");
     }
 }
 
@@ -217,9 +220,9 @@ TEST(DrainSpacing, AMalformedCommandLineGetsStatusTwo) {
          "drainage-laterals-cli: --method ellipse needs --barrier-depth, the depth of the "
          "restrictive layer below the surface (feet)"},
         {Field(Joined(Design, {"--method", "donnan"})),
-         "drainage-laterals-cli: --method: donnan not in {hooghoudt,ellipse}"},
+         "drainage-laterals-cli: --method \"donnan\": use hooghoudt or ellipse"},
         {Field(Joined(Design, {"--equivalent-depth", "table"})),
-         "drainage-laterals-cli: --equivalent-depth: table not in {moody,series}"},
+         "drainage-laterals-cli: --equivalent-depth \"table\": use moody or series"},
         {Field({"--dc", "0.375", "--drain-radius", "0.2in"}),
          "drainage-laterals-cli: --drain-radius: \"0.2in\" is not a number"},
         {Field({"--dc", "x", "--drain-radius", "0.2"}),
@@ -417,11 +420,12 @@ TEST(DrainSpacingBatch, ChecksEachRowsPlannedSpacing) {
                            "equivalent_depth_ft,status\n"
                            "1,3.5,1,10,0.58125,,ok\n");
 
-    // With the pipe: 40 acres x 43,560 / 90 ft = 19,360 ft required.
-    const CliResult lateral =
-        RunCli(Joined(soil, {"--csv", "-", "--drain-radius", "0.2", "--area", "40"}),
-               "spacing,dc,diameter\n"
-               "90,0.375,5\n");
+    // With the pipe (at the start slope, which one field takes and a batch is
+    // given): 40 acres x 43,560 / 90 ft = 19,360 ft required.
+    const CliResult lateral = RunCli(
+        Joined(soil, {"--csv", "-", "--drain-radius", "0.2", "--area", "40", "--slope", "0.05"}),
+        "spacing,dc,diameter\n"
+        "90,0.375,5\n");
     const std::string one =
         OneFieldFigures(Joined(soil, {"--drain-radius", "0.2", "--area", "40", "--spacing", "90",
                                       "--dc", "0.375", "--diameter", "5"}));
@@ -466,8 +470,11 @@ TEST(DrainSpacingBatch, CarriesAMetricSpacingOnToTheMetricLateral) {
                                 one + ",ok\n");
     EXPECT_EQ(one.substr(0, 3) + one.substr(one.rfind(',')), "23,,176");
 
-    const CliResult planned = RunCli(Joined(soil, {"--csv", "-"}), "field,spacing (m),area (ha)\n"
-                                                                   "north,20,10\n");
+    // The pipe at the start diameter and slope, which a batch must be given.
+    const CliResult planned =
+        RunCli(Joined(soil, {"--csv", "-", "--diameter", "76.2", "--slope", "0.05"}),
+               "field,spacing (m),area (ha)\n"
+               "north,20,10\n");
     const std::string check = OneFieldFigures(Joined(soil, {"--spacing", "20", "--area", "10"}));
     EXPECT_EQ(planned.out, "field,spacing (m),area (ha),drainage_rate_mm_per_day,"
                            "equivalent_depth_m,verdict,max_length_m,required_length_m,status\n"

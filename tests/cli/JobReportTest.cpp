@@ -161,8 +161,10 @@ TEST(JobReport, SingleReportsCarryTheTitleBlockTheyAreGiven) {
         const char* shows;
     } cases[] = {
         {{"lateral", "--diameter", "4", "--slope", "0.1"}, "Maximum length (feet)"},
-        {{"size", "--area", "20", "--slope", "0.1"}, "Inside diameter (inches)"},
-        {{"check", "--diameter", "4", "--slope", "0.1", "--length", "1300"}, "Capacity used"},
+        {{"size", "--dc", "0.375", "--area", "20", "--slope", "0.1"}, "Inside diameter (inches)"},
+        {{"check", "--dc", "0.375", "--spacing", "100", "--diameter", "4", "--slope", "0.1",
+          "--length", "1300"},
+         "Capacity used"},
         {{"spacing"}, "Spacing rounded down to a whole foot"},
     };
     for (const auto& c : cases) {

@@ -15,6 +15,14 @@ namespace {
 
 const std::string Plain = "diameter,slope,area\n4,0.12,1200\n6,0.1,2.5\n";
 
+// A job sheet gives each lateral's pipe and area; the field's dc and spacing
+// take their start values, said once each.
+const std::string FieldWideStartValues =
+    "drainage-laterals-cli: dc: no column and no --dc; 0.375 inch/day, the start value, used "
+    "for every row\n"
+    "drainage-laterals-cli: spacing: no column and no --spacing; 100 ft, the start value, used "
+    "for every row\n";
+
 struct Variant {
     const char* what;
     std::vector<std::string> options;
@@ -147,7 +155,7 @@ TEST(JobSheet, EachVariantGivesThePlainFormsResultsInItsOwnConvention) {
         ASSERT_EQ(plain.status, 0) << v.what << "\n" << plain.err;
         const CliResult result = RunCli(arguments, v.csv);
         EXPECT_EQ(result.status, 0) << v.what << "\n" << result.err;
-        EXPECT_EQ(result.err, "") << v.what;
+        EXPECT_EQ(result.err, FieldWideStartValues) << v.what;
 
         const std::vector<std::string> plainIn = Lines(v.plain);
         const std::vector<std::string> plainOut = Lines(plain.out);
@@ -234,7 +242,9 @@ TEST(JobSheet, SheetsSavedByASpreadsheetsOwnCsvFilterGiveThePlainFormsResults) {
         const CliResult result =
             RunCli({"--csv", std::string(DRAINAGE_SHEETS_DIR) + "/" + sheet.file});
         EXPECT_EQ(result.status, 0) << sheet.file << "\n" << result.err;
-        EXPECT_EQ(result.err, "drainage-laterals-cli: 4 rows: 3 ok, 1 empty row\n") << sheet.file;
+        EXPECT_EQ(result.err,
+                  FieldWideStartValues + "drainage-laterals-cli: 4 rows: 3 ok, 1 empty row\n")
+            << sheet.file;
         const std::vector<std::string> lines = Lines(result.out);
         ASSERT_EQ(lines.size(), 5u) << sheet.file;
         EXPECT_EQ(lines[0].substr(0, 8), "Lateral" + std::string(1, sheet.separator));
@@ -269,7 +279,8 @@ TEST(JobSheet, AWindows1252SheetIsReadOnlyWhenNamed) {
 
     const CliResult named = RunCli({"--csv", file, "--encoding", "windows-1252"});
     EXPECT_EQ(named.status, 0) << named.err;
-    EXPECT_EQ(named.err, "drainage-laterals-cli: 4 rows: 3 ok, 1 empty row\n");
+    EXPECT_EQ(named.err,
+              FieldWideStartValues + "drainage-laterals-cli: 4 rows: 3 ok, 1 empty row\n");
     const std::vector<std::string> lines = Lines(named.out);
     ASSERT_EQ(lines.size(), 5u);
     const std::string first = "L1;Nordst\xC3\xBC"

@@ -21,7 +21,8 @@ using namespace drainage;
 
 namespace {
 
-constexpr const char* Warning = "Invalid input data. Please Check your input data.";
+constexpr const char* Warning =
+    "drainage-laterals-cli: Invalid input data. Please Check your input data.";
 
 struct LateralCase {
     const char* what;

@@ -169,7 +169,7 @@ TEST(MetricUnits, DetailsAreInMetricUnits) {
 // A header's unit is checked against the units the batch reads in.
 TEST(MetricUnits, AHeadersUnitMustBeTheOneOfTheUnitsChosen) {
     const std::string hectares = "Area (ha),diameter\n1,76.2\n";
-    const CliResult metric = RunCli({"--units", "si", "--csv", "-"}, hectares);
+    const CliResult metric = RunCli({"--units", "si", "--csv", "-", "--slope", "0.05"}, hectares);
     EXPECT_EQ(metric.status, 0) << metric.err;
     // 10000 m2 / 30.48 m = 328.08 m.
     EXPECT_EQ(Lines(metric.out).at(1), "1,76.2,140,329,ok");
@@ -333,12 +333,14 @@ TEST(MetricUnits, SizingIsInMillimetresAndLitresASecond) {
     ASSERT_EQ(size.status, 0) << size.err;
     const std::vector<std::string> lines = Lines(size.out);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "diameter_mm,n_used,design_flow_l_per_s,capacity_l_per_s,"
+    EXPECT_EQ(lines[0], "dc_mm_per_day,diameter_mm,n_used,design_flow_l_per_s,capacity_l_per_s,"
                         "capacity_used_pct,velocity_m_per_s,parallel_count,status");
     std::string row = lines[1];
     std::replace(row.begin(), row.end(), ',', ' ');
-    const std::vector<std::string> cells = Words(row);
-    ASSERT_EQ(cells.size(), 8u);
+    std::vector<std::string> cells = Words(row);
+    ASSERT_EQ(cells.size(), 9u);
+    EXPECT_EQ(cells[0], "10"); // the dc it was worked out for
+    cells.erase(cells.begin());
     EXPECT_EQ(cells[0], "203.2");
     EXPECT_EQ(cells[1], "0.015");
     EXPECT_NEAR(std::stod(cells[2]), 11.5741, 1e-4);

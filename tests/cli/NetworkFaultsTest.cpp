@@ -96,7 +96,7 @@ TEST(NetworkFaults, MessagesCountWhatTheyDoNotList) {
     for (int i = 0; i < 13; ++i) {
         loop += "r" + std::to_string(i) + ",r" + std::to_string((i + 1) % 13) + ",1,1\n";
     }
-    const CliResult looped = RunCli({"--network", "-"}, loop);
+    const CliResult looped = RunCli({"--network", "-", "--dc", "0.375"}, loop);
     EXPECT_EQ(looped.status, 2);
     std::string lines = "lines 3";
     std::string ids = "\"r0\"";
@@ -118,7 +118,7 @@ TEST(NetworkFaults, MessagesCountWhatTheyDoNotList) {
         }
     }
     expected += prefix + ": and 3 more faults\n";
-    const CliResult faults = RunCli({"--network", "-"}, unknown);
+    const CliResult faults = RunCli({"--network", "-", "--dc", "0.375"}, unknown);
     EXPECT_EQ(faults.status, 2);
     EXPECT_EQ(faults.err, expected);
 
@@ -133,7 +133,7 @@ TEST(NetworkFaults, MessagesCountWhatTheyDoNotList) {
         }
     }
     raggedMessages += prefix + ": and 2 more malformed rows\n";
-    const CliResult malformed = RunCli({"--network", "-"}, ragged);
+    const CliResult malformed = RunCli({"--network", "-", "--dc", "0.375"}, ragged);
     EXPECT_EQ(malformed.status, 2);
     EXPECT_EQ(malformed.out, "");
     EXPECT_EQ(malformed.err, raggedMessages);

@@ -270,7 +270,7 @@ TEST(Network, AFileThatIsNotANetworkStopsNamingTheLines) {
     };
     for (const MalformedCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const CliResult result = RunCli({"--network", "-"}, c.csv);
+        const CliResult result = RunCli({"--network", "-", "--dc", "0.375"}, c.csv);
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.out, "");
         std::string expected;

@@ -85,6 +85,12 @@ const std::string LateralRows = "L1,6,0.1,,12,plastic\n"
                                 "L9,6,0.1,,12,plastic,more\n"
                                 "L10,-4,0.1,,12,plastic\n";
 const std::string LateralHeader = "id,diameter,slope,sediment,area,material\n";
+// What a batch of such a sheet says of the figures it lacks.
+const std::string FieldWideStartValues =
+    "drainage-laterals-cli: dc: no column and no --dc; 0.375 inch/day, the start value, used "
+    "for every row\n"
+    "drainage-laterals-cli: spacing: no column and no --spacing; 100 ft, the start value, used "
+    "for every row\n";
 
 TEST(BatchOnThreads, WritesWhatOneThreadWritesWhereverTheBlocksEnd) {
     ExpectSameOnThreads("rows of every status", LateralHeader + Repeated(LateralRows, 3), 90);
@@ -141,7 +147,9 @@ TEST(BatchOnThreads, StopsAtTheFirstFaultAsOneThreadDoes) {
 TEST(BatchOnThreads, NamesTheLineOfTheFirstMalformedRowInItsSummary) {
     const std::string csv = LateralHeader + "L1,6,0.1,,12,plastic\n\"L2\nL2\",6\n" +
                             Repeated("L,6,0.1,,12,plastic\n", 20) + "L24,6\n";
+    // The sheet gives no dc or spacing: their start values are said first.
     const std::string summary =
+        FieldWideStartValues +
         "drainage-laterals-cli: 23 rows: 21 ok, 2 malformed rows, the first at line 3\n";
     EXPECT_EQ(RunBatch(csv, 1, 0).err, summary);
     EXPECT_EQ(RunBatch(csv, 4, 20).err, summary);
@@ -202,8 +210,9 @@ TEST(BatchOnThreads, TheProgramWritesTheSameFromAFileAndAPipe) {
     const std::string program = DRAINAGE_CLI_PROGRAM;
     const ShellResult one = Shell(program + " --csv " + sheet + " --jobs 1");
     ASSERT_EQ(one.status, 2);
-    EXPECT_EQ(one.err, "drainage-laterals-cli: 60000 rows: 59999 ok, 1 malformed row, the first "
-                       "at line 30002\n");
+    EXPECT_EQ(one.err, FieldWideStartValues +
+                           "drainage-laterals-cli: 60000 rows: 59999 ok, 1 malformed row, the "
+                           "first at line 30002\n");
     for (const std::string& command :
          {program + " --csv " + sheet + " --jobs 4", program + " --csv " + sheet,
           "cat " + sheet + " | " + program + " --csv - --jobs 3"}) {

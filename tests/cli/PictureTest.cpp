@@ -174,7 +174,7 @@ TEST_F(Pictures, RefusesPicturesOfTheWrongKind) {
         {{"--table", "--report", pdf}, "table has no option --report"},
         {{"--csv", "-", "--report", pdf}, "--report cannot be given with --csv"},
         {{"--paper", "a4"}, "--paper needs --report"},
-        {{"--report", pdf, "--paper", "legal"}, "--paper: legal not in {letter,a4}"},
+        {{"--report", pdf, "--paper", "legal"}, "--paper \"legal\": use letter or a4"},
     };
     for (const auto& [arguments, message] : cases) {
         const CliResult result = RunBinary(arguments);
@@ -237,8 +237,9 @@ TEST_F(Pictures, NoNetworkChartOfAFileThatIsNoNetwork) {
 // to 4 figures and the capacity length to the tenth.
 TEST_F(Pictures, CheckReportHoldsTheInputsAndTheAnswer) {
     const std::string pdf = Path("check.pdf");
-    const CliResult result = RunBinary(
-        {"--check", "--diameter", "4", "--slope", "0.1", "--length", "1300", "--report", pdf});
+    const CliResult result =
+        RunBinary({"--check", "--diameter", "4", "--slope", "0.1", "--length", "1300", "--dc",
+                   "0.375", "--spacing", "100", "--report", pdf});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("Status"), std::string::npos);
     const Printed text = Shell(std::string(DRAINAGE_PDFTOTEXT) + " -layout '" + pdf + "' -");
@@ -256,10 +257,10 @@ TEST_F(Pictures, CheckReportHoldsTheInputsAndTheAnswer) {
 // when asked, and a level pipe, which carries nothing, has none.
 TEST_F(Pictures, SizeReportAndNoneForALevelPipe) {
     const std::string pdf = Path("size.pdf");
-    EXPECT_EQ(
-        RunBinary({"--size", "--area", "20", "--slope", "0.1", "--report", pdf, "--paper", "a4"})
-            .status,
-        0);
+    EXPECT_EQ(RunBinary({"--size", "--area", "20", "--slope", "0.1", "--dc", "0.375", "--report",
+                         pdf, "--paper", "a4"})
+                  .status,
+              0);
     const Printed text = Shell(std::string(DRAINAGE_PDFTOTEXT) + " -layout '" + pdf + "' -");
     EXPECT_NE(text.text.find("Inside diameter (inches) 8"), std::string::npos) << text.text;
     EXPECT_NE(text.text.find("Area (acre) 20.00"), std::string::npos) << text.text;
@@ -268,7 +269,7 @@ TEST_F(Pictures, SizeReportAndNoneForALevelPipe) {
 
     const std::string level = Path("level.pdf");
     const CliResult result =
-        RunBinary({"--size", "--area", "20", "--slope", "0", "--report", level});
+        RunBinary({"--size", "--area", "20", "--slope", "0", "--dc", "0.375", "--report", level});
     EXPECT_EQ(result.status, 3);
     EXPECT_FALSE(fs::exists(level));
 }
@@ -278,8 +279,8 @@ TEST_F(Pictures, SizeReportAndNoneForALevelPipe) {
 // at 0.1 %; and the network's chart in L/s and mm.
 TEST_F(Pictures, PipeReportAndNetworkChartInMetricUnits) {
     const std::string pdf = Path("size-si.pdf");
-    const CliResult sized =
-        RunBinary({"--units", "si", "--size", "--area", "8", "--slope", "0.1", "--report", pdf});
+    const CliResult sized = RunBinary({"--units", "si", "--size", "--dc", "9.525", "--area", "8",
+                                       "--slope", "0.1", "--report", pdf});
     EXPECT_EQ(sized.status, 0) << sized.err;
     const Printed report = Shell(std::string(DRAINAGE_PDFTOTEXT) + " -layout '" + pdf + "' -");
     for (const char* part :

@@ -94,7 +94,52 @@ TEST(OneLateral, ASectionTooSmallForAFlowAreaHasNoVelocity) {
 TEST(OneLateral, ANegativeNumberIsAValueNotAnOption) {
     const CliResult result = RunCli({"--dc", "-0.375"});
     EXPECT_EQ(result.status, 3);
-    EXPECT_EQ(result.err, "Invalid input data. Please Check your input data.\n");
+    EXPECT_EQ(result.err,
+              "drainage-laterals-cli: Invalid input data. Please Check your input data.\n");
+}
+
+// Every message is the program's, and says how to mend what it refuses: the
+// option meant, the names a material takes, the value an option lacks, the
+// system's reason a file cannot be read or written.
+TEST(Usage, EachMessageIsTheProgramsAndSaysHowToMendTheMistake) {
+    const std::string missing = TempPath("no-such-folder");
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string message; // the first line on standard error
+    } cases[] = {
+        {{"--diamter", "4"}, 2, "lateral has no option --diamter; did you mean --diameter?"},
+        {{"table", "--slope", "0.1"}, 2, "table has no option --slope; did you mean --slopes?"},
+        {{"--material", "plastik"},
+         2,
+         "unknown material \"plastik\": use plastic, clay, smooth or other, or the window's "
+         "captions"},
+        {{"network", "-", "--material", "Plastic tubing"},
+         2,
+         "unknown material \"Plastic tubing\": use plastic, clay, smooth or other, or the "
+         "window's captions"},
+        {{"--material", "other", "--n", "0.011", "--n", "0.013"},
+         2,
+         "--n is given more than once; give it once"},
+        {{"table", "--format", "csv", "--format", "text"},
+         2,
+         "--format is given more than once; give it once"},
+        {{"--dc"}, 2, "--dc needs a value"},
+        {{"--units", "metric"}, 2, "--units \"metric\": use us or si"},
+        {{"network"}, 2, "network needs FILE"},
+        {{"--csv", missing + "/field.csv"},
+         1,
+         "cannot read " + missing + "/field.csv: No such file or directory"},
+        {{"--output", missing + "/answer.txt"},
+         1,
+         "cannot write " + missing + "/answer.txt: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = RunCli(c.arguments);
+        EXPECT_EQ(result.status, c.status) << c.message;
+        EXPECT_EQ(result.out, "") << c.message;
+        EXPECT_EQ(Lines(result.err).at(0), "drainage-laterals-cli: " + c.message);
+    }
 }
 
 TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
@@ -111,10 +156,12 @@ TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
          "drainage-laterals-cli: lateral has no option --diameters; did you mean --diameter?"},
         {{"--format", "csv"}, "drainage-laterals-cli: lateral has no option --format"},
         {{"--material", "wood"},
-         "drainage-laterals-cli: --material: wood not in {plastic,clay,smooth,other}"},
-        {{"--table", "--format", "xml"}, "drainage-laterals-cli: --format: xml not in {text,csv}"},
+         "drainage-laterals-cli: unknown material \"wood\": use plastic, clay, smooth or other, or "
+         "the window's captions"},
+        {{"--table", "--format", "xml"},
+         "drainage-laterals-cli: --format \"xml\": use text or csv"},
         {{"--width", "3"}, "drainage-laterals-cli: lateral has no option --width"},
-        {{"--dc"}, "drainage-laterals-cli: --dc: 1 required TEXT missing"},
+        {{"--dc"}, "drainage-laterals-cli: --dc needs a value"},
         // Each list is one argument; a blank would leave the rest unread.
         {{"--table", "--slopes", "0.1", "0.2"},
          "drainage-laterals-cli: table takes no argument \"0.2\""},
@@ -129,7 +176,8 @@ TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
         // Numbers are read strictly.
         {{"--diameter", "3 inches"},
          "drainage-laterals-cli: --diameter: \"3 inches\" is not a number"},
-        {{"--area", "1,2"}, "drainage-laterals-cli: --area: \"1,2\" is not a number"},
+        {{"--area", "1,2"},
+         "drainage-laterals-cli: --area \"1,2\": write the decimal mark as a point, 1.2"},
         {{"--n", "", "--material", "other"}, "drainage-laterals-cli: --n: \"\" is not a number"},
         {{"--csv", "-", "--sediment", "some"},
          "drainage-laterals-cli: --sediment: \"some\" is not a number"},
@@ -149,7 +197,9 @@ TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
         {{"--delimiter", ";"}, "drainage-laterals-cli: --delimiter needs --csv"},
         // The user's text, its control characters escaped and its length cut.
         {{"--material", "wood\r\x1B[2J"},
-         "drainage-laterals-cli: --material: wood\\r\\x1B[2J not in {plastic,clay,smooth,other}"},
+         "drainage-laterals-cli: unknown material \"wood\\r\\x1B[2J\": use plastic, clay, smooth "
+         "or "
+         "other, or the window's captions"},
         {{"--diameter", std::string(1000, '9') + "x"},
          "drainage-laterals-cli: --diameter: \"" + std::string(60, '9') + "...\" is not a number"},
         {{"--width\r", "3"}, "drainage-laterals-cli: lateral has no option --width\\r"},
@@ -157,9 +207,7 @@ TEST(Usage, AMalformedCommandLineIsRefusedWithExitStatus2) {
     ExpectUsageErrors(cases);
 }
 
-TEST(Usage, NumbersMayGroupTheirThousandsAndMaterialsTakeBlanksAndCaptions) {
-    // 1200 acres at 100 feet: 522720 feet of lateral.
-    EXPECT_EQ(ValueAfter(RunCli({"--area", "1,200"}).out, "Amount Required  (feet)"), "522720");
+TEST(Usage, NumbersMayHaveBlanksAndExponentsAndMaterialsTakeBlanksAndCaptions) {
     EXPECT_EQ(ValueAfter(RunCli({"--area", " 1e3 "}).out, "Amount Required  (feet)"), "435600");
     EXPECT_EQ(Lines(RunCli({"--material", " Clay "}).out).at(0), "Clay and concrete tile");
     EXPECT_EQ(Lines(RunCli({"--material", "SMOOTH WALL"}).out).at(0), "Smooth Wall");
@@ -223,9 +271,9 @@ CliResult RunInShell(const std::string& script) {
 }
 
 TEST(Limits, AClosedOutputPipeEndsTheProgramAtOnceAndQuietly) {
-    std::string csv = "diameter\n";
+    std::string csv = "dc,spacing,diameter,slope,area\n";
     for (int i = 0; i < 100000; ++i) {
-        csv += "3\n";
+        csv += "0.375,100,3,0.05,1\n";
     }
     const std::string file = WriteTempFile("many.csv", csv);
     // 141 is 128 + SIGPIPE, as a shell gives it.
@@ -237,13 +285,14 @@ TEST(Limits, AClosedOutputPipeEndsTheProgramAtOnceAndQuietly) {
 
 TEST(Limits, ARecordBeyondTheLimitStopsTheBatchNamingItsLine) {
     const std::string field(2000, 'x');
+    const std::string sheet = "dc,notes\n1,a\n1," + field + "\n";
     const CliResult over =
-        RunCli({"--csv", "-", "--max-record-size", "1K"}, "dc,notes\n1,a\n1," + field + "\n");
+        RunCli(WithStartValues({"--csv", "-", "--max-record-size", "1K"}, sheet), sheet);
     EXPECT_EQ(over.status, 2);
     EXPECT_EQ(over.err, "drainage-laterals-cli: standard input, line 3: a record longer than "
                         "the limit of 1024 bytes\n");
     const CliResult raised =
-        RunCli({"--csv", "-", "--max-record-size", "2K"}, "dc,notes\n1,a\n1," + field + "\n");
+        RunCli(WithStartValues({"--csv", "-", "--max-record-size", "2K"}, sheet), sheet);
     EXPECT_EQ(raised.status, 0) << raised.err;
 }
 
@@ -255,7 +304,8 @@ TEST(Limits, RunningOutOfMemoryEndsWithStatus1AndAMessage) {
     // address space: the reader's buffer cannot grow to hold it.
     const CliResult result = RunInShell(
         "ulimit -v 200000; { printf \"dc,notes\\n1,\"; head -c 300000000 /dev/zero | tr \"\\\\0\" "
-        "x; } | \"$PROGRAM\" --csv - --max-record-size 1G > /dev/null");
+        "x; } | \"$PROGRAM\" --csv - --max-record-size 1G --spacing 100 --diameter 3 --slope 0.05 "
+        "--area 1 > /dev/null");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "drainage-laterals-cli: out of memory\n");
 #endif

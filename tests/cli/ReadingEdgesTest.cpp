@@ -106,9 +106,10 @@ TEST(ReadingEdges, ASourceIsNotReadPastItsEnd) {
 
 // A unit in brackets is known however its letters are cased.
 TEST(ReadingEdges, AUnitInAHeaderInAnyCase) {
-    for (const char* header :
-         {"id,to,Length (FT),Slope (%)", "id,to,length (Ft),slope", "ID,To,LENGTH (ft),SLOPE"}) {
-        const CliResult result = RunCli({"--network", "-"}, std::string(header) + "\nA,,100,0.1\n");
+    for (const char* header : {"id,to,Length (FT),Slope (%),area", "id,to,length (Ft),slope,area",
+                               "ID,To,LENGTH (ft),SLOPE,AREA"}) {
+        const CliResult result =
+            RunCli({"--network", "-", "--dc", "0.375"}, std::string(header) + "\nA,,100,0.1,1\n");
         EXPECT_EQ(result.status, 0) << header << ": " << result.err;
     }
     // A unit it does not know is still refused, in capitals too.

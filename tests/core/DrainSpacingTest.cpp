@@ -193,6 +193,16 @@ TEST(DrainSpacing, RefusesInputsItCannotWorkFrom) {
     } catch (const SpacingFailure& failure) {
         EXPECT_EQ(failure.problem(), SpacingProblem::SpacingTooNarrow);
     }
+    // Narrower than the drain itself (0.0001 ft against its 0.2-inch radius),
+    // where d is finite and the rate would be some 10^11 in/day: refused as
+    // the solve refuses it, below 4 radii; 4 radii apart is answered.
+    try {
+        DrainageRate(Field(), 0.0001);
+        ADD_FAILURE() << "no failure narrower than the drain";
+    } catch (const SpacingFailure& failure) {
+        EXPECT_EQ(failure.problem(), SpacingProblem::SpacingTooNarrow);
+    }
+    EXPECT_TRUE(std::isfinite(DrainageRate(Field(), 4 * (0.2 / 12)).rate));
 }
 
 } // namespace

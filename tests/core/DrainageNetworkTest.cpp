@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -39,6 +40,19 @@ struct Runs {
         const std::vector<std::string_view> idViews(ids.begin(), ids.end());
         const std::vector<std::string_view> toViews(tos.begin(), tos.end());
         return DrainageNetwork(idViews, toViews);
+    }
+    // The same joined from one buffer of every id and `to`, as the network
+    // command holds them.
+    DrainageNetwork Buffered() const {
+        std::string texts;
+        std::vector<std::uint32_t> bounds = {0};
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            for (const std::string* text : {&ids[i], &tos[i]}) {
+                texts += *text;
+                bounds.push_back(static_cast<std::uint32_t>(texts.size()));
+            }
+        }
+        return DrainageNetwork(texts, bounds);
     }
     // The drained acres of each run by its id.
     std::optional<double> DrainedOf(const std::vector<std::optional<double>>& drained,
@@ -89,8 +103,10 @@ TEST(DrainageNetwork, AnyRowOrderGivesTheSameFiguresToTheBit) {
             shuffled.Add(runs.ids[i], runs.tos[i], runs.acres[i]);
         }
         const auto again = shuffled.Network().DrainedAcres(shuffled.acres);
+        const auto buffered = shuffled.Buffered().DrainedAcres(shuffled.acres);
         for (const std::string& id : runs.ids) {
             EXPECT_EQ(shuffled.DrainedOf(again, id), runs.DrainedOf(drained, id)) << id;
+            EXPECT_EQ(shuffled.DrainedOf(buffered, id), runs.DrainedOf(drained, id)) << id;
         }
     }
 }
@@ -134,6 +150,7 @@ TEST(DrainageNetwork, FilesThatAreNotANetwork) {
             runs.Add(id, to, 1.0);
         }
         EXPECT_EQ(runs.Network().Faults(), c.faults);
+        EXPECT_EQ(runs.Buffered().Faults(), c.faults);
     }
 }
 

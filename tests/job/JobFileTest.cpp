@@ -156,6 +156,17 @@ TEST(JobFile, RefusesWhatItCannotReadNamingFileLineAndKey) {
          "north80.toml:2: [prices.fittings] has no key elbow: it reads tee, wye, end_cap, "
          "reducer and outlet"},
         {"a table given as a key", "job = 3\n", "north80.toml:1: job must be a table [job]"},
+        {"a laid grade without a model",
+         "[layout]\nfield = \"f.gpkg\"\nmain_edge = \"south\"\n"
+         "slope = 0.1\nmin_grade = 0.1\nmax_depth = 5\n",
+         "north80.toml:1: [layout] max_depth is read only with dem"},
+        {"a laid grade without its least grade",
+         "[layout]\nfield = \"f.gpkg\"\nmain_edge = \"south\"\ndem = \"d.tif\"\n"
+         "outlet_invert = 99\n",
+         "north80.toml:1: [layout] min_cover, max_depth and outlet_invert lay each run at one "
+         "grade: they need min_grade, the least grade to lay at"},
+        {"sides outside their names", "[layout]\nfield = \"f.gpkg\"\nsides = \"all\"\n",
+         "north80.toml:3: [layout] sides must be \"field\", \"left\", \"right\" or \"both\""},
     };
     for (const Refused& c : cases) {
         try {
@@ -200,7 +211,9 @@ TEST(JobFile, ALayoutReadsAndWritesBack) {
                  std::string("[network]\nruns = \"runs.csv\"\n").size(),
                  "[layout]\nfield = \"field.gpkg\"\nlayer = \"fields\"\n"
                  "main_edge = \"east\"\noutlet = \"north\"\ndem = \"dem.tif\"\n"
-                 "dem_unit = \"ft\"\ndrain_depth = 4\nsetback = 10\nmin_grade = 0.05\n");
+                 "dem_unit = \"ft\"\ndrain_depth = 4\nsetback = 10\nmin_grade = 0.05\n"
+                 "sides = \"both\"\nexclude = \"pond.geojson\"\nmin_cover = 2.5\n"
+                 "max_depth = 5\noutlet_invert = 812.4\n");
     const Job job = ReadJob(text, "north80.toml");
     ASSERT_TRUE(job.layout);
     EXPECT_FALSE(job.runs);
@@ -214,6 +227,11 @@ TEST(JobFile, ALayoutReadsAndWritesBack) {
     EXPECT_EQ(layout.drainDepth, 4);
     EXPECT_EQ(layout.setback, 10);
     EXPECT_EQ(layout.minGrade, 0.05);
+    EXPECT_EQ(layout.sides, "both");
+    EXPECT_EQ(layout.exclude, "pond.geojson");
+    EXPECT_EQ(layout.minCover, 2.5);
+    EXPECT_EQ(layout.maxDepth, 5);
+    EXPECT_EQ(layout.outletInvert, 812.4);
     EXPECT_FALSE(layout.slope);
     const std::string written = JobText(job);
     EXPECT_EQ(JobText(ReadJob(written, "again.toml")), written);

@@ -6,6 +6,7 @@ import array
 import csv
 import io
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -52,6 +53,16 @@ def write_polygon(path, epsg, outline):
 def run(*arguments, stdin=None):
     return subprocess.run([PROGRAM, *arguments], input=stdin, capture_output=True, text=True,
                           check=False)
+
+
+def pdf_pages(path):
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True)
+    return int(re.search(r"Pages:\s+(\d+)", info.stdout).group(1))
+
+
+def pdf_text(path):
+    return subprocess.run(["pdftotext", path, "-"], capture_output=True, text=True,
+                          check=True).stdout
 
 
 def runs_of(text):
@@ -261,6 +272,21 @@ main_slope = 0.2
         for row in laterals:
             self.assertEqual(row["spacing"], feet)
         self.assertTrue(os.path.getsize(self.path("bill.csv")) > 0)
+        # Its report is the typed runs' report with the plan as one sheet more:
+        # the same runs written to a runs file give one sheet fewer.
+        laid = run("job", self.path("job.toml"), "--report", self.path("laid.pdf"))
+        self.assertEqual(laid.returncode, 0, laid.stderr)
+        with open(self.path("runs.csv"), "w") as runs:
+            runs.write(run("layout", self.path("field.gpkg"), "--main-edge", "south", "--spacing",
+                           feet, "--slope", "0.1", "--main-slope", "0.2").stdout)
+        with open(self.path("typed.toml"), "w") as job:
+            job.write(soil + '\n[network]\nruns = "runs.csv"\n')
+        typed = run("job", self.path("typed.toml"), "--report", self.path("typed.pdf"))
+        self.assertEqual(typed.returncode, 0, typed.stderr)
+        self.assertEqual(typed.stdout, done.stdout)
+        self.assertEqual(pdf_pages(self.path("laid.pdf")), pdf_pages(self.path("typed.pdf")) + 1)
+        self.assertIn("Plan of the field", pdf_text(self.path("laid.pdf")))
+        self.assertNotIn("Plan of the field", pdf_text(self.path("typed.pdf")))
         # One source of runs, and a soil for the spacing.
         for text, says in [(soil + layout + '\n[network]\nruns = "runs.csv"\n', "not both"),
                            (layout + '\n[design]\ndc = 0.375\n', "spacing worked out from [soil]"),
@@ -271,6 +297,94 @@ main_slope = 0.2
             self.assertEqual(bad.returncode, 2, bad.stderr)
             self.assertIn(says, bad.stderr)
             self.assertEqual(bad.stdout, "")
+
+    def test_job_lays_its_runs_as_the_command_with_the_same_figures(self):
+        # Both sides of a drawn main, a pond left out, and each run laid at one
+        # grade on a plane rising 0.2 % east and 0.1 % north: the job's laid
+        # columns are the command's, option for key.
+        dem = self.path("dem.tif")
+        raster = gdal.GetDriverByName("GTiff").Create(dem, 44, 34, 1, gdal.GDT_Float64)
+        raster.SetGeoTransform((WEST - 20, 10, 0, SOUTH + 320, 0, -10))
+        raster.SetSpatialRef(system(UTM_15N))
+        cells = array.array("d", [
+            100 + 0.002 * (WEST - 20 + (c + 0.5) * 10 - WEST)
+            + 0.001 * (SOUTH + 320 - (r + 0.5) * 10 - SOUTH)
+            for r in range(34) for c in range(44)])
+        raster.GetRasterBand(1).WriteRaster(0, 0, 44, 34, cells.tobytes(), 44, 34,
+                                            gdal.GDT_Float64)
+        raster = None
+        write_polygon(self.path("field.gpkg"), UTM_15N,
+                      [(WEST, SOUTH), (WEST + 400, SOUTH), (WEST + 400, SOUTH + 300),
+                       (WEST, SOUTH + 300)])
+        write_polygon(self.path("pond.geojson"), UTM_15N,
+                      [(WEST + 100, SOUTH + 200), (WEST + 160, SOUTH + 200),
+                       (WEST + 160, SOUTH + 260), (WEST + 100, SOUTH + 260)])
+        dataset = ogr.GetDriverByName("GeoJSON").CreateDataSource(self.path("main.geojson"))
+        layer = dataset.CreateLayer("main", system(UTM_15N), ogr.wkbLineString)
+        line = ogr.Geometry(ogr.wkbLineString)
+        line.AddPoint_2D(WEST - 10, SOUTH + 150)
+        line.AddPoint_2D(WEST + 400, SOUTH + 150)
+        feature = ogr.Feature(layer.GetLayerDefn())
+        feature.SetGeometry(line)
+        layer.CreateFeature(feature)
+        dataset = None
+        job = """[job]
+units = "si"
+
+[soil]
+k = 0.5
+drain_depth = 1.1
+water_table = 0.3
+barrier_depth = 2.5
+drain_radius = 5
+
+[design]
+dc = 10
+
+[layout]
+field = "field.gpkg"
+main = "main.geojson"
+sides = "both"
+exclude = "pond.geojson"
+dem = "dem.tif"
+drain_depth = 1
+min_grade = 0.15
+min_cover = 0.8
+max_depth = 1.3
+outlet_invert = 99.5
+"""
+        with open(self.path("job.toml"), "w") as file:
+            file.write(job)
+        done = run("job", self.path("job.toml"))
+        self.assertEqual(done.returncode, 0, done.stderr)
+        rows = runs_of(done.stdout)
+        spacing = next(row["spacing"] for row in rows if row["id"].startswith("L"))
+        laid = run("layout", self.path("field.gpkg"), "--main", self.path("main.geojson"),
+                   "--sides", "both", "--exclude", self.path("pond.geojson"), "--dem", dem,
+                   "--drain-depth", "1", "--min-grade", "0.15", "--min-cover", "0.8",
+                   "--max-depth", "1.3", "--outlet-invert", "99.5", "--spacing", spacing,
+                   "--units", "si")
+        self.assertEqual(laid.returncode, 0, laid.stderr)
+        expected = runs_of(laid.stdout)
+        self.assertEqual(len(rows), len(expected))
+        for row, want in zip(rows, expected):
+            for column, text in want.items():
+                self.assertEqual(row[column], text, (row["id"], column))
+        # Laterals on both sides, and the pond's piece not laid, as standard
+        # error says for both.
+        self.assertTrue(any(float(row["up_y"]) > SOUTH + 150 for row in expected))
+        self.assertTrue(any(float(row["up_y"]) < SOUTH + 150 for row in expected))
+        self.assertIn("cut off from the main", laid.stderr)
+        self.assertIn("cut off from the main", done.stderr)
+        self.assertTrue(any(row["grade_status"] != "ok" for row in expected))
+        # The command's rule: laid grades need the model and the least grade.
+        for cut, says in [("dem = \"dem.tif\"\n", "min_cover is read only with dem"),
+                          ("min_grade = 0.15\n", "they need min_grade, the least grade")]:
+            with open(self.path("bad.toml"), "w") as file:
+                file.write(job.replace(cut, ""))
+            bad = run("job", self.path("bad.toml"))
+            self.assertEqual(bad.returncode, 2, bad.stderr)
+            self.assertIn(says, bad.stderr)
 
     def test_bad_command_lines(self):
         field = self.path("field.geojson")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -30,5 +31,14 @@ struct CsvHeader {
 // that is not the column's (naming both) and for one it does not know.
 CsvHeader MatchHeader(const std::vector<std::string_view>& cells, std::span<const CsvColumn> schema,
                       std::size_t line);
+
+// Which of `candidates` (columns of the schema) a header cell that names none
+// of the schema's columns would be taken for by a person: the name mistyped
+// (one edit for a name of up to five letters, two for a longer one), or
+// written with a unit or a word beside it that the batch does not take
+// ("diameter_in", "Inside diameter", "Slope percent"), or a word that stands
+// for it ("acres" for area); the nearest, where several are.
+std::optional<std::size_t> ResembledColumn(std::string_view cell, std::span<const CsvColumn> schema,
+                                           std::span<const std::size_t> candidates);
 
 } // namespace drainage::cli

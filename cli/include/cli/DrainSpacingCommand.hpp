@@ -26,8 +26,8 @@ void AddDrainSpacingOptions(CLI::App& app, DrainSpacingArguments& arguments);
 // batch, raising UsageError for options the batch does not take; and for each
 // of the soil's columns the option given beside --csv that stands for it.
 DrainedSoil SpacingBatchMethod(const DrainSpacingArguments& arguments);
-std::vector<std::optional<std::string>>
-SpacingBatchDefaults(const DrainSpacingArguments& arguments);
+std::vector<std::optional<std::string>> SpacingBatchDefaults(const DrainSpacingArguments& arguments,
+                                                             OptionReading reading);
 
 // What --drain-spacing prints and how it is asked.
 struct DrainSpacingRequest {
@@ -39,6 +39,8 @@ struct DrainSpacingRequest {
     Material material = StartMaterial;
     bool csv = false;
     bool details = false;
+    // How the soil's options are written.
+    OptionReading reading;
     // In metric units: K in m/day, depths in m, the rate in mm/day, the radius
     // in mm, the spacing in m rounded down to a whole half metre.
     UnitSystem units = UnitSystem::Us;

@@ -73,6 +73,7 @@ public:
                                         : std::span<const CsvColumn>(SpacingColumns);
     }
     void ColumnsGiven(const std::vector<char>& given) override;
+    std::vector<ColumnNeed> Needs(const std::vector<char>& given) const override;
     std::span<const ResultColumn> Results() const override { return results_; }
     std::string_view Work(const RowCells& cells, std::vector<std::string>& results) override;
     std::unique_ptr<RowWork> Copy() const override {

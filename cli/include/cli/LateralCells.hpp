@@ -47,6 +47,13 @@ inline constexpr std::string_view StatusUnknownMaterial = "unknown material";
 // status, and with details the details after it.
 void AppendLateralResults(std::vector<ResultColumn>& results, bool withDetails, UnitSystem units);
 
+// What a batch that carries its rows on to laterals needs of their columns,
+// LateralColumns starting at `first`: the pipe's diameter and slope, never
+// taken from start values; the area, and with `fieldWide` the dc and spacing,
+// each taking its start value, said once. Sediment, material and n start as
+// the window starts, silently.
+std::vector<ColumnNeed> LateralNeeds(std::size_t first, UnitSystem units, bool fieldWide);
+
 // The lateral of a batch row, read and worked out by the same rules in every
 // batch that carries a row on to a lateral: a column the row lacks keeps the
 // start value, n is read only where the material is "other" (an empty n

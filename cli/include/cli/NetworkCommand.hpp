@@ -84,7 +84,9 @@ struct NetworkRequest {
 // not a network writes nothing: it stops with Malformed after a message on
 // `errors` naming `sourceName` and the lines.
 // With `points`, also each run worked out there, in input order, for the
-// network's chart.
+// network's chart. Without `points` or a `sizer` (the network command's own
+// work), the input is copied to a temporary file and read from there again,
+// and only a few figures a run are held, however long the file.
 struct NetworkRunPoint {
     std::string id;
     double slope = 0;      // percent

@@ -45,9 +45,10 @@ int WriteLateralReport(const LateralTexts& lateral, Material material, UnitSyste
                        const job::TitleBlock* title = nullptr);
 
 // The sheets of a job's report (or the spacing's sheet alone) as a PDF, each
-// sheet with its title block, on Letter or A4 paper.
+// sheet with its title block, on Letter or A4 paper; `plan` the plan of the
+// field a Plan sheet draws.
 int WriteSheets(const job::JobReport& report, const std::string& file, bool a4,
-                std::ostream& errors);
+                std::ostream& errors, const report::PlanModel* plan = nullptr);
 
 // The plan of a field's layout, on a landscape page of its own.
 int WritePlan(const report::PlanModel& plan, const std::string& file, std::ostream& errors);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/ByteSource.hpp"
+#include "cli/ColumnNeeds.hpp"
 #include "cli/CsvColumns.hpp"
 #include "cli/CsvReader.hpp"
 #include "cli/OutputBuffer.hpp"
@@ -27,6 +28,8 @@ struct BatchSettings {
     // For each column of the schema, the text given on the command line that
     // stands for the column where the file lacks it and for its empty cells.
     std::vector<std::optional<std::string>> defaults;
+    // Whether a summary follows on `errors` when any row is not ok.
+    bool summary = true;
     // The threads that work out the rows, where the work can be shared
     // (RowWork::Copy); the output is the same whatever their number. 1: all on
     // the calling thread, record by record.
@@ -71,6 +74,10 @@ public:
     // columns the rows have (in the file, or a default of the command line
     // standing for it), so that the results may follow from them.
     virtual void ColumnsGiven(const std::vector<char>& /*given*/) {}
+    // Then what it does for each column it needs where neither the file nor
+    // an option gives it (those it needs not are silent: a start value the
+    // window starts with, or nothing).
+    virtual std::vector<ColumnNeed> Needs(const std::vector<char>& /*given*/) const { return {}; }
     // Works out one row: fills `results` (one text for each result column, "."
     // as the decimal mark, empty where there is none; the status column's is
     // not read) and gives the row's status, viewed until the next call.

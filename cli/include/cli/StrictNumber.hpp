@@ -19,11 +19,12 @@ inline constexpr NumberConvention CommaConvention = {',', '.'};
 // A text that is wholly a number of the convention, blanks and tabs around it
 // allowed: an optional sign, digits (those before the decimal mark either
 // ungrouped or in proper groups of three, "1,200" and "12,345,678" where the
-// mark is a point), at most one decimal mark with digits on at least one side,
-// and an optional exponent ("1e-9"). Gives the number as the core reads its
-// texts, without blanks, separators or a decimal comma ("1.200,5" gives
-// "1200.5"), in `scratch` or viewing `text`; nothing for any other text:
-// "3 1/2", "12ft", "1,2" and "0,1" where the mark is a point, "" and "1,2345".
+// mark is a point, the first group never starting with 0), at most one decimal
+// mark with digits on at least one side, and an optional exponent ("1e-9").
+// Gives the number as the core reads its texts, without blanks, separators or
+// a decimal comma ("1.200,5" gives "1200.5"), in `scratch` or viewing `text`;
+// nothing for any other text: "3 1/2", "12ft", "1,2", "0,1" and "0,375" where
+// the mark is a point, "0.375" where it is a comma, "" and "1,2345".
 std::optional<std::string_view> StrictNumber(std::string_view text, NumberConvention convention,
                                              std::string& scratch);
 

@@ -39,9 +39,9 @@ const char* const ProgramFooter = R"footer(Examples:
   The design table and its chart:
     drainage-laterals-cli table --dc 0.375 --spacing 100 --chart chart.pdf
   The smallest pipe, the least grade, and whether a planned pipe fits:
-    drainage-laterals-cli size --area 20 --slope 0.1
-    drainage-laterals-cli min-slope --diameter 6 --length 1300 --min-velocity 1
-    drainage-laterals-cli check --diameter 4 --slope 0.1 --length 1300
+    drainage-laterals-cli size --dc 0.375 --area 20 --slope 0.1
+    drainage-laterals-cli min-slope --dc 0.375 --spacing 100 --diameter 6 --length 1300 --min-velocity 1
+    drainage-laterals-cli check --dc 0.375 --spacing 100 --diameter 4 --slope 0.1 --length 1300
   A system of pipe runs, with its bill of materials:
     drainage-laterals-cli network field.csv --bill bill.csv > sized.csv
   The laterals' spacing from the soil:
@@ -54,6 +54,8 @@ const char* const ProgramFooter = R"footer(Examples:
 Options every command reads:
   --units us|si      inches, feet and acres, or mm, m and ha (lengths rounded the safe way)
   --output FILE      write the answer to FILE, replaced only once it is whole
+  --decimal-comma    numbers with a decimal comma (lists then with ";"), options
+                     and CSV files alike; without it a comma in an option is refused
   --window-reading   read each number as the window reads its boxes (not spacing)
 Run "drainage-laterals-cli COMMAND --help" for a command's options and defaults.
 The forms of earlier versions ("--size ...", "--csv FILE", "--drain-spacing") are still read.

@@ -1,5 +1,6 @@
 #include "cli/commands/LateralCommand.hpp"
 
+#include "cli/CommandName.hpp"
 #include "cli/CsvBatch.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
@@ -22,19 +23,21 @@ constexpr const char* Examples = R"(Examples:
 
 A batch reads the columns dc, spacing, diameter, slope, sediment, area,
 material and n (in any order and case, a unit in brackets if wished); a
-missing column or an empty cell takes the option given, else its default.
-Each row is written back with max_length_ft, required_length_ft and status.
+missing column or an empty cell takes the option given. Without either, the
+diameter and slope stop the batch, and dc, spacing and area take their start
+values, each said on standard error. Each row is written back with
+max_length_ft, required_length_ft and status.
 )";
 
 int OneLateral(const LateralCommand::Options& o, OutputBuffer& out, std::ostream& errors) {
     const UnitSystem units = Units(o.common);
     const bool a4 = o.pictures.report && A4Paper(o.pictures);
-    const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, o.common.windowReading);
+    const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, NumberReading(o.common));
     const Material material = ChosenMaterial(o.inputs);
     const LateralTexts texts = TextsOf(numbers);
     const LateralAnswer answer = AnswerLateral(texts, material, o.details, units);
     if (!answer.ok) {
-        errors << InvalidInputWarning << '\n';
+        errors << CommandName << ": " << InvalidInputWarning << '\n';
         return InvalidInput;
     }
     out.Append(LateralReport(answer, material, o.details, units));
@@ -48,8 +51,8 @@ int OneLateral(const LateralCommand::Options& o, OutputBuffer& out, std::ostream
 
 BatchOutcome Batch(const LateralCommand::Options& o, Streams& streams, OutputBuffer& out) {
     const UnitSystem units = Units(o.common);
-    const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, o.common.windowReading);
-    BatchSettings settings = ReadingSettings(o.reading, o.common.windowReading);
+    const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, NumberReading(o.common));
+    BatchSettings settings = ReadingSettings(o.reading, o.common);
     AppendLateralDefaults(o.inputs, numbers, settings.defaults);
     if (*o.csv == "-") {
         return RunCsvBatch(streams.input, "standard input", out, streams.errors, settings,

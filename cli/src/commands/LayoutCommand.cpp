@@ -9,6 +9,7 @@
 #include "cli/commands/CommandHelp.hpp"
 #include "cli/options/OptionText.hpp"
 #include "core/NumericText.hpp"
+#include "job/LayoutRule.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -32,11 +33,12 @@ setback; each run is written as the network reads it, with its grade_status
 (ok, below the minimum grade, level, or uphill with no grade).
 )";
 
-double Number(const char* option, const std::optional<std::string>& text, double otherwise) {
+double Number(const char* option, const std::optional<std::string>& text, double otherwise,
+              OptionReading reading) {
     if (!text) {
         return otherwise;
     }
-    return TextToNumber(OptionNumber(option, *text, false));
+    return TextToNumber(OptionNumber(option, *text, reading));
 }
 
 int Choice(const char* option, const std::optional<std::string>& text,
@@ -65,6 +67,7 @@ const char* Text(const std::optional<std::string>& text) {
 }
 
 DrainageLayoutRequest RequestOf(const LayoutCommand::Options& o) {
+    const OptionReading reading = NumberReading(o.common);
     if (!o.spacing) {
         throw UsageError("layout needs --spacing, the laterals' spacing");
     }
@@ -90,17 +93,17 @@ DrainageLayoutRequest RequestOf(const LayoutCommand::Options& o) {
         throw UsageError("--dem needs --drain-depth, the drains' depth below the ground");
     }
     for (const auto& [name, given] : {std::pair{"--drain-depth", o.drainDepth.has_value()},
-                                      std::pair{"--dem-unit", o.demUnit.has_value()},
-                                      std::pair{"--min-cover", o.minCover.has_value()},
-                                      std::pair{"--max-depth", o.maxDepth.has_value()},
-                                      std::pair{"--outlet-invert", o.outletInvert.has_value()}}) {
+                                      std::pair{"--dem-unit", o.demUnit.has_value()}}) {
         if (!o.dem && given) {
             throw UsageError(std::string(name) + " is read only with --dem");
         }
     }
-    if ((o.minCover || o.maxDepth || o.outletInvert) && !o.minGrade) {
-        throw UsageError("--min-cover, --max-depth and --outlet-invert lay each run at one "
-                         "grade: they need --min-grade, the least grade to lay at");
+    // The job file's [layout] keys follow the same rule.
+    if (const std::optional<std::string> fault = job::LaidGradeFault(
+            {"--dem", "--min-grade", "--min-cover", "--max-depth", "--outlet-invert"},
+            {o.dem.has_value(), o.minGrade.has_value(), o.minCover.has_value(),
+             o.maxDepth.has_value(), o.outletInvert.has_value()})) {
+        throw UsageError(*fault);
     }
     DrainageLayoutRequest request{};
     request.version = DRAINAGE_LAYOUT_VERSION;
@@ -109,52 +112,27 @@ DrainageLayoutRequest RequestOf(const LayoutCommand::Options& o) {
     request.main = Text(o.main);
     request.edge = Choice("--main-edge", o.mainEdge, LayoutEdges(), DRAINAGE_EDGE_NONE);
     request.outlet = Choice("--outlet", o.outlet, LayoutOutlets(), DRAINAGE_OUTLET_DEFAULT);
-    request.sides = Choice("--sides", o.sides,
-                           {{"field", DRAINAGE_SIDES_FIELD},
-                            {"left", DRAINAGE_SIDES_LEFT},
-                            {"right", DRAINAGE_SIDES_RIGHT},
-                            {"both", DRAINAGE_SIDES_BOTH}},
-                           DRAINAGE_SIDES_FIELD);
+    request.sides = Choice("--sides", o.sides, LayoutSides(), DRAINAGE_SIDES_FIELD);
     request.metric = Units(o.common) == UnitSystem::Si ? 1 : 0;
-    request.spacing = Number("--spacing", o.spacing, 0);
-    request.setback = Number("--setback", o.setback, 0);
+    request.spacing = Number("--spacing", o.spacing, 0, reading);
+    request.setback = Number("--setback", o.setback, 0, reading);
     request.hasSlope = o.slope ? 1 : 0;
-    request.slope = Number("--slope", o.slope, 0);
+    request.slope = Number("--slope", o.slope, 0, reading);
     request.hasMainSlope = o.mainSlope ? 1 : 0;
-    request.mainSlope = Number("--main-slope", o.mainSlope, 0);
+    request.mainSlope = Number("--main-slope", o.mainSlope, 0, reading);
     request.dem = Text(o.dem);
     request.demUnit = Choice("--dem-unit", o.demUnit, LayoutUnits(), DRAINAGE_UNIT_NONE);
-    request.drainDepth = Number("--drain-depth", o.drainDepth, 0);
-    request.minGrade = Number("--min-grade", o.minGrade, 0);
+    request.drainDepth = Number("--drain-depth", o.drainDepth, 0, reading);
+    request.minGrade = Number("--min-grade", o.minGrade, 0, reading);
     request.hasMinCover = o.minCover ? 1 : 0;
-    request.minCover = Number("--min-cover", o.minCover, 0);
+    request.minCover = Number("--min-cover", o.minCover, 0, reading);
     request.hasMaxDepth = o.maxDepth ? 1 : 0;
-    request.maxDepth = Number("--max-depth", o.maxDepth, 0);
+    request.maxDepth = Number("--max-depth", o.maxDepth, 0, reading);
     request.hasOutletInvert = o.outletInvert ? 1 : 0;
-    request.outletInvert = Number("--outlet-invert", o.outletInvert, 0);
+    request.outletInvert = Number("--outlet-invert", o.outletInvert, 0, reading);
     request.exclude = Text(o.exclude);
     request.lines = Text(o.lines);
     return request;
-}
-
-// The plan's title: the field's file and what was laid in it.
-std::string PlanTitle(const std::string& field, const DrainageLayout& layout,
-                      const std::string& unit) {
-    std::size_t laterals = 0;
-    double lateralLength = 0;
-    double mainLength = 0;
-    for (std::size_t i = 0; i < layout.runCount; ++i) {
-        if (layout.runs[i].lateral != 0) {
-            ++laterals;
-            lateralLength += layout.runs[i].length;
-        } else {
-            mainLength += layout.runs[i].length;
-        }
-    }
-    const std::size_t slash = field.rfind('/');
-    return "Layout of " + (slash == std::string::npos ? field : field.substr(slash + 1)) + ": " +
-           std::to_string(laterals) + " laterals, " + PlainText(RoundLong(lateralLength)) + " " +
-           unit + "; main " + PlainText(RoundLong(mainLength)) + " " + unit;
 }
 
 BatchOutcome Layout(const LayoutCommand::Options& o, Streams& streams) {
@@ -173,12 +151,7 @@ BatchOutcome Layout(const LayoutCommand::Options& o, Streams& streams) {
                 return BatchOutcome{Done, true};
             });
             if (o.plan) {
-                std::vector<std::string> planNotes = {
-                    "Coordinates: " + std::string(layout.planSystem) + "; north up (grid north)"};
-                planNotes.insert(planNotes.end(), notes.begin(), notes.end());
-                return WritePlan(
-                    LayoutPlan(layout, PlanTitle(o.field, layout, unit), planNotes, unit), *o.plan,
-                    streams.errors);
+                return WritePlan(LaidPlan(layout, o.field, notes, unit), *o.plan, streams.errors);
             }
             return static_cast<int>(Done);
         },

@@ -1,5 +1,6 @@
 #include "cli/commands/NetworkFileCommand.hpp"
 
+#include "cli/CommandName.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
 #include "cli/NetworkCommand.hpp"
@@ -31,21 +32,27 @@ lateral); each row is written back with its drained acres, flow and pipe.
 
 BatchOutcome Network(const NetworkFileCommand::Options& o, Streams& streams, OutputBuffer& out) {
     const UnitSystem units = Units(o.common);
-    const bool windowReading = o.common.windowReading;
-    const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, windowReading);
+    const OptionReading reading = NumberReading(o.common);
+    const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, reading);
     NetworkRequest request;
-    request.settings = ReadingSettings(o.reading, windowReading);
+    request.settings = ReadingSettings(o.reading, o.common);
     request.dc = numbers.dc;
     request.material = ChosenMaterial(o.inputs);
     request.n = numbers.n;
     request.sediment = numbers.sediment;
     if (o.diameters) {
-        request.diameters = ListItems("--diameters", *o.diameters);
+        request.diameters = ListItems("--diameters", *o.diameters, reading);
     }
     if (o.minVelocity) {
-        request.minVelocity = OptionNumber("--min-velocity", *o.minVelocity, windowReading);
+        request.minVelocity = OptionNumber("--min-velocity", *o.minVelocity, reading);
     }
     request.units = units;
+    if (!o.inputs.dc) {
+        // The field's figure, as a batch takes one: said, never silent.
+        streams.errors << CommandName << ": dc: no --dc; " << numbers.dc
+                       << (units == UnitSystem::Si ? " mm/day" : " inch/day")
+                       << ", the start value, used for every run\n";
+    }
     std::string bill;
     std::unique_ptr<FileSource> file;
     if (o.file != "-") {
@@ -84,7 +91,8 @@ CLI::App* NetworkFileCommand::Register(CLI::App& program, Options& o) {
         *command, o.inputs,
         {LateralInput::Dc, LateralInput::Sediment, LateralInput::Material, LateralInput::N});
     AddText(*command, "--diameters", o.diameters,
-            "Inside diameters to size from (inches; mm with --units si), comma-separated")
+            "Inside diameters to size from (inches; mm with --units si), comma-separated (\";\" "
+            "with --decimal-comma)")
         ->default_str("3,4,5,6,8,10,12,15,18,24,30,36");
     AddText(*command, "--min-velocity", o.minVelocity,
             "Report a velocity flowing full below this (ft/s; m/s): slow lines silt up")

@@ -25,11 +25,35 @@ void CheckNeeds(const PipeQuestionOptions& o) {
     if (!o.length && !o.inputs.area) {
         throw UsageError(command + " needs --length (a lateral) or --area (a main)");
     }
+    // Every input the answer turns on, never a start value: the pipe the
+    // question is asked of, and the flow it must carry. All missing are
+    // named at once.
+    std::vector<std::string> pipe;
     if (o.question != PipeQuestion::Size && !o.inputs.diameter) {
-        throw UsageError(command + " needs --diameter");
+        pipe.emplace_back("--diameter");
     }
-    if (o.question == PipeQuestion::Check && !o.inputs.slope) {
-        throw UsageError(command + " needs --slope");
+    if (o.question != PipeQuestion::MinSlope && !o.inputs.slope) {
+        pipe.emplace_back("--slope");
+    }
+    std::vector<std::string> flow;
+    if (o.length && !o.inputs.spacing) {
+        flow.emplace_back("--spacing");
+    }
+    if (!o.inputs.dc) {
+        flow.emplace_back("--dc");
+    }
+    const auto both = [](const std::vector<std::string>& options) {
+        return options.size() == 1 ? options[0] : options[0] + " and " + options[1];
+    };
+    std::string missing = pipe.empty() ? "" : command + " needs " + both(pipe);
+    if (!flow.empty()) {
+        missing += (missing.empty() ? "" : ", and ") +
+                   std::string(o.length ? "--length" : "--area") + " needs " + both(flow) +
+                   (o.length ? ": the design flow of a lateral is dc × spacing × length"
+                             : ": the design flow of a main is dc × area");
+    }
+    if (!missing.empty()) {
+        throw UsageError(missing);
     }
 }
 
@@ -49,6 +73,12 @@ CLI::App* PipeQuestionCommand::Register(CLI::App& program, PipeQuestionOptions& 
                       diameter ? LateralInput::Diameter : LateralInput::Dc,
                       slope ? LateralInput::Slope : LateralInput::Dc, LateralInput::Sediment,
                       LateralInput::Material, LateralInput::N});
+    // The flow's inputs and the pipe's own are needed, never a start value.
+    for (const char* needed : {"--dc", "--spacing", "--area", "--diameter", "--slope"}) {
+        if (CLI::Option* option = command->get_option_no_throw(needed)) {
+            option->default_str("");
+        }
+    }
     CLI::Option* length =
         AddText(*command, "--length", o.length, "Length of a lateral (feet; m with --units si)")
             ->type_name("FT");
@@ -60,7 +90,8 @@ CLI::App* PipeQuestionCommand::Register(CLI::App& program, PipeQuestionOptions& 
         ->type_name("FPS");
     if (question == PipeQuestion::Size) {
         AddText(*command, "--diameters", o.diameters,
-                "Inside diameters to size from (inches; mm with --units si), comma-separated")
+                "Inside diameters to size from (inches; mm with --units si), comma-separated "
+                "(\";\" with --decimal-comma)")
             ->default_str("3,4,5,6,8,10,12,15,18,24,30,36");
     }
     command->add_option("--format", o.format, "Aligned text or CSV")
@@ -78,15 +109,15 @@ BatchOutcome PipeQuestionCommand::Run(const PipeQuestionOptions& o, Streams& str
         CheckNeeds(o);
         const bool a4 = o.pictures.report && A4Paper(o.pictures);
         const UnitSystem units = Units(o.common);
-        const bool windowReading = o.common.windowReading;
-        const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, windowReading);
+        const OptionReading reading = NumberReading(o.common);
+        const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, reading);
         PipeSizingRequest request;
         request.question = o.question;
         request.dc = numbers.dc;
         request.spacing = numbers.spacing;
         request.material = ChosenMaterial(o.inputs);
         if (o.length) {
-            request.length = OptionNumber("--length", *o.length, windowReading);
+            request.length = OptionNumber("--length", *o.length, reading);
         } else {
             request.area = numbers.area;
         }
@@ -95,10 +126,10 @@ BatchOutcome PipeQuestionCommand::Run(const PipeQuestionOptions& o, Streams& str
         request.sediment = numbers.sediment;
         request.n = numbers.n;
         if (o.diameters) {
-            request.diameters = ListItems("--diameters", *o.diameters);
+            request.diameters = ListItems("--diameters", *o.diameters, reading);
         }
         if (o.minVelocity) {
-            request.minVelocity = OptionNumber("--min-velocity", *o.minVelocity, windowReading);
+            request.minVelocity = OptionNumber("--min-velocity", *o.minVelocity, reading);
         }
         request.csv = o.format == "csv";
         request.units = units;

@@ -31,8 +31,8 @@ BatchOutcome Batch(const SpacingCommand::Options& o, const LateralNumbers& numbe
                    Streams& streams, OutputBuffer& out) {
     const UnitSystem units = Units(o.common);
     DrainSpacingRows rows(SpacingBatchMethod(o.soil), units);
-    BatchSettings settings = ReadingSettings(o.reading, false);
-    settings.defaults = SpacingBatchDefaults(o.soil);
+    BatchSettings settings = ReadingSettings(o.reading, o.common);
+    settings.defaults = SpacingBatchDefaults(o.soil, NumberReading(o.common));
     AppendLateralDefaults(o.inputs, numbers, settings.defaults);
     if (*o.csv == "-") {
         return RunRowBatch(streams.input, "standard input", out, streams.errors, settings, rows);
@@ -84,7 +84,7 @@ CLI::App* SpacingCommand::Register(CLI::App& program, Options& o) {
 BatchOutcome SpacingCommand::Run(const Options& o, Streams& streams) {
     return WithOutput(o.common, streams, [&](OutputBuffer& out) {
         const UnitSystem units = Units(o.common);
-        const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, false);
+        const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, NumberReading(o.common));
         if (o.csv) {
             return Batch(o, numbers, streams, out);
         }
@@ -94,6 +94,7 @@ BatchOutcome SpacingCommand::Run(const Options& o, Streams& streams) {
         request.material = ChosenMaterial(o.inputs);
         request.csv = o.format == "csv";
         request.details = o.details;
+        request.reading = NumberReading(o.common);
         request.units = units;
         if (o.pictures.report && o.inputs.spacing) {
             throw UsageError("--report writes the spacing worked out from the soil: it cannot be "

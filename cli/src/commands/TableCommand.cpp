@@ -1,5 +1,6 @@
 #include "cli/commands/TableCommand.hpp"
 
+#include "cli/CommandName.hpp"
 #include "cli/DesignTable.hpp"
 #include "cli/ExitStatus.hpp"
 #include "cli/LateralCalculation.hpp"
@@ -22,17 +23,19 @@ constexpr const char* Examples = R"(Examples:
 
 int Table(const TableCommand::Options& o, OutputBuffer& out, std::ostream& errors) {
     const UnitSystem units = Units(o.common);
-    const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, o.common.windowReading);
+    const LateralNumbers numbers = ReadLateralInputs(o.inputs, units, NumberReading(o.common));
     DesignTableRequest request;
     request.dc = numbers.dc;
     request.spacing = numbers.spacing;
     request.material = ChosenMaterial(o.inputs);
     request.n = numbers.n;
     request.sediment = numbers.sediment;
-    request.diameters = ListItems(
-        "--diameters", o.diameters.value_or(Joined(units == UnitSystem::Si ? MetricStandardDiameters
-                                                                           : StandardDiameters)));
-    request.slopes = ListItems("--slopes", o.slopes.value_or(Joined(StandardSlopes)));
+    // The standard lists are the program's own, with points and commas.
+    const OptionReading reading = NumberReading(o.common);
+    request.diameters =
+        o.diameters ? ListItems("--diameters", *o.diameters, reading)
+                    : (units == UnitSystem::Si ? MetricStandardDiameters : StandardDiameters);
+    request.slopes = o.slopes ? ListItems("--slopes", *o.slopes, reading) : StandardSlopes;
     request.csv = o.format == "csv";
     request.details = o.details;
     request.units = units;
@@ -47,7 +50,7 @@ int Table(const TableCommand::Options& o, OutputBuffer& out, std::ostream& error
         }
     }
     if (!allWorkedOut) {
-        errors << InvalidInputWarning << '\n';
+        errors << CommandName << ": " << InvalidInputWarning << '\n';
         return InvalidInput;
     }
     return Done;
@@ -62,9 +65,11 @@ CLI::App* TableCommand::Register(CLI::App& program, Options& o) {
                      {LateralInput::Dc, LateralInput::Spacing, LateralInput::Sediment,
                       LateralInput::Material, LateralInput::N});
     AddText(*command, "--diameters", o.diameters,
-            "Inside diameters (inches; mm with --units si), comma-separated")
+            "Inside diameters (inches; mm with --units si), comma-separated (\";\" with "
+            "--decimal-comma)")
         ->default_str(Joined(StandardDiameters));
-    AddText(*command, "--slopes", o.slopes, "Slopes (%), comma-separated")
+    AddText(*command, "--slopes", o.slopes,
+            "Slopes (%), comma-separated (\";\" with --decimal-comma)")
         ->default_str(Joined(StandardSlopes));
     command->add_option("--format", o.format, "Aligned text or CSV")
         ->transform(CLI::IsMember({"text", "csv"}, CLI::ignore_case))

@@ -17,6 +17,9 @@ void AddCommonOptions(CLI::App& command, CommonOptions& options, bool windowRead
             "Write the answer to FILE (\"-\" for standard output), replaced only once "
             "it is whole")
         ->type_name("FILE");
+    command.add_flag("--decimal-comma", options.decimalComma,
+                     "Numbers have a decimal comma: the options' (a list's items then separated "
+                     "by \";\"), and a CSV file's (so too with a semicolon separator)");
     if (windowReading) {
         command.add_flag("--window-reading", options.windowReading,
                          "Read each number as the window reads its boxes: the number a text "
@@ -26,6 +29,10 @@ void AddCommonOptions(CLI::App& command, CommonOptions& options, bool windowRead
 
 UnitSystem Units(const CommonOptions& options) {
     return options.units == "si" ? UnitSystem::Si : UnitSystem::Us;
+}
+
+OptionReading NumberReading(const CommonOptions& options) {
+    return {options.windowReading, options.decimalComma};
 }
 
 CLI::Option* AddText(CLI::App& command, const std::string& name, std::optional<std::string>& value,

@@ -21,9 +21,6 @@ void AddCsvReading(CLI::App& command, CsvReading& reading, CLI::Option* file) {
                 "The CSV file's separator: \",\", \";\" or \"tab\" (found from its header "
                 "when not given)")
             ->type_name("SEP"),
-        command.add_flag("--decimal-comma", reading.decimalComma,
-                         "The CSV file's numbers have a decimal comma (so too with a semicolon "
-                         "separator)"),
         AddText(command, "--encoding", reading.encoding,
                 "The CSV file's encoding: utf-8, utf-16, windows-1252 or latin-1 (UTF-8, or "
                 "what its byte order mark says, when not given; never guessed)")
@@ -79,14 +76,14 @@ unsigned JobsOption(const std::string& text) {
 
 } // namespace
 
-BatchSettings ReadingSettings(const CsvReading& reading, bool windowReading) {
+BatchSettings ReadingSettings(const CsvReading& reading, const CommonOptions& common) {
     BatchSettings settings;
     settings.reader.separator = Separator(reading.delimiter.value_or(""));
     settings.reader.maxRecordSize =
         SizeOption(reading.maxRecordSize.value_or(std::string(DefaultMaxRecordSizeText)));
     settings.reader.encoding = EncodingOption(reading.encoding);
-    settings.decimalComma = reading.decimalComma;
-    settings.windowReading = windowReading;
+    settings.decimalComma = common.decimalComma;
+    settings.windowReading = common.windowReading;
     settings.jobs = reading.jobs ? JobsOption(*reading.jobs) : UsableCores();
     return settings;
 }

@@ -70,7 +70,7 @@ void AddLateralInputs(CLI::App& command, LateralInputs& inputs,
 }
 
 LateralNumbers ReadLateralInputs(const LateralInputs& inputs, UnitSystem units,
-                                 bool windowReading) {
+                                 OptionReading reading) {
     const LateralTexts start = StartTexts(units);
     LateralNumbers numbers{std::string(start.dc),
                            std::string(start.spacing),
@@ -82,11 +82,11 @@ LateralNumbers ReadLateralInputs(const LateralInputs& inputs, UnitSystem units,
                            std::string(MaterialName(StartMaterial))};
     for (const NumberInput& number : NumberInputs) {
         if (const std::optional<std::string>& typed = inputs.*number.typed) {
-            numbers.*number.read = OptionNumber(number.name, *typed, windowReading);
+            numbers.*number.read = OptionNumber(number.name, *typed, reading);
         }
     }
     if (inputs.n) {
-        numbers.n = OptionNumber("--n", *inputs.n, windowReading);
+        numbers.n = OptionNumber("--n", *inputs.n, reading);
     }
     if (inputs.material) {
         numbers.material = *inputs.material;

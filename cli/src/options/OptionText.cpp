@@ -5,6 +5,7 @@
 #include "cli/StrictNumber.hpp"
 #include "cli/UsageError.hpp"
 
+#include <algorithm>
 #include <optional>
 
 namespace drainage::cli {
@@ -22,37 +23,99 @@ std::string Joined(const std::vector<std::string>& items) {
     return text;
 }
 
-std::string OptionNumber(const char* option, const std::string& value, bool windowReading) {
-    if (windowReading) {
-        return value;
+std::string Alternatives(const std::string& commaList) {
+    std::vector<std::string> items;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = commaList.find(',', start);
+        items.push_back(commaList.substr(start, comma - start));
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
     }
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == items.size() ? " or " : ", ";
+        text += items[i];
+    }
+    return text;
+}
+
+namespace {
+
+// Why a number option holding the other convention's mark is refused, and how
+// to write it: the mark taken as the decimal mark, or as thousands' separators
+// (which an option never has).
+std::string MarkRefusal(const char* option, const std::string& value, OptionReading reading) {
+    const NumberConvention own = reading.decimalComma ? CommaConvention : PointConvention;
+    const char mark = own.decimalMark;
+    const char other = own.thousandsSeparator;
     std::string scratch;
-    const std::optional<std::string_view> number = StrictNumber(value, PointConvention, scratch);
+    std::string swapped = value;
+    std::replace(swapped.begin(), swapped.end(), other, mark);
+    const bool asMark = std::count(value.begin(), value.end(), other) == 1 &&
+                        value.find(mark) == std::string::npos &&
+                        StrictNumber(swapped, own, scratch).has_value();
+    const bool asGroups = StrictNumber(value, own, scratch).has_value();
+    std::string ungrouped = value;
+    ungrouped.erase(std::remove(ungrouped.begin(), ungrouped.end(), other), ungrouped.end());
+    const std::string mended = std::string(option) + " " + Quoted(value) + ": " +
+                               (reading.decimalComma ? "with --decimal-comma, " : "");
+    const std::string markName = reading.decimalComma ? "a comma" : "a point";
+    if (asMark && asGroups) {
+        return mended + "write the decimal mark as " + markName + " (" + ShownText(swapped) +
+               ") and no thousands separator (" + ShownText(ungrouped) + ")";
+    }
+    if (asMark) {
+        return mended + "write the decimal mark as " + markName + ", " + ShownText(swapped);
+    }
+    if (asGroups) {
+        return std::string(option) + " " + Quoted(value) +
+               ": write the number without a thousands separator, " + ShownText(ungrouped);
+    }
+    return std::string(option) + ": " + Quoted(value) + " is not a number";
+}
+
+} // namespace
+
+std::string OptionNumber(const char* option, const std::string& value, OptionReading reading) {
+    std::string text = value;
+    if (reading.windowReading) {
+        if (reading.decimalComma) {
+            std::replace(text.begin(), text.end(), ',', '.');
+        }
+        return text;
+    }
+    if (text.find(reading.decimalComma ? '.' : ',') != std::string::npos) {
+        throw UsageError(MarkRefusal(option, value, reading));
+    }
+    std::replace(text.begin(), text.end(), ',', '.');
+    // No comma is left in the text: its whole part can hold no groups.
+    std::string scratch;
+    const std::optional<std::string_view> number = StrictNumber(text, PointConvention, scratch);
     if (!number) {
         throw UsageError(std::string(option) + ": " + Quoted(value) + " is not a number");
     }
     return std::string(*number);
 }
 
-std::vector<std::string> ListItems(const char* option, const std::string& list) {
+std::vector<std::string> ListItems(const char* option, const std::string& list,
+                                   OptionReading reading) {
+    reading.windowReading = false;
+    const char separator = reading.decimalComma ? ';' : ',';
     std::vector<std::string> items;
     std::size_t start = 0;
     for (;;) {
-        const std::size_t comma = list.find(',', start);
-        const std::string item = list.substr(start, comma - start);
-        std::string scratch;
-        const std::optional<std::string_view> number = StrictNumber(item, PointConvention, scratch);
-        if (!number) {
-            throw UsageError(std::string(option) + ": " +
-                             (item.find_first_not_of(" \t") == std::string::npos
-                                  ? "an empty item in " + Quoted(list)
-                                  : Quoted(item) + " is not a number"));
+        const std::size_t end = list.find(separator, start);
+        const std::string item = list.substr(start, end - start);
+        if (item.find_first_not_of(" \t") == std::string::npos) {
+            throw UsageError(std::string(option) + ": an empty item in " + Quoted(list));
         }
-        items.emplace_back(*number);
-        if (comma == std::string::npos) {
+        items.push_back(OptionNumber(option, item, reading));
+        if (end == std::string::npos) {
             return items;
         }
-        start = comma + 1;
+        start = end + 1;
     }
 }
 
@@ -104,7 +167,13 @@ std::string MaterialChoices() {
 Material MaterialOption(const std::string& name) {
     const std::optional<Material> material = MaterialFromName(name);
     if (!material) {
-        throw UsageError("--material: " + ShownText(name) + " not in " + MaterialChoices());
+        std::string names;
+        for (std::string_view known : MaterialNames) {
+            names += names.empty() ? "" : ",";
+            names += known;
+        }
+        throw UsageError("unknown material " + Quoted(name) + ": use " + Alternatives(names) +
+                         ", or the window's captions");
     }
     return *material;
 }

@@ -31,7 +31,7 @@ CLI::Option* AddReport(CLI::App& command, PictureOptions& pictures, const std::s
 bool A4Paper(const PictureOptions& pictures) {
     const std::string paper = pictures.paper.value_or("letter");
     if (!MatchesName(paper, "letter") && !MatchesName(paper, "a4")) {
-        throw UsageError("--paper: " + ShownText(paper) + " not in {letter,a4}");
+        throw UsageError("--paper " + Quoted(paper) + ": use letter or a4");
     }
     return MatchesName(paper, "a4");
 }

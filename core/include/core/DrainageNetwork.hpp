@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -40,11 +41,18 @@ public:
     // once, from its first run), none for a network.
     DrainageNetwork(std::span<const std::string_view> ids, std::span<const std::string_view> tos);
 
+    // The same from one buffer of texts: run r's id is
+    // texts[bounds[2r], bounds[2r + 1]) and its `to` texts[bounds[2r + 1],
+    // bounds[2r + 2]), so that a million runs need no view of their own.
+    DrainageNetwork(std::string_view texts, std::span<const std::uint32_t> bounds);
+
     const std::vector<NetworkFault>& Faults() const { return faults_; }
     bool IsNetwork() const { return faults_.empty(); }
 
     // The run each run empties into, or Outlet.
-    std::size_t Downstream(std::size_t run) const { return downstream_[run]; }
+    std::size_t Downstream(std::size_t run) const {
+        return downstream_[run] == NoRun ? Outlet : downstream_[run];
+    }
 
     // Whether any run empties into this one.
     bool HasUpstream(std::size_t run) const {
@@ -61,18 +69,33 @@ public:
     // every run above it has been, upstream first; when workOut gives false
     // (the run could not be worked out after all), the runs below it have
     // none either.
+    // Every run after all that empty into it. Only for a network.
+    std::span<const std::uint32_t> UpstreamFirst() const { return order_; }
+
+    // The runs that empty into this one, in the order of their ids.
+    std::span<const std::uint32_t> Upstream(std::size_t run) const {
+        return std::span<const std::uint32_t>(upstreamOf_)
+            .subspan(upstreamStart_[run], upstreamStart_[run + 1] - upstreamStart_[run]);
+    }
+
     std::vector<std::optional<double>>
     DrainedAcres(std::span<const std::optional<double>> ownAcres,
                  const std::function<bool(std::size_t run, double acres)>& workOut = {}) const;
 
 private:
-    std::vector<std::size_t> downstream_;
+    // Runs are held as 32-bit numbers: a system of millions of runs is joined
+    // in a few arrays of 4 bytes a run.
+    static constexpr std::uint32_t NoRun = std::numeric_limits<std::uint32_t>::max();
+
+    template <class IdOf, class ToOf> void Join(std::size_t count, IdOf idOf, ToOf toOf);
+
+    std::vector<std::uint32_t> downstream_;
     // The runs upstream first: every run after all that empty into it.
-    std::vector<std::size_t> order_;
+    std::vector<std::uint32_t> order_;
     // For each run, the runs that empty into it in the order of their ids:
     // upstreamOf_[upstreamStart_[r] .. upstreamStart_[r + 1]).
-    std::vector<std::size_t> upstreamStart_;
-    std::vector<std::size_t> upstreamOf_;
+    std::vector<std::uint32_t> upstreamStart_;
+    std::vector<std::uint32_t> upstreamOf_;
     std::vector<NetworkFault> faults_;
 };
 

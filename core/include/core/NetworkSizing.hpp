@@ -3,6 +3,7 @@
 #include "core/DrainageNetwork.hpp"
 #include "core/PipeSizing.hpp"
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -54,6 +55,12 @@ double OwnAcres(const PipeRun& run);
 // run's own list) not above 0, or the n of an Other material not above 0.
 void CheckRunPipe(const PipeRun& run);
 
+// Sizes or checks one run that drains `acres` in all, as SizeNetwork does;
+// `hasUpstream` whether any run empties into it. Raises CalculationFailure
+// where it cannot be worked out.
+SizingAnswer SizeRun(const PipeRun& run, bool hasUpstream, double acres, float DC,
+                     std::span<const double> diameters, std::optional<double> minVelocity);
+
 // Works out every run of the network, upstream first. A lateral with nothing
 // upstream carries the design flow of a lateral, every other run that of a
 // main draining its acres, at the drainage coefficient DC (inch/day). Runs
@@ -76,5 +83,17 @@ struct BillLine {
 // the window's options, then by diameter.
 std::vector<BillLine> BillOfMaterials(std::span<const PipeRun> runs,
                                       std::span<const RunResult> results);
+
+// The same gathered one run at a time, in any order, to the same figures.
+class BillGathering {
+public:
+    // A run worked out, with the pipe the answer gives it (none where no
+    // listed diameter carries it: then it is left out).
+    void Add(const PipeRun& run, const SizingAnswer& answer);
+    std::vector<BillLine> Lines();
+
+private:
+    std::map<std::pair<Material, double>, std::vector<double>> lengths_;
+};
 
 } // namespace drainage

@@ -89,6 +89,13 @@ struct JobLayout {
     std::optional<double> drainDepth{}; // none: [soil]'s
     double setback = 0;
     double minGrade = 0;
+    std::string sides;   // "field", "left", "right", "both"; empty: the field's side
+    std::string exclude; // polygons left undrained; empty: none
+    // With a model, each run laid at one grade from its downstream invert:
+    // the least cover, the greatest depth and the outlet's invert elevation.
+    std::optional<double> minCover{};
+    std::optional<double> maxDepth{};
+    std::optional<double> outletInvert{};
 };
 
 struct Job {

@@ -30,6 +30,7 @@ enum class BlockKind {
     Equation,     // a line of its own, set apart
     Table,        // rows of cells, the first the header
     NetworkChart, // the job's network chart, drawn in the space left
+    Plan,         // the plan of the field the runs were laid out across, in the space left
 };
 
 struct SheetBlock {

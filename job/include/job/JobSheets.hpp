@@ -19,7 +19,8 @@ Sheet SpacingSheet(const JobSpacing& spacing, UnitSystem units);
 
 // The report of the whole job: the summary, the spacing (with [soil]), the
 // network as a table over as many sheets as it needs, the bill, the network
-// chart (with a network) and the method and assumptions.
+// chart (with a network), the plan of the field (with [layout]) and the method
+// and assumptions.
 JobReport MakeJobReport(const Job& job, const std::optional<JobSpacing>& spacing,
                         const JobNetwork* network, TitleBlock title);
 

@@ -59,23 +59,24 @@ void WritePlan(const QString& path, const PlanModel& plan);
 QByteArray PlanBytes(PictureKind kind, const PlanModel& plan);
 
 // The sheets of a job's report as a PDF of as many pages, each with its title
-// block; `chart` is the network chart a sheet may draw. Raises PictureError
+// block; `chart` is the network chart a sheet may draw, `plan` the field's
+// plan (or none). Raises PictureError
 // for a name not ending in .pdf, or when the file cannot be written.
 void WriteSheets(const QString& path, const job::JobReport& report, const ChartModel& chart,
-                 Paper paper);
+                 const PlanModel* plan, Paper paper);
 
 // The same sheets as the bytes of that PDF, made in memory; raises PictureError
 // as WriteSheets does, `path` naming the file they are for.
 QByteArray SheetsBytes(const QString& path, const job::JobReport& report, const ChartModel& chart,
-                       Paper paper);
+                       const PlanModel* plan, Paper paper);
 
 // One sheet of a job's report alone, as the bytes of a file of the kind given.
 QByteArray SheetBytes(PictureKind kind, const job::JobReport& report, const ChartModel& chart,
-                      std::size_t sheet, Paper paper);
+                      const PlanModel* plan, std::size_t sheet, Paper paper);
 
 // One sheet of a job's report alone, as .pdf, .svg or .png by its name.
 void WriteSheet(const QString& path, const job::JobReport& report, const ChartModel& chart,
-                std::size_t sheet, Paper paper);
+                const PlanModel* plan, std::size_t sheet, Paper paper);
 
 // The report on the printer's page, whatever its size; false when the printer
 // could not be started. Printed to a PDF file, the file is written as
@@ -83,6 +84,7 @@ void WriteSheet(const QString& path, const job::JobReport& report, const ChartMo
 bool PrintReport(QPrinter& printer, const ReportModel& report);
 // Every sheet of a job's report, a page each, printed to a file as the report
 // is.
-bool PrintSheets(QPrinter& printer, const job::JobReport& report, const ChartModel& chart);
+bool PrintSheets(QPrinter& printer, const job::JobReport& report, const ChartModel& chart,
+                 const PlanModel* plan);
 
 } // namespace drainage::report

@@ -25,7 +25,7 @@ class QWidget;
 namespace drainage::report {
 
 // Raised whenever the interface below or the models it takes change shape.
-inline constexpr int ReportLibraryVersion = 8;
+inline constexpr int ReportLibraryVersion = 9;
 // The file name of the module, beside the program or in its library folder.
 #define DRAINAGE_REPORT_LIBRARY "libdrainage-report.so"
 // The function the loader looks up: a ReportLibraryEntry.
@@ -70,10 +70,13 @@ public:
 
     // Writes a job's sheets, each with its title block, as a PDF of as many
     // pages on the paper, made in memory and written to the target as a chart
-    // is; `chart` is the network chart a sheet may draw.
+    // is; `chart` is the network chart a sheet may draw and `plan` the plan
+    // of the field its runs were laid out across (none for a job whose runs
+    // were typed).
     virtual std::optional<std::string> SaveSheets(const PictureTarget& target,
                                                   const job::JobReport& report,
-                                                  const ChartModel& chart, Paper paper) = 0;
+                                                  const ChartModel& chart, const PlanModel* plan,
+                                                  Paper paper) = 0;
 
     // A Letter printer named by the report's name (the print box shows it),
     // set up through `choose`, then the report printed on whatever page the
@@ -94,15 +97,17 @@ public:
     // sets `failure` to why, as Print does.
     virtual QSizeF SheetSize(Paper paper) = 0;
     virtual void DrawSheet(QPainter& painter, const job::JobReport& report, const ChartModel& chart,
-                           std::size_t sheet, Paper paper) = 0;
+                           const PlanModel* plan, std::size_t sheet, Paper paper) = 0;
     virtual void DrawChart(QPainter& painter, const QRectF& area, const ChartModel& chart) = 0;
+    // The plan alone drawn into an area of a painter whose units are points.
+    virtual void DrawPlan(QPainter& painter, const QRectF& area, const PlanModel& plan) = 0;
     virtual std::optional<std::string> SaveSheet(const PictureTarget& target,
                                                  const job::JobReport& report,
-                                                 const ChartModel& chart, std::size_t sheet,
-                                                 Paper paper) = 0;
+                                                 const ChartModel& chart, const PlanModel* plan,
+                                                 std::size_t sheet, Paper paper) = 0;
     virtual Printed PrintSheets(const job::JobReport& report, const ChartModel& chart,
-                                const std::string& name, const ChoosePrinter& choose,
-                                std::string& failure) = 0;
+                                const PlanModel* plan, const std::string& name,
+                                const ChoosePrinter& choose, std::string& failure) = 0;
 };
 
 // The module's one object; null when it was built for another version.

@@ -1,9 +1,12 @@
 #include "window/design/DesignWindow.hpp"
 
+#include "cli/CommandName.hpp"
 #include "cli/CsvFormatError.hpp"
 #include "cli/DrainSpacingRows.hpp"
+#include "cli/ExitStatus.hpp"
 #include "cli/FileSource.hpp"
 #include "cli/JobCommand.hpp"
+#include "cli/LayoutFiles.hpp"
 #include "cli/OutputBuffer.hpp"
 #include "core/DesignFacts.hpp"
 #include "core/MaterialNames.hpp"
@@ -55,11 +58,13 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QUndoCommand>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -119,6 +124,72 @@ QString WithUnit(QString text, std::string_view unit) {
     return unit.empty() ? text : text + QStringLiteral(" (") + Text(unit) + QLatin1Char(')');
 }
 
+// A step of the undo stack that does and undoes by the functions given.
+class FunctionCommand : public QUndoCommand {
+public:
+    FunctionCommand(const QString& what, std::function<void()> redo, std::function<void()> undo)
+        : QUndoCommand(what), redo_(std::move(redo)), undo_(std::move(undo)) {}
+    void redo() override { redo_(); }
+    void undo() override { undo_(); }
+
+private:
+    std::function<void()> redo_;
+    std::function<void()> undo_;
+};
+
+// A figure typed in one system in the other, by the core's factors, to the
+// 15 digits a box shows (so that a figure converted there and back reads as
+// it was typed); a list's figures each so, between its separators as written
+// (a comma or a semicolon; a semicolon alone where the comma is the decimal
+// mark, as the network reads a cell). A text that is not figures (empty,
+// `soil`, a typing slip) is left as it is.
+QString ConvertedText(const QString& text, Quantity quantity, UnitSystem from, UnitSystem to,
+                      bool decimalComma) {
+    if (quantity == Quantity::Unitless || from == to || text.trimmed().isEmpty()) {
+        return text;
+    }
+    const QString separators = decimalComma ? QStringLiteral(";") : QStringLiteral(",;");
+    QString converted;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !separators.contains(text[end])) {
+            ++end;
+        }
+        const QString written = text.mid(start, end - start);
+        QString part = written.trimmed();
+        if (decimalComma) {
+            part.replace(QLatin1Char(','), QLatin1Char('.'));
+        }
+        bool number = false;
+        const double value = part.toDouble(&number);
+        if (!number) {
+            return text;
+        }
+        QString figure = FromStd(
+            PlainText(to == UnitSystem::Si ? ToMetric(quantity, value) : ToUs(quantity, value)));
+        if (decimalComma) {
+            figure.replace(QLatin1Char('.'), QLatin1Char(','));
+        }
+        // The blanks around the figure kept as typed.
+        const qsizetype before = [&] {
+            qsizetype blanks = 0;
+            while (blanks < written.size() && written[blanks].isSpace()) {
+                ++blanks;
+            }
+            return blanks;
+        }();
+        converted += written.left(before) + figure;
+        const qsizetype after = written.size() - before - written.trimmed().size();
+        converted += written.right(after);
+        if (end < text.size()) {
+            converted += text[end];
+        }
+        start = end + 1;
+    }
+    return converted;
+}
+
 } // namespace
 
 DesignWindow::DesignWindow(toolkit::DocumentDialogs& dialogs, QStringList reportLibraryPlaces)
@@ -136,6 +207,9 @@ DesignWindow::DesignWindow(toolkit::DocumentDialogs& dialogs, QStringList report
     pages_->addTab(BuildPipesPage(), QStringLiteral("Pipes"));
     pages_->addTab(BuildNetworkPage(), QStringLiteral("Network"));
     pages_->addTab(BuildReportPage(), QStringLiteral("Report"));
+    // Shown as a page only for a job laid out across its field.
+    planPage_ = BuildPlanPage();
+    planPage_->hide();
     setCentralWidget(pages_);
 
     BuildActions();
@@ -289,6 +363,13 @@ void DesignWindow::BuildMenus() {
         go->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + page)));
         connect(go, &QAction::triggered, this, [this, page] { pages_->setCurrentIndex(page); });
     }
+    planPageAction_ = view->addAction(tr("P&lan"));
+    planPageAction_->setToolTip(tr("Show the Plan page: the field the runs were laid out across"));
+    planPageAction_->setObjectName(QStringLiteral("actPagePlan"));
+    planPageAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_6));
+    planPageAction_->setVisible(false);
+    connect(planPageAction_, &QAction::triggered, this,
+            [this] { pages_->setCurrentWidget(planPage_); });
     view->addSeparator();
     QAction* statusShown = view->addAction(tr("S&tatus bar"));
     statusShown->setObjectName(QStringLiteral("actStatusBar"));
@@ -370,7 +451,11 @@ QWidget* DesignWindow::BuildFormPage(DesignPage page) {
             for (const std::string_view choice : field.choices) {
                 list->addItem(Text(choice));
             }
-            connect(list, &QComboBox::activated, this, [this] { FormEdited(); });
+            if (field.key == "job.units") {
+                connect(list, &QComboBox::activated, this, [this] { UnitsChosen(); });
+            } else {
+                connect(list, &QComboBox::activated, this, [this] { FormEdited(); });
+            }
             control = list;
         }
         control->setObjectName(name);
@@ -590,6 +675,85 @@ QWidget* DesignWindow::BuildReportPage() {
     scroll->setWidget(previews_);
     layout->addWidget(scroll, 1);
     return widget;
+}
+
+QWidget* DesignWindow::BuildPlanPage() {
+    auto* widget = new QWidget(this);
+    widget->setObjectName(QStringLiteral("pagPlan"));
+    auto* layout = new QVBoxLayout(widget);
+    auto* commands = new QHBoxLayout;
+    auto* save = new QPushButton(tr("Save plan…"), widget);
+    save->setObjectName(QStringLiteral("cmdSavePlan"));
+    save->setToolTip(tr("Save the plan of the field as PDF, SVG or PNG"));
+    connect(save, &QPushButton::clicked, this, [this] { SavePlan(); });
+    commands->addWidget(save);
+    commands->addStretch(1);
+    layout->addLayout(commands);
+    planCanvas_ = new PageCanvas(widget);
+    planCanvas_->setObjectName(QStringLiteral("picPlan"));
+    planCanvas_->setAccessibleName(tr("Plan of the field"));
+    planCanvas_->setAccessibleDescription(
+        tr("The field, the laterals and the main laid across it with their ids, the outlet, a "
+           "north arrow and a scale bar"));
+    planCanvas_->setToolTip(tr("The runs laid out across the field, as the report's plan sheet "
+                               "draws them"));
+    layout->addWidget(planCanvas_, 1);
+    return widget;
+}
+
+void DesignWindow::ShowPlan() {
+    const int at = pages_->indexOf(planPage_);
+    planPageAction_->setVisible(plan_.has_value());
+    if (!plan_) {
+        if (at >= 0) {
+            pages_->removeTab(at);
+            planPage_->hide();
+        }
+        planCanvas_->SetSheet({11, 8.5}, {});
+        return;
+    }
+    if (at < 0) {
+        pages_->addTab(planPage_, QStringLiteral("Plan"));
+    }
+    planCanvas_->SetSheet({11, 8.5}, [this](QPainter& painter, const QRectF& page) {
+        report::ReportLibrary* library = Library({}, false);
+        if (library != nullptr && plan_) {
+            // Drawn in points on a landscape Letter page, scaled to the canvas.
+            const QSizeF size = library->SheetSize(report::Paper::Letter).transposed();
+            painter.translate(page.topLeft());
+            painter.scale(page.width() / size.width(), page.height() / size.height());
+            const double margin = 18;
+            library->DrawPlan(
+                painter, QRectF(QPointF(margin, margin), size - QSizeF(2 * margin, 2 * margin)),
+                *plan_);
+        }
+    });
+    QString failure;
+    if (loader_.Library(failure) == nullptr) {
+        planCanvas_->SetSheet({11, 8.5}, {});
+        planCanvas_->SetEmptyText(tr("The plan is drawn by the report library: %1.").arg(failure));
+    }
+}
+
+void DesignWindow::SavePlan() {
+    const QString title = tr("Save the plan");
+    report::ReportLibrary* library = Library(title, true);
+    if (library == nullptr || !plan_) {
+        return;
+    }
+    const std::optional<QString> path =
+        dialogs_.getSaveFileName(title, ReportName() + QStringLiteral("-plan.pdf"),
+                                 {tr("PDF (*.pdf)"), tr("SVG (*.svg)"), tr("PNG (*.png)")});
+    if (!path) {
+        return;
+    }
+    if (const std::optional<std::string> failure =
+            library->SavePlan({path->toStdString()}, *plan_)) {
+        dialogs_.showMessage(QMessageBox::Critical, title,
+                             tr("The plan was not saved: %1.").arg(FromStd(*failure)));
+        return;
+    }
+    status_->setText(tr("Saved the plan as %1.").arg(QFileInfo(*path).fileName()));
 }
 
 // ---- The job ----------------------------------------------------------------
@@ -966,7 +1130,8 @@ void DesignWindow::PaintSheet(QPainter& painter, const QRectF& page, std::size_t
     const QSizeF size = library->SheetSize(report::Paper::Letter);
     painter.translate(page.topLeft());
     painter.scale(page.width() / size.width(), page.height() / size.height());
-    library->DrawSheet(painter, *report, *runs_->Answer().chart, sheet, report::Paper::Letter);
+    library->DrawSheet(painter, *report, *runs_->Answer().chart, Plan(), sheet,
+                       report::Paper::Letter);
 }
 
 void DesignWindow::ShowChart() {
@@ -1075,7 +1240,8 @@ void DesignWindow::SaveReport() {
     const report::ChartModel& chart = *runs_->Answer().chart;
     std::optional<std::string> failure;
     if (file.suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
-        failure = library->SaveSheets({path->toStdString()}, *report, chart, report::Paper::Letter);
+        failure = library->SaveSheets({path->toStdString()}, *report, chart, Plan(),
+                                      report::Paper::Letter);
     } else {
         for (std::size_t sheet = 0; sheet < report->sheets.size() && !failure; ++sheet) {
             const QString numbered =
@@ -1083,7 +1249,7 @@ void DesignWindow::SaveReport() {
                     ? *path
                     : file.path() + QLatin1Char('/') + file.completeBaseName() +
                           QStringLiteral("-%1.").arg(sheet + 1) + file.suffix();
-            failure = library->SaveSheet({numbered.toStdString()}, *report, chart, sheet,
+            failure = library->SaveSheet({numbered.toStdString()}, *report, chart, Plan(), sheet,
                                          report::Paper::Letter);
         }
     }
@@ -1108,7 +1274,7 @@ void DesignWindow::PrintReport() {
     };
     std::string failure;
     const auto printed = library->PrintSheets(
-        *report, *runs_->Answer().chart, ReportName().toStdString(),
+        *report, *runs_->Answer().chart, Plan(), ReportName().toStdString(),
         [&](QPrinter& printer) { return dialogs_.choosePrinter(printer, title, box); }, failure);
     if (printed == report::ReportLibrary::Printed::Failed) {
         dialogs_.showMessage(QMessageBox::Critical, title,
@@ -1226,6 +1392,8 @@ RunsAnswer AnswerOf(const RunsWorked& worked, const RunsTable& table) {
 void DesignWindow::NewJob() {
     path_.clear();
     job_ = job::Job{};
+    plan_.reset();
+    ShowPlan();
     runsName_.clear();
     RunsTable table;
     table.columns = NewRunsColumns;
@@ -1240,12 +1408,19 @@ bool DesignWindow::OpenJob(const QString& path) {
     const QString title = tr("Open a job");
     job::Job job;
     RunsTable table;
+    std::optional<report::PlanModel> plan;
+    QString laidNotes;
     try {
         job = job::ReadJobFile(path.toStdString());
         if (job.runs) {
             const std::string runsPath = job::RunsPath(path.toStdString(), *job.runs);
             cli::FileSource file(runsPath);
             table = TableOf(ReadRunsCells(file));
+        } else if (job.layout) {
+            std::string failure;
+            if (!LayOutJob(job, path, table, plan, laidNotes, failure)) {
+                throw job::JobError(failure);
+            }
         } else {
             table.columns = NewRunsColumns;
         }
@@ -1264,6 +1439,8 @@ bool DesignWindow::OpenJob(const QString& path) {
     }
     path_ = path;
     job_ = job;
+    plan_ = std::move(plan);
+    ShowPlan();
     runsName_ = job.runs ? FromStd(*job.runs) : QString();
     undo_->clear();
     formChanged_ = false;
@@ -1276,12 +1453,155 @@ bool DesignWindow::OpenJob(const QString& path) {
     }
     runsView_->resizeColumnsToContents();
     RememberRecent(path);
-    status_->setText(tr("Opened %1.").arg(QFileInfo(path).fileName()));
+    status_->setText(tr("Opened %1.").arg(QFileInfo(path).fileName()) + laidNotes);
     return true;
+}
+
+bool DesignWindow::LayOutJob(const job::Job& job, const QString& path, RunsTable& table,
+                             std::optional<report::PlanModel>& plan, QString& notes,
+                             std::string& failure) {
+    // The runs laid out across the field, as the job command lays them.
+    const job::JobSpacing spacing = job::WorkSpacing(job);
+    cli::LaidJob laid;
+    std::ostringstream said;
+    if (cli::LayJob(job, spacing, path.toStdString(), laid, said) != cli::Done) {
+        std::string message = said.str();
+        const std::string prefix = std::string(cli::CommandName) + ": ";
+        if (message.starts_with(prefix)) {
+            message.erase(0, prefix.size());
+        }
+        while (!message.empty() && (message.back() == '\n' || message.back() == '.')) {
+            message.pop_back();
+        }
+        failure = "its field was not laid out: " + message;
+        return false;
+    }
+    HeldBytes bytes(laid.runs);
+    table = TableOf(ReadRunsCells(bytes));
+    table.laid = true;
+    plan = std::move(laid.plan);
+    notes.clear();
+    for (const std::string& note : laid.notes) {
+        notes += QStringLiteral(" ") + FromStd(note) + QLatin1Char('.');
+    }
+    return true;
+}
+
+void DesignWindow::UnitsChosen() {
+    if (showing_) {
+        return;
+    }
+    const UnitSystem to =
+        FieldText("job.units") == QStringLiteral("si") ? UnitSystem::Si : UnitSystem::Us;
+    const UnitSystem from = shownUnits_;
+    if (to == from) {
+        return;
+    }
+    // The list shows the old units until the conversion sets the new ones.
+    showing_ = true;
+    SetFieldText("job.units", from == UnitSystem::Si ? QStringLiteral("si") : QStringLiteral("us"));
+    showing_ = false;
+    const QString what = to == UnitSystem::Si ? tr("Units to SI") : tr("Units to US");
+    if (plan_) {
+        // Laid runs are laid again from the field in the new units (the
+        // spacing itself is rounded in them), so there is no step to undo.
+        ConvertFigures(from, to);
+        const std::optional<job::Job> job = FormJob();
+        if (job) {
+            RunsTable table;
+            std::optional<report::PlanModel> plan;
+            QString notes;
+            std::string failure;
+            try {
+                if (LayOutJob(*job, path_, table, plan, notes, failure)) {
+                    plan_ = std::move(plan);
+                    runs_->Reset(std::move(table));
+                    ShowPlan();
+                } else {
+                    status_->setText(FromStd(failure));
+                }
+            } catch (const std::runtime_error& error) {
+                status_->setText(FromStd(error.what()));
+            }
+        }
+        return;
+    }
+    undo_->beginMacro(what);
+    RunsTable table = runs_->Table();
+    const bool decimalComma = table.separator != ',';
+    for (qsizetype column = 0; column < table.columns.size(); ++column) {
+        const QString header = table.columns[column].trimmed();
+        for (const cli::CsvColumn& known : cli::NetworkColumns) {
+            if (header.compare(QLatin1String(known.name.data(), known.name.size()),
+                               Qt::CaseInsensitive) != 0) {
+                continue;
+            }
+            const std::string_view unit = known.unit;
+            const Quantity quantity = unit == "ft"      ? Quantity::Length
+                                      : unit == "in"    ? Quantity::Diameter
+                                      : unit == "acres" ? Quantity::Area
+                                                        : Quantity::Unitless;
+            for (QStringList& row : table.rows) {
+                row[column] = ConvertedText(row[column], quantity, from, to, decimalComma);
+            }
+        }
+    }
+    runs_->ReplaceTable(tr("Convert the runs' figures"), std::move(table));
+    undo_->push(new FunctionCommand(
+        what, [this, from, to] { ConvertFigures(from, to); },
+        [this, from, to] { ConvertFigures(to, from); }));
+    undo_->endMacro();
+}
+
+void DesignWindow::ConvertFigures(UnitSystem from, UnitSystem to) {
+    showing_ = true;
+    for (const FormField& field : JobFormFields()) {
+        if (field.quantity != Quantity::Unitless) {
+            SetFieldText(field.key,
+                         ConvertedText(FieldText(field.key), field.quantity, from, to, false));
+        }
+    }
+    SetFieldText("job.units", to == UnitSystem::Si ? QStringLiteral("si") : QStringLiteral("us"));
+    const auto convert = [&](QLineEdit* box, Quantity quantity) {
+        box->setText(ConvertedText(box->text(), quantity, from, to, false));
+    };
+    convert(plannedSpacing_, Quantity::Length);
+    convert(pipeLength_, pipeKind_->currentIndex() == 0 ? Quantity::Length : Quantity::Area);
+    convert(pipeSpacing_, Quantity::Length);
+    convert(pipeDiameter_, Quantity::Diameter);
+    // What the form has no box for, kept from the job as opened.
+    const auto figure = [&](double value, Quantity quantity) {
+        return to == UnitSystem::Si ? ToMetric(quantity, value) : ToUs(quantity, value);
+    };
+    if (job_.layout) {
+        job_.layout->setback = figure(job_.layout->setback, Quantity::Length);
+        for (std::optional<double>* length : {&job_.layout->drainDepth, &job_.layout->minCover,
+                                              &job_.layout->maxDepth, &job_.layout->outletInvert}) {
+            if (*length) {
+                **length = figure(**length, Quantity::Length);
+            }
+        }
+    }
+    if (job_.prices) {
+        for (job::PipePrice& price : job_.prices->pipe) {
+            price.diameter = figure(price.diameter, Quantity::Diameter);
+            // A price a foot is a price a metre over the metres in a foot.
+            price.price = to == UnitSystem::Si ? price.price / si::MetresPerFoot
+                                               : price.price * si::MetresPerFoot;
+        }
+    }
+    job_.units = to;
+    shownUnits_ = to;
+    showing_ = false;
+    formChanged_ = true;
+    UpdateUnits();
+    UpdateTitle();
+    WorkOut();
 }
 
 void DesignWindow::ShowJob() {
     showing_ = true;
+    shownUnits_ = job_.units;
     const std::map<std::string, std::string> texts = job::JobKeyTexts(job_);
     for (const FormField& field : JobFormFields()) {
         const auto text = texts.find(std::string(field.key));
@@ -1461,7 +1781,9 @@ bool DesignWindow::SaveTo(const QString& path) {
         return false;
     }
     job::Job job = *formed;
-    const bool hasRuns = runs_->rowCount() > 0 || job.runs;
+    // A [layout] job's runs are laid out from its field each time: it keeps
+    // no runs file.
+    const bool hasRuns = !job.layout && (runs_->rowCount() > 0 || job.runs);
     const QString runsName = runsName_.isEmpty()
                                  ? QFileInfo(path).completeBaseName() + QStringLiteral("-runs.csv")
                                  : runsName_;

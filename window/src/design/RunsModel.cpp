@@ -218,7 +218,7 @@ void RunsModel::SetCells(const QString& what,
                          const std::vector<std::pair<QModelIndex, QString>>& cells) {
     std::vector<std::pair<QPoint, QString>> changed;
     for (const auto& [at, text] : cells) {
-        if (at.isValid() && IsInput(at.column()) &&
+        if (at.isValid() && IsInput(at.column()) && !table_.laid &&
             table_.rows[static_cast<std::size_t>(at.row())][at.column()] != text) {
             changed.emplace_back(QPoint(at.column(), at.row()), text);
         }
@@ -229,7 +229,7 @@ void RunsModel::SetCells(const QString& what,
 }
 
 void RunsModel::InsertRuns(int at, int count) {
-    if (count <= 0 || InputColumns() == 0) {
+    if (count <= 0 || InputColumns() == 0 || table_.laid) {
         return;
     }
     at = std::clamp(at, 0, rowCount());
@@ -241,7 +241,7 @@ void RunsModel::InsertRuns(int at, int count) {
 void RunsModel::RemoveRuns(std::vector<int> rows) {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    std::erase_if(rows, [this](int row) { return row < 0 || row >= rowCount(); });
+    std::erase_if(rows, [this](int row) { return row < 0 || row >= rowCount() || table_.laid; });
     if (rows.empty()) {
         return;
     }
@@ -250,7 +250,7 @@ void RunsModel::RemoveRuns(std::vector<int> rows) {
 }
 
 bool RunsModel::PasteBlock(const QModelIndex& at, const QList<QStringList>& block) {
-    if (block.isEmpty() || InputColumns() == 0) {
+    if (block.isEmpty() || InputColumns() == 0 || table_.laid) {
         return false;
     }
     // The columns the block's cells go to, left to right.
@@ -390,14 +390,14 @@ Qt::ItemFlags RunsModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     }
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (IsInput(index.column())) {
+    if (IsInput(index.column()) && !table_.laid) {
         flags |= Qt::ItemIsEditable;
     }
     return flags;
 }
 
 bool RunsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !index.isValid() || !IsInput(index.column())) {
+    if (role != Qt::EditRole || !index.isValid() || !IsInput(index.column()) || table_.laid) {
         return false;
     }
     SetCells(tr("Edit %1 of run %2").arg(table_.columns[index.column()]).arg(index.row() + 1),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/RowBatch.hpp"
+#include "cli/options/CommonOptions.hpp"
 
 #include <optional>
 #include <string>
@@ -12,11 +13,10 @@ class Option;
 
 namespace drainage::cli {
 
-// How a CSV file is read: its separator, its decimal mark, its encoding and the
-// longest record taken.
+// How a CSV file is read: its separator, its encoding and the longest record
+// taken (its decimal mark is the command's, CommonOptions::decimalComma).
 struct CsvReading {
     std::optional<std::string> delimiter;
-    bool decimalComma = false;
     std::optional<std::string> encoding;
     std::optional<std::string> maxRecordSize;
     // The threads of a batch whose rows stand alone; none: the usable cores.
@@ -34,6 +34,6 @@ void AddCsvJobs(CLI::App& command, CsvReading& reading, CLI::Option* file);
 CLI::Option* AddCsvFile(CLI::App& command, std::optional<std::string>& file);
 
 // How a batch reads its file, from the options.
-BatchSettings ReadingSettings(const CsvReading& reading, bool windowReading);
+BatchSettings ReadingSettings(const CsvReading& reading, const CommonOptions& common);
 
 } // namespace drainage::cli

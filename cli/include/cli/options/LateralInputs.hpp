@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/options/OptionText.hpp"
 #include "core/LateralCalculation.hpp"
 #include "core/MetricUnits.hpp"
 #include "core/Roughness.hpp"
@@ -44,7 +45,8 @@ struct LateralNumbers {
     std::string dc, spacing, diameter, slope, sediment, area, n;
     std::string material; // as typed, or the start material's name
 };
-LateralNumbers ReadLateralInputs(const LateralInputs& inputs, UnitSystem units, bool windowReading);
+LateralNumbers ReadLateralInputs(const LateralInputs& inputs, UnitSystem units,
+                                 OptionReading reading);
 
 // The texts of one lateral from its numbers.
 LateralTexts TextsOf(const LateralNumbers& numbers);

@@ -18,12 +18,30 @@ std::string Quoted(std::string_view text);
 // The items joined by commas.
 std::string Joined(const std::vector<std::string>& items);
 
-// The text of a number option as the calculation reads it: strictly, a usage
-// error when it is not wholly a number; with window reading as it is.
-std::string OptionNumber(const char* option, const std::string& value, bool windowReading);
+// How the command line writes its numbers.
+struct OptionReading {
+    // Each number as the window reads its boxes, not strictly.
+    bool windowReading = false;
+    // A decimal comma rather than a point; a list's items then separated by
+    // semicolons.
+    bool decimalComma = false;
+};
 
-// The items of a comma-separated list (--diameters, --slopes), each a strict number.
-std::vector<std::string> ListItems(const char* option, const std::string& list);
+// The items of a comma-separated list as alternatives: "a, b or c".
+std::string Alternatives(const std::string& commaList);
+
+// The text of a number option as the calculation reads it: strictly, a usage
+// error when it is not wholly a number, and never with its thousands grouped
+// (a comma is a decimal comma written where a point belongs, or a separator
+// the figure does not need: either way the text is refused, saying how to
+// write it); with --decimal-comma the comma is the mark and a point is
+// refused. With window reading as it is, a decimal comma made a point.
+std::string OptionNumber(const char* option, const std::string& value, OptionReading reading);
+
+// The items of a list (--diameters, --slopes), each a strict number, separated
+// by commas, or with --decimal-comma by semicolons.
+std::vector<std::string> ListItems(const char* option, const std::string& list,
+                                   OptionReading reading);
 
 // A size in bytes: digits with an optional K, M or G.
 std::size_t SizeOption(const std::string& text);

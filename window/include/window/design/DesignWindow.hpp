@@ -2,6 +2,7 @@
 
 #include "job/Job.hpp"
 #include "job/JobSpacing.hpp"
+#include "report/PlanModel.hpp"
 #include "window/ReportLoader.hpp"
 #include "window/design/FormField.hpp"
 #include "window/design/RunsModel.hpp"
@@ -67,6 +68,9 @@ public:
     const QString& JobPath() const { return path_; }
     QUndoStack& UndoStack() const { return *undo_; }
     RunsModel& Runs() const { return *runs_; }
+    // The plan of the field a [layout] job's runs were laid out across, as
+    // last laid; null for a job whose runs are typed.
+    const report::PlanModel* Plan() const { return plan_ ? &*plan_ : nullptr; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,6 +86,10 @@ private:
     QWidget* BuildPipesPage();
     QWidget* BuildNetworkPage();
     QWidget* BuildReportPage();
+    QWidget* BuildPlanPage();
+    // The plan's page, there only for a job laid out across its field.
+    void ShowPlan();
+    void SavePlan();
 
     // A read-only box for a result, named and with its tip and unit.
     QLineEdit* ResultBox(const QString& name, const QString& accessible, const QString& tip);
@@ -94,6 +102,15 @@ private:
     void UpdateTitle();
     void UpdateUnits();
     void FormEdited();
+    // The Units list chosen: every figure typed converted to the new units
+    // (the form, the pipe's question, the runs, the job's layout and prices),
+    // one step on the undo stack; a laid job's runs laid out again.
+    void UnitsChosen();
+    void ConvertFigures(UnitSystem from, UnitSystem to);
+    // A [layout] job's runs laid out across its field: false, with why, where
+    // they cannot be.
+    bool LayOutJob(const job::Job& job, const QString& path, RunsTable& table,
+                   std::optional<report::PlanModel>& plan, QString& notes, std::string& failure);
     // Works every page out again from what the controls hold.
     void WorkOut();
     void WorkOutSpacing();
@@ -152,10 +169,13 @@ private:
     // runs file's name, the prices) comes from it.
     job::Job job_;
     std::optional<job::JobSpacing> spacing_;
+    std::optional<report::PlanModel> plan_;
     QString runsName_;
     std::string markedKey_;
     bool formChanged_ = false;
     bool showing_ = false;
+    // The units the figures shown are in.
+    UnitSystem shownUnits_ = UnitSystem::Us;
 
     QTabWidget* pages_ = nullptr;
     std::map<std::string, QWidget*> fields_;
@@ -164,6 +184,9 @@ private:
     QTableView* billView_ = nullptr;
     QStandardItemModel* bill_ = nullptr;
     PageCanvas* chart_ = nullptr;
+    QWidget* planPage_ = nullptr;
+    PageCanvas* planCanvas_ = nullptr;
+    QAction* planPageAction_ = nullptr;
     QWidget* previews_ = nullptr;
     QVBoxLayout* previewPages_ = nullptr;
     std::vector<PageCanvas*> sheetCanvases_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MetricUnits.hpp"
 #include "job/JobForm.hpp"
 
 #include <span>
@@ -23,6 +24,8 @@ struct FormField {
     std::string_view tip;
     job::KeyKind kind = job::KeyKind::Text;
     std::span<const std::string_view> choices{};
+    // How its figure converts between the units (Unitless: it does not).
+    Quantity quantity = Quantity::Unitless;
 };
 
 // Every box of the Job and Soil and spacing pages, in tab order.

@@ -19,6 +19,10 @@ struct RunsTable {
     QStringList columns;
     std::vector<QStringList> rows;
     char separator = ','; // the file's, kept when it is written back
+    // Laid out across the job's field rather than typed: every column (the
+    // ids, lengths, grades and the ends' coordinates and elevations) is the
+    // field's, laid again from it, so none is edited and no run is added.
+    bool laid = false;
 };
 
 // A cell the network cannot read, and why.

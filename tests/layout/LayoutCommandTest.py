@@ -235,6 +235,32 @@ class LayoutCommand(unittest.TestCase):
             os.makedirs(review, exist_ok=True)
             shutil.copy(plan, os.path.join(review, "layout-u.png"))
 
+    def test_plan_title_sums_the_laterals_and_the_main_and_leaves_a_pond_out(self):
+        # 300 by 200 m, its main along the south edge, at 50 m: laterals at
+        # 25, 75, ... 275 m along it, six of 200 m; the main from its outlet
+        # to the farthest junction, 300 - 25 = 275 m from either end. A pond
+        # from 100 to 160 m east, 120 m north to beyond the field's edge, takes
+        # the top 80 m off the third lateral (at 125 m) and nothing off the
+        # main: 5 x 200 + 120 = 1120 m of laterals.
+        field = self.path("field.geojson")
+        write_polygon(field, UTM_15N, [(WEST, SOUTH), (WEST + 300, SOUTH),
+                                       (WEST + 300, SOUTH + 200), (WEST, SOUTH + 200)])
+        pond = self.path("pond.geojson")
+        write_polygon(pond, UTM_15N, [(WEST + 100, SOUTH + 120), (WEST + 160, SOUTH + 120),
+                                      (WEST + 160, SOUTH + 250), (WEST + 100, SOUTH + 250)])
+        for extra, laterals, lengths in [([], "1200", [200] * 6),
+                                         (["--exclude", pond], "1120",
+                                          [200, 200, 120, 200, 200, 200])]:
+            plan = self.path("plan.pdf")
+            done = run("layout", field, "--main-edge", "south", "--spacing", "50", "--slope",
+                       "0.1", "--units", "si", "--plan", plan, *extra)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            runs = runs_of(done.stdout)
+            self.assertEqual([round(float(r["length"]), 6) for r in runs if r["id"].startswith("L")],
+                             lengths, extra)
+            title = " ".join(pdf_text(plan).split()).replace(",", "")
+            self.assertIn("6 laterals " + laterals + " m; main 275 m", title, extra)
+
     def test_job_laid_out_across_its_field(self):
         # The job's [layout] stands in for its runs file: the laterals at the
         # spacing its soil gives (the spacing command's), in feet, sized.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using drainage::report::LogAxis;
 
@@ -54,6 +55,10 @@ TEST(LogAxis, SpansTheStepsThatHoldTheValues) {
         {10, 10, 5, 20},            // one value, a step itself, gets a step either side
         {3, 7, 2, 10},
         {0.0157, 43.4, 0.01, 50}, // a network's runs and its largest pipe
+        // Within the rounding slack of a step, to its very edge (this value less
+        // a billionth of itself is 2 exactly), a value counts as the step: the
+        // axis ends at 2, not at the next step, 5.
+        {1, 2.000000002, 1, 2},
     };
     for (const SpanCase& c : cases) {
         const LogAxis axis = LogAxis::Spanning(c.least, c.most, 0, 1);
@@ -81,6 +86,30 @@ TEST(LogAxis, GridLinesAtDecadesAndTicksBetween) {
     EXPECT_DOUBLE_EQ(halves[1], 0.05);
     EXPECT_DOUBLE_EQ(halves[2], 0.2);
     EXPECT_DOUBLE_EQ(LogAxis(2, 5, 400, 100).DecadeLength(), 100);
+}
+
+struct EndsCase {
+    double least;
+    double most;
+    std::vector<double> ends; // the ends that are not decades, which get labels of their own
+};
+
+// An axis labels its decades; an end between decades is labelled too, low or high.
+TEST(LogAxis, LabelsEachEndThatIsNotADecade) {
+    const EndsCase cases[] = {
+        {0.05, 1.0, {0.05}},        // 0.05 to 1: the top is a decade
+        {3, 40, {2, 50}},           // 2 to 50: neither end is
+        {0.0157, 43.4, {50}},       // 0.01 to 50: only the top
+        {0.012, 0.09, {}},          // 0.01 to 0.1: both are decades
+        {480, 116090, {200, 200000}},
+    };
+    for (const EndsCase& c : cases) {
+        const std::vector<double> ends = LogAxis::Spanning(c.least, c.most, 0, 1).Ends();
+        ASSERT_EQ(ends.size(), c.ends.size()) << c.least << " to " << c.most;
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            EXPECT_DOUBLE_EQ(ends[i], c.ends[i]) << c.least << " to " << c.most;
+        }
+    }
 }
 
 TEST(LogAxis, LabelsDecadesAsPlainNumbers) {

@@ -97,10 +97,10 @@ struct EndsCase {
 // An axis labels its decades; an end between decades is labelled too, low or high.
 TEST(LogAxis, LabelsEachEndThatIsNotADecade) {
     const EndsCase cases[] = {
-        {0.05, 1.0, {0.05}},        // 0.05 to 1: the top is a decade
-        {3, 40, {2, 50}},           // 2 to 50: neither end is
-        {0.0157, 43.4, {50}},       // 0.01 to 50: only the top
-        {0.012, 0.09, {}},          // 0.01 to 0.1: both are decades
+        {0.05, 1.0, {0.05}},  // 0.05 to 1: the top is a decade
+        {3, 40, {2, 50}},     // 2 to 50: neither end is
+        {0.0157, 43.4, {50}}, // 0.01 to 50: only the top
+        {0.012, 0.09, {}},    // 0.01 to 0.1: both are decades
         {480, 116090, {200, 200000}},
     };
     for (const EndsCase& c : cases) {

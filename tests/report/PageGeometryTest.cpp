@@ -86,6 +86,7 @@ TEST(PageGeometry, TablesStripeEveryOtherRowFromTheFirstWithEachLabelCentredInIt
     std::optional<double> valueInset;
     std::size_t from = 0;
     std::size_t striped = 0;
+    double rowType = 0; // the tallest row label's ascent plus descent
     for (const auto* table : {&model.inputs, &model.results, &model.details}) {
         std::optional<double> lastMiddle;
         for (std::size_t i = 0; i < table->size(); ++i) {
@@ -94,6 +95,7 @@ TEST(PageGeometry, TablesStripeEveryOtherRowFromTheFirstWithEachLabelCentredInIt
             ASSERT_TRUE(at.has_value()) << row.label;
             from = *at + 1;
             const DrawnText& label = r.texts[*at];
+            rowType = std::max(rowType, label.box.height());
             const double middle = MiddleY(label.box);
             // The value: the next text on the same baseline.
             ASSERT_LT(from, r.texts.size());
@@ -144,6 +146,8 @@ TEST(PageGeometry, TablesStripeEveryOtherRowFromTheFirstWithEachLabelCentredInIt
                                         [&](const QRectF& s) { return s.top() >= text.box.top(); });
         ASSERT_NE(below, stripes.end()) << heading;
         EXPECT_LE(text.box.bottom(), below->top() + Hair) << heading;
+        // The rows' type is smaller than their heading's: a heading reads as one.
+        EXPECT_LT(rowType, text.box.height()) << heading;
     }
 }
 
@@ -548,6 +552,21 @@ TEST(ChartGeometry, APointsLabelHasAsMuchRoomAtTheFootAsAtTheTop) {
     // Both sides of the boundary were tried.
     EXPECT_GT(above, 0);
     EXPECT_GT(notAbove, 0);
+}
+
+// A point's label is a note beside the design: in smaller type than the
+// mark's label, and that smaller than the chart's title.
+TEST(ChartGeometry, PointLabelsInSmallerTypeThanTheMarksAndTheTitle) {
+    ChartModel model = TwoLines();
+    model.points.push_back({{300, 1000}, "run 7", std::nullopt, false});
+    const DesignChart chart(model, QRectF(30, 20, 660, 430));
+    const Recorded r = Record(QSizeF(720, 468), [&](QPainter& p) { chart.Draw(p); });
+    const std::optional<std::size_t> point = Find(r, QStringLiteral("run 7"));
+    const std::optional<std::size_t> mark = Find(r, Q(model.mark->label));
+    const std::optional<std::size_t> title = Find(r, Q(model.title[0]));
+    ASSERT_TRUE(point && mark && title);
+    EXPECT_LT(r.texts[*point].box.height(), r.texts[*mark].box.height());
+    EXPECT_LT(r.texts[*mark].box.height(), r.texts[*title].box.height());
 }
 
 // Each axis names its two ends where they stand, decades or not, so that the

@@ -90,10 +90,7 @@ CLI::App* NetworkFileCommand::Register(CLI::App& program, Options& o) {
     AddLateralInputs(
         *command, o.inputs,
         {LateralInput::Dc, LateralInput::Sediment, LateralInput::Material, LateralInput::N});
-    AddText(*command, "--diameters", o.diameters,
-            "Inside diameters to size from (inches; mm with --units si), comma-separated (\";\" "
-            "with --decimal-comma)")
-        ->default_str("3,4,5,6,8,10,12,15,18,24,30,36");
+    AddSizingDiameters(*command, o.diameters);
     AddText(*command, "--min-velocity", o.minVelocity,
             "Report a velocity flowing full below this (ft/s; m/s): slow lines silt up")
         ->type_name("FPS");

@@ -89,10 +89,7 @@ CLI::App* PipeQuestionCommand::Register(CLI::App& program, PipeQuestionOptions& 
             "Report a velocity flowing full below this (ft/s; m/s): slow lines silt up")
         ->type_name("FPS");
     if (question == PipeQuestion::Size) {
-        AddText(*command, "--diameters", o.diameters,
-                "Inside diameters to size from (inches; mm with --units si), comma-separated "
-                "(\";\" with --decimal-comma)")
-            ->default_str("3,4,5,6,8,10,12,15,18,24,30,36");
+        AddSizingDiameters(*command, o.diameters);
     }
     command->add_option("--format", o.format, "Aligned text or CSV")
         ->transform(CLI::IsMember({"text", "csv"}, CLI::ignore_case))

@@ -8,6 +8,8 @@
 #include "cli/options/CommonOptions.hpp"
 #include "cli/options/OptionText.hpp"
 #include "core/DesignFacts.hpp"
+#include "core/NumericText.hpp"
+#include "core/PipeSizing.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -131,6 +133,17 @@ void AppendLateralDefaults(const LateralInputs& inputs, const LateralNumbers& nu
     }
     defaults.push_back(inputs.material);
     defaults.push_back(inputs.n ? std::optional(numbers.n) : std::nullopt);
+}
+
+void AddSizingDiameters(CLI::App& command, std::optional<std::string>& diameters) {
+    std::string standard;
+    for (const double diameter : SizingDiameters) {
+        standard += (standard.empty() ? "" : ",") + PlainText(diameter);
+    }
+    AddText(command, "--diameters", diameters,
+            "Inside diameters to size from (inches; mm with --units si), comma-separated (\";\" "
+            "with --decimal-comma)")
+        ->default_str(standard);
 }
 
 } // namespace drainage::cli

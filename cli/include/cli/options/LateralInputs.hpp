@@ -35,6 +35,10 @@ inline constexpr std::initializer_list<LateralInput> AllLateralInputs = {
     LateralInput::Dc,       LateralInput::Spacing, LateralInput::Diameter, LateralInput::Slope,
     LateralInput::Sediment, LateralInput::Area,    LateralInput::Material, LateralInput::N};
 
+// Adds --diameters, the inside diameters a pipe is sized from, shown with the
+// core's standard list as its default.
+void AddSizingDiameters(CLI::App& command, std::optional<std::string>& diameters);
+
 // Adds the options of the inputs a command reads.
 void AddLateralInputs(CLI::App& command, LateralInputs& inputs,
                       std::initializer_list<LateralInput> which);

@@ -177,6 +177,30 @@ TEST(Network, EachRunsStatusAndWhatItDoesBelowIt) {
     }
 }
 
+// However little a run drains, it drains: a lateral at half a foot's spacing,
+// a main of a hundredth of an acre. Streamed, or with every result held for a
+// chart, the network is sized, each run "ok" (half a foot by 660 feet is
+// 330 / 43,560 acres).
+TEST(Network, TheLeastWaterStillDrains) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"id,to,length,spacing,slope\nL,M,660,0.5,0.2\nM,,300,,0.15\n", "0.007575758"},
+        {"id,to,length,area,slope\nL,M,660,,0.2\nM,,300,0.01,0.15\n", "0.01"},
+    };
+    for (const auto& [csv, acres] : cases) {
+        for (const bool chart : {false, true}) {
+            std::vector<std::string> arguments = {"network", "-"};
+            if (chart) {
+                arguments.insert(arguments.end(), {"--chart", TempPath("least.svg")});
+            }
+            const CliResult result = RunBinary(arguments, csv);
+            ASSERT_EQ(result.status, 0) << csv << result.err;
+            const auto results = ResultsById(result.out);
+            EXPECT_EQ(results.at("M")[0], acres) << csv;
+            EXPECT_EQ(results.at("M")[7], "ok") << csv;
+        }
+    }
+}
+
 TEST(Network, OptionsGiveTheSystemsDefaults) {
     const std::string csv = "id,to,length,area,slope,material,sediment\n"
                             "A,,100,20,0.1,,\n"

@@ -53,6 +53,25 @@ TEST(NetworkSizing, ARunThatCannotBeSizedLeavesTheRunsBelowUnknown) {
     System zeroSpacing;
     zeroSpacing.runs[0].spacing = 0.0f;
     EXPECT_EQ(zeroSpacing.Size()[0].failure, "spacing must be above 0");
+
+    // A run its row already failed (a cell the reader refused), though every
+    // figure it holds would size: it keeps the reader's word, and the run
+    // below it is not sized without its water, nor billed.
+    System refused;
+    refused.runs[3].pipe.slope = 0.1;
+    refused.runs[1].invalid = "unknown material";
+    const std::vector<RunResult> afterRefusal = refused.Size();
+    EXPECT_EQ(afterRefusal[1].state, RunResult::State::Invalid);
+    EXPECT_EQ(afterRefusal[1].failure, "unknown material");
+    EXPECT_EQ(afterRefusal[2].state, RunResult::State::UpstreamNotWorkedOut);
+    EXPECT_EQ(afterRefusal[0].state, RunResult::State::WorkedOut);
+    EXPECT_EQ(afterRefusal[3].state, RunResult::State::WorkedOut);
+    const std::vector<BillLine> bill = BillOfMaterials(refused.runs, afterRefusal);
+    int billed = 0;
+    for (const BillLine& line : bill) {
+        billed += line.runs;
+    }
+    EXPECT_EQ(billed, 2); // L and X
 }
 
 TEST(NetworkSizing, BillOfEachMaterialAndDiameter) {

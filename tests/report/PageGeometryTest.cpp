@@ -409,6 +409,82 @@ TEST(ChartGeometry, FrameTicksAndLabelsWhereTheAxesPutThem) {
     EXPECT_GT(r.texts[*label].box.bottom(), ring->bounds.top() - 6);
 }
 
+// The ticks between the labelled ones stand on the outside of the frame, as
+// the labelled ones do, and shorter than those, so that they mark the scale
+// without reaching into the plot, where a stroke of black would read as a
+// line of the design; inside the frame only the grey grid marks the scale.
+TEST(ChartGeometry, MinorTicksStandOutsideTheFrameShorterThanTheLabelledOnes) {
+    const ChartModel model = TwoLines();
+    const DesignChart chart(model, QRectF(30, 20, 660, 430));
+    const Recorded r = Record(QSizeF(720, 468), [&](QPainter& p) { chart.Draw(p); });
+    const QRectF plot = chart.PlotArea();
+    // The black strokes along an axis at a place: lines (not the frame) of no
+    // width across the axis, each as its two ends along it.
+    struct Stroke {
+        double from;
+        double to;
+    };
+    const auto strokesAt = [&](bool alongX, double at) {
+        std::vector<Stroke> found;
+        for (const DrawnShape& s : r.shapes) {
+            if (s.rectangle || s.pen != Qt::black) {
+                continue;
+            }
+            if (alongX && s.bounds.width() < 1e-9 && std::fabs(s.bounds.left() - at) < 1e-6) {
+                found.push_back({s.bounds.top(), s.bounds.bottom()});
+            }
+            if (!alongX && s.bounds.height() < 1e-9 && std::fabs(s.bounds.top() - at) < 1e-6) {
+                found.push_back({s.bounds.left(), s.bounds.right()});
+            }
+        }
+        return found;
+    };
+    for (const bool alongX : {true, false}) {
+        SCOPED_TRACE(alongX ? "x axis" : "y axis");
+        const LogAxis& axis = alongX ? chart.XAxis() : chart.YAxis();
+        // The frame's edge the ticks stand on, and the way out of the plot.
+        const double edge = alongX ? plot.bottom() : plot.left();
+        const double outward = alongX ? 1 : -1;
+        double labelled = 1e9; // the shortest labelled tick
+        for (const double decade : axis.Decades()) {
+            for (const Stroke& s : strokesAt(alongX, axis.Position(decade))) {
+                labelled = std::min(labelled, s.to - s.from);
+            }
+        }
+        ASSERT_LT(labelled, 1e9) << "no labelled tick";
+        const std::vector<double> minor = axis.MinorTicks();
+        ASSERT_FALSE(minor.empty());
+        for (const double tick : minor) {
+            if (std::fabs(tick - axis.Low()) <= 1e-9 * tick ||
+                std::fabs(tick - axis.High()) <= 1e-9 * tick) {
+                continue; // an end's labelled tick stands there
+            }
+            const std::vector<Stroke> strokes = strokesAt(alongX, axis.Position(tick));
+            ASSERT_EQ(strokes.size(), 1u) << tick;
+            const Stroke& s = strokes.front();
+            const double inner = outward > 0 ? s.from : s.to;
+            const double outer = outward > 0 ? s.to : s.from;
+            EXPECT_NEAR(inner, edge, 1e-9) << tick << ": from the frame's edge";
+            EXPECT_GT((outer - edge) * outward, 0) << tick << ": outward, not into the plot";
+            EXPECT_LT(s.to - s.from, labelled) << tick << ": shorter than a labelled tick";
+        }
+    }
+    // Nothing black stands inside the frame but the mark's ring: no tick, no
+    // stroke across the plot.
+    const QRectF inside = plot.adjusted(0.5, 0.5, -0.5, -0.5);
+    const QPointF mark = chart.Position(model.mark->at);
+    for (const DrawnShape& s : r.shapes) {
+        // (a stroke's box has no width or no height: QRectF::intersects would miss it)
+        const bool within = s.bounds.right() > inside.left() && s.bounds.left() < inside.right() &&
+                            s.bounds.bottom() > inside.top() && s.bounds.top() < inside.bottom();
+        if (s.rectangle || s.pen != Qt::black || !within || s.bounds.contains(mark)) {
+            continue;
+        }
+        ADD_FAILURE() << "a black stroke inside the plot at " << s.bounds.left() << ", "
+                      << s.bounds.top() << ", " << s.bounds.width() << " x " << s.bounds.height();
+    }
+}
+
 // The grid in two weights: the decades' lines as heavy as the frame in a mid
 // grey, the lines between them lighter and thinner, so that the decades read
 // first and neither is taken for the frame or for a line of the design.

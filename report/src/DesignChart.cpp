@@ -394,8 +394,16 @@ void DesignChart::DrawSeries(QPainter& painter) const {
 void DesignChart::DrawLabels(QPainter& painter) const {
     LabelPlacement placement(BoxOf(plot_.adjusted(1, 1, -1, -1)));
     for (const ChartSeries& series : model_.series) {
-        for (const ChartPoint& point : PlottablePoints(series)) {
-            placement.Block(BoxOf(Around(Position(point), MarkerRadius + 0.5)));
+        const std::vector<ChartPoint> points = PlottablePoints(series);
+        for (std::size_t p = 0; p < points.size(); ++p) {
+            const QPointF at = Position(points[p]);
+            placement.Block(BoxOf(Around(at, MarkerRadius + 0.5)));
+            // A label across a line would hide it (the design's on its white
+            // ground) or be read as the line's own.
+            if (p > 0) {
+                const QPointF from = Position(points[p - 1]);
+                placement.BlockLine(from.x(), from.y(), at.x(), at.y());
+            }
         }
     }
     // Points at one place (runs of two diameters at one grade and flow) stand

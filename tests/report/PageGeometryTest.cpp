@@ -11,6 +11,9 @@
 #include "report/ReportContent.hpp"
 #include "report/ReportPage.hpp"
 
+#include <QDir>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -395,7 +398,7 @@ TEST(ChartGeometry, FrameTicksAndLabelsWhereTheAxesPutThem) {
         EXPECT_GE(box.top(), plot.top() - Hair) << series.label;
         EXPECT_LE(box.bottom(), plot.bottom() + Hair) << series.label;
     }
-    // The mark: a ring round its point, its label above the ring.
+    // The mark: a ring round its point, its label beside the ring, clear of it.
     const QPointF mark = chart.Position(model.mark->at);
     const auto ring = std::find_if(r.shapes.begin(), r.shapes.end(), [&](const DrawnShape& s) {
         return !s.rectangle && !s.brush.isValid() && s.pen == Qt::black &&
@@ -405,8 +408,10 @@ TEST(ChartGeometry, FrameTicksAndLabelsWhereTheAxesPutThem) {
     ASSERT_NE(ring, r.shapes.end());
     const std::optional<std::size_t> label = Find(r, Q(model.mark->label));
     ASSERT_TRUE(label.has_value());
-    EXPECT_LE(r.texts[*label].box.bottom(), ring->bounds.top() + Hair);
-    EXPECT_GT(r.texts[*label].box.bottom(), ring->bounds.top() - 6);
+    const QRectF& text = r.texts[*label].box;
+    const QRectF overlap = text.intersected(ring->bounds);
+    EXPECT_TRUE(overlap.width() <= Hair || overlap.height() <= Hair) << "over its ring";
+    EXPECT_TRUE(text.adjusted(-6, -6, 6, 6).intersects(ring->bounds)) << "apart from its ring";
 }
 
 // The ticks between the labelled ones stand on the outside of the frame, as
@@ -628,6 +633,110 @@ TEST(ChartGeometry, APointsLabelHasAsMuchRoomAtTheFootAsAtTheTop) {
     // Both sides of the boundary were tried.
     EXPECT_GT(above, 0);
     EXPECT_GT(notAbove, 0);
+}
+
+// A crowded chart as a reader sees it: runs at one place drawn side by side,
+// runs close together, runs at the frame's corners and a slow run among
+// them. Every label stands inside the plot (not over the frame, the tick
+// labels or the lines' labels beside it), covers no other label, no dot,
+// marker or ring, and lies across no line (the design's label, on its white
+// ground, would hide it), and stands beside its own point or is joined to it
+// by a line from the point to the label's edge.
+TEST(ChartGeometry, EveryPointsLabelInsideThePlotClearOfTheRestAndBesideItsPoint) {
+    ChartModel model;
+    model.title = {"Pipe capacity"};
+    model.series = {{"4 in", {{0.05, 0.02}, {0.1, 0.028}, {0.2, 0.04}, {0.5, 0.063}, {1, 0.089}}},
+                    {"6 in", {{0.05, 0.06}, {0.1, 0.085}, {0.2, 0.12}, {0.5, 0.19}, {1, 0.27}}}};
+    model.mark = ChartMark{{0.2, 0.12}, "6 in at 0.2 %", std::nullopt, false};
+    const auto run = [](double grade, double flow, const char* id, bool slow = false) {
+        return ChartMark{{grade, flow}, id, std::size_t{0}, slow};
+    };
+    model.points = {
+        run(0.2, 0.03, "A1, A2, A3"), run(0.2, 0.03, "A4"),         run(0.2, 0.03, "A5"),
+        run(0.2, 0.031, "B1"),        run(0.21, 0.029, "B2", true), run(0.19, 0.032, "B3"),
+        run(0.05, 0.02, "C1"),        run(1, 0.27, "C2"),           run(0.05, 0.27, "C3"),
+        run(1, 0.02, "C4"),           run(0.2, 0.12, "M"),          run(0.21, 0.115, "S1"),
+    };
+    const QRectF area(0, 0, 720, 468);
+    const DesignChart chart(model, area);
+    {
+        QImage image(720, 468, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        chart.Draw(painter);
+        painter.end();
+        QDir().mkpath(QStringLiteral(REVIEW_IMAGE_DIR));
+        image.save(QStringLiteral(REVIEW_IMAGE_DIR "/crowded-chart.png"));
+    }
+    const Recorded r = Record(area.size(), [&](QPainter& p) { chart.Draw(p); });
+    const QRectF plot = chart.PlotArea();
+    const auto covers = [](const QRectF& a, const QRectF& b) {
+        const QRectF overlap = a.intersected(b);
+        return overlap.width() > Hair && overlap.height() > Hair;
+    };
+    // The dots, markers and rings: small closed shapes inside the plot.
+    std::vector<QRectF> marks;
+    for (const DrawnShape& s : r.shapes) {
+        const bool small = s.bounds.width() > 0.5 && s.bounds.height() > 0.5 &&
+                           s.bounds.width() < 16 && s.bounds.height() < 16;
+        if (!s.rectangle && small && plot.contains(s.bounds.center())) {
+            marks.push_back(s.bounds);
+        }
+    }
+    ASSERT_GT(marks.size(), model.points.size());
+    std::vector<std::pair<std::string, QRectF>> labels;
+    labels.emplace_back(model.mark->label, QRectF());
+    for (const ChartMark& point : model.points) {
+        labels.emplace_back(point.label, QRectF());
+    }
+    for (auto& [text, box] : labels) {
+        const std::optional<std::size_t> at = Find(r, Q(text));
+        ASSERT_TRUE(at.has_value()) << text;
+        box = r.texts[*at].box;
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const auto& [text, box] = labels[i];
+        EXPECT_TRUE(plot.adjusted(-Hair, -Hair, Hair, Hair).contains(box)) << text;
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            EXPECT_FALSE(covers(box, labels[j].second)) << text << " on " << labels[j].first;
+        }
+        for (const QRectF& mark : marks) {
+            EXPECT_FALSE(covers(box, mark))
+                << text << " over a dot at " << mark.center().x() << ", " << mark.center().y();
+        }
+        // Across no line: no point of a line, a hundredth of a stretch at a
+        // time, inside the label's box.
+        const QRectF inside = box.adjusted(Hair, Hair, -Hair, -Hair);
+        for (const ChartSeries& series : model.series) {
+            for (std::size_t p = 1; p < series.points.size(); ++p) {
+                const QPointF from = chart.Position(series.points[p - 1]);
+                const QPointF to = chart.Position(series.points[p]);
+                for (int k = 0; k <= 100; ++k) {
+                    const QPointF on = from + (to - from) * (k / 100.0);
+                    EXPECT_FALSE(inside.contains(on)) << text << " across the line " << series.label
+                                                      << " at " << on.x() << ", " << on.y();
+                }
+            }
+        }
+        // Beside a dot, ring or marker (within a label's height of its
+        // edge), or joined to one by a line that ends at the label's box.
+        const auto near = [&box](const QRectF& mark) {
+            return box.adjusted(-10, -10, 10, 10).intersects(mark);
+        };
+        const bool beside = std::any_of(marks.begin(), marks.end(), near);
+        const bool joined = std::any_of(r.shapes.begin(), r.shapes.end(), [&](const DrawnShape& s) {
+            if (s.rectangle || s.bounds.width() + s.bounds.height() < 10) {
+                return false;
+            }
+            const bool fromMark = std::any_of(marks.begin(), marks.end(), [&](const QRectF& m) {
+                return m.contains(s.bounds.topLeft()) || m.contains(s.bounds.topRight()) ||
+                       m.contains(s.bounds.bottomLeft()) || m.contains(s.bounds.bottomRight());
+            });
+            return fromMark && s.bounds.adjusted(-3, -3, 3, 3).intersects(box) &&
+                   !covers(s.bounds, box);
+        });
+        EXPECT_TRUE(beside || joined) << text << " stands apart from every point";
+    }
 }
 
 // A point's label is a note beside the design: in smaller type than the

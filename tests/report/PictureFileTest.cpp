@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -45,6 +47,51 @@ protected:
 private:
     QTemporaryDir folder_;
 };
+
+// Each kind of file is one whole file of its kind, on a white page: a PDF
+// from its header to its end-of-file mark, an SVG one XML document with
+// nothing after it, a PNG from its signature to its end chunk; an SVG or a
+// PNG laid on a dark page still shows white where nothing is drawn.
+TEST(PictureBytes, EachKindIsOneWholeFileOnAWhitePage) {
+    const ReportModel report = WorkedExample();
+    const ChartModel chart = report.chart;
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "a report" : "a chart");
+        const auto bytes = [&](PictureKind kind) {
+            return whole ? ReportBytes(kind, report, Paper::Letter)
+                         : ChartBytes(kind, chart, Paper::Letter);
+        };
+        const QByteArray pdf = bytes(PictureKind::Pdf);
+        EXPECT_TRUE(pdf.startsWith("%PDF-"));
+        EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+
+        const QByteArray svg = bytes(PictureKind::Svg);
+        QXmlStreamReader xml(svg);
+        while (!xml.atEnd()) {
+            xml.readNext();
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_TRUE(svg.trimmed().endsWith("</svg>"));
+        QSvgRenderer renderer(svg);
+        ASSERT_TRUE(renderer.isValid());
+        QImage onDark(612, 792, QImage::Format_ARGB32);
+        onDark.fill(Qt::black);
+        {
+            QPainter painter(&onDark);
+            renderer.render(&painter, QRectF(0, 0, 612, 792));
+        }
+        for (const QPoint corner : {QPoint(2, 2), QPoint(609, 789)}) {
+            EXPECT_EQ(onDark.pixelColor(corner), QColor(Qt::white)) << "svg";
+        }
+
+        const QByteArray png = bytes(PictureKind::Png);
+        EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+        EXPECT_TRUE(png.endsWith(QByteArray::fromHex("0000000049454e44ae426082")));
+        const QImage image = QImage::fromData(png, "PNG");
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white)) << "png";
+    }
+}
 
 // The worked example: 480 and 440 feet, 473.5 before the steps; A 0.0490873866
 // ft2 and Q 0.0171252069 ft3/s of a full 3-inch circle, Q / A 0.3488718, and a

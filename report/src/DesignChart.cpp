@@ -408,13 +408,20 @@ void DesignChart::DrawLabels(QPainter& painter) const {
     }
     // Points at one place (runs of two diameters at one grade and flow) stand
     // side by side, so that none hides another.
+    // Each is moved along the row until it is clear of every dot before it,
+    // the ones moved aside too: a third at a place goes beyond the second.
     std::vector<QPointF> drawnAt;
     for (const ChartMark& point : model_.points) {
-        const QPointF at = Plottable(point.at) ? Position(point.at) : QPointF();
-        const auto beside = std::count_if(drawnAt.begin(), drawnAt.end(), [&at](const QPointF& p) {
-            return QLineF(p, at).length() < 2 * PointRadius;
-        });
-        drawnAt.push_back(at + QPointF(static_cast<double>(beside) * (2 * PointRadius + 1.5), 0));
+        QPointF at = Plottable(point.at) ? Position(point.at) : QPointF();
+        const auto onAnother = [&drawnAt, &at] {
+            return std::any_of(drawnAt.begin(), drawnAt.end(), [&at](const QPointF& p) {
+                return QLineF(p, at).length() < 2 * PointRadius;
+            });
+        };
+        while (Plottable(point.at) && onAnother()) {
+            at += QPointF(2 * PointRadius + 1.5, 0);
+        }
+        drawnAt.push_back(at);
     }
     for (std::size_t i = 0; i < model_.points.size(); ++i) {
         const ChartMark& point = model_.points[i];

@@ -739,6 +739,39 @@ TEST(ChartGeometry, EveryPointsLabelInsideThePlotClearOfTheRestAndBesideItsPoint
     }
 }
 
+// Runs at one grade and flow stand side by side in a row at the point's
+// height, the first on the point itself: each dot clear of the next, so that
+// none hides another, and closer to it than a dot's radius, so that the row
+// reads as one place rather than as runs at steeper grades.
+TEST(ChartGeometry, RunsAtOnePlaceStandSideBySideInACloseRow) {
+    ChartModel model;
+    model.series = {{"line", {{0.1, 0.01}, {1, 0.1}}}};
+    model.points = {{{0.2, 0.03}, "", std::nullopt, false},
+                    {{0.2, 0.03}, "", std::nullopt, false},
+                    {{0.2, 0.03}, "", std::nullopt, false}};
+    const DesignChart chart(model, QRectF(0, 0, 720, 468));
+    const Recorded r = Record(QSizeF(720, 468), [&](QPainter& p) { chart.Draw(p); });
+    std::vector<QRectF> dots;
+    for (const DrawnShape& s : r.shapes) {
+        if (!s.rectangle && s.brush == DesignChart::PointColour()) {
+            dots.push_back(s.bounds);
+        }
+    }
+    ASSERT_EQ(dots.size(), 3u);
+    std::sort(dots.begin(), dots.end(),
+              [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+    const QPointF at = chart.Position({0.2, 0.03});
+    EXPECT_NEAR(dots.front().center().x(), at.x(), 1e-9);
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        EXPECT_NEAR(dots[i].center().y(), at.y(), 1e-9) << i;
+        if (i > 0) {
+            const double gap = dots[i].left() - dots[i - 1].right();
+            EXPECT_GT(gap, 0) << "dot " << i << " on the one before";
+            EXPECT_LT(gap, dots[i].width() / 2) << "dot " << i << " apart from the one before";
+        }
+    }
+}
+
 // A point's label is a note beside the design: in smaller type than the
 // mark's label, and that smaller than the chart's title.
 TEST(ChartGeometry, PointLabelsInSmallerTypeThanTheMarksAndTheTitle) {

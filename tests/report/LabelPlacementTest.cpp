@@ -256,10 +256,16 @@ TEST(LabelPlacement, ColumnLabelsMoveApartTheLeast) {
     EXPECT_GE(placed[1] - placed[0], 11);
     EXPECT_NEAR((placed[0] + placed[1]) / 2, 101, 5.5); // about where they were
     EXPECT_DOUBLE_EQ(placed[2], 150);
-    // Pressed against the bottom, they stack upward within it.
+    // Pressed against the bottom, they stack upward within it; against the
+    // top, downward within it.
     const std::vector<double> low = SpreadApart({298, 299}, 11, 0, 300);
     EXPECT_LE(std::max(low[0], low[1]), 300 - 5.5);
     EXPECT_GE(std::abs(low[0] - low[1]), 11);
+    const std::vector<double> high = SpreadApart({1, 0.5, 2}, 11, 0, 300);
+    EXPECT_GE(std::min({high[0], high[1], high[2]}), 5.5);
+    EXPECT_GE(std::abs(high[0] - high[1]), 11);
+    EXPECT_GE(std::abs(high[0] - high[2]), 11);
+    EXPECT_GE(std::abs(high[1] - high[2]), 11);
 }
 
 } // namespace

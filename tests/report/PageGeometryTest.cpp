@@ -799,31 +799,51 @@ TEST(ChartGeometry, AxesNameTheirEndsAndTheHalfDecadesOnlyWhereThereIsRoom) {
                    std::fabs((alongX ? MiddleX(t.box) : MiddleY(t.box)) - at) < Hair;
         });
     };
+    const auto labelAt = [](const Recorded& r, double value, bool alongX,
+                            double at) -> std::optional<DrawnText> {
+        for (const DrawnText& t : r.texts) {
+            if (t.text == Q(LogAxis::DecadeLabel(value)) &&
+                std::fabs((alongX ? MiddleX(t.box) : MiddleY(t.box)) - at) < Hair) {
+                return t;
+            }
+        }
+        return std::nullopt;
+    };
     const ChartModel model = TwoLines();
     const DesignChart chart(model, area);
     const Recorded r = Record(QSizeF(720, 468), [&](QPainter& p) { chart.Draw(p); });
+    // x runs from 20 to 700 and y from 20 to 10,000: the decades long enough
+    // on both for their halves, and neither end a decade on either.
+    ASSERT_LT(std::log10(chart.XAxis().High() / chart.XAxis().Low()), 2.0);
     for (const bool alongX : {true, false}) {
+        SCOPED_TRACE(alongX ? "x axis" : "y axis");
         const LogAxis& axis = alongX ? chart.XAxis() : chart.YAxis();
+        // The ends named as the decades are, in their type and colour: the
+        // span is read off them.
+        ASSERT_FALSE(axis.Decades().empty());
+        const double decade = axis.Decades().front();
+        const std::optional<DrawnText> decadeLabel =
+            labelAt(r, decade, alongX, axis.Position(decade));
+        ASSERT_TRUE(decadeLabel.has_value()) << decade;
         for (const double end : {axis.Low(), axis.High()}) {
-            EXPECT_TRUE(labelledAt(r, Q(LogAxis::DecadeLabel(end)), alongX, axis.Position(end)))
-                << (alongX ? "x " : "y ") << end;
+            const std::optional<DrawnText> label = labelAt(r, end, alongX, axis.Position(end));
+            ASSERT_TRUE(label.has_value()) << end;
+            EXPECT_EQ(label->colour, decadeLabel->colour) << end;
+            EXPECT_DOUBLE_EQ(label->box.height(), decadeLabel->box.height()) << end;
         }
-    }
-    // x runs from 20 to 700: under two decades across the plot.
-    const LogAxis& x = chart.XAxis();
-    ASSERT_LT(std::log10(x.High() / x.Low()), 2.0);
-    int halves = 0;
-    for (const double decade : {10.0, 100.0}) {
-        for (const double m : {2.0, 5.0}) {
-            const double tick = m * decade;
-            if (x.Holds(tick)) {
-                EXPECT_TRUE(labelledAt(r, Q(LogAxis::DecadeLabel(tick)), true, x.Position(tick)))
-                    << tick;
-                ++halves;
+        // 2 and 5 times each decade named between the ends, each centred on
+        // its place along the axis.
+        int halves = 0;
+        for (const double tick : axis.HalfDecadeTicks()) {
+            if (std::fabs(tick - axis.Low()) <= 1e-9 * tick ||
+                std::fabs(tick - axis.High()) <= 1e-9 * tick) {
+                continue;
             }
+            EXPECT_TRUE(labelAt(r, tick, alongX, axis.Position(tick)).has_value()) << tick;
+            ++halves;
         }
+        EXPECT_GE(halves, 2);
     }
-    EXPECT_GE(halves, 2);
 
     ChartModel wide;
     wide.series = {{"line", {{1, 1}, {1e6, 1e6}}}};

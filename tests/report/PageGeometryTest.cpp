@@ -772,6 +772,45 @@ TEST(ChartGeometry, RunsAtOnePlaceStandSideBySideInACloseRow) {
     }
 }
 
+// Each marker true to its name and centred on its point across the line,
+// so that a line's points lie where its marks are read: the circles and the
+// square as tall as wide and centred on the point both ways, the diamond
+// balanced about it both ways, the triangle pointing down the one pointing up
+// turned over, so that the two are told apart by which way they point alone.
+TEST(ChartGeometry, EachMarkerIsTrueToItsShapeAndCentredOnItsPoint) {
+    const QPointF at(100, 100);
+    const double radius = 3;
+    const auto bounds = [&](MarkerShape shape) {
+        const Recorded r = Record(QSizeF(200, 200), [&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            DesignChart::DrawMarker(p, shape, at, radius);
+        });
+        EXPECT_EQ(r.shapes.size(), 1u);
+        return r.shapes.empty() ? QRectF() : r.shapes.front().bounds;
+    };
+    for (const MarkerShape shape :
+         {MarkerShape::Circle, MarkerShape::Square, MarkerShape::Diamond, MarkerShape::Hollow}) {
+        const QRectF b = bounds(shape);
+        SCOPED_TRACE(static_cast<int>(shape));
+        EXPECT_NEAR(b.center().x(), at.x(), 1e-9);
+        EXPECT_NEAR(b.center().y(), at.y(), 1e-9);
+        if (shape != MarkerShape::Diamond) {
+            EXPECT_NEAR(b.width(), b.height(), 1e-9);
+        }
+        EXPECT_GT(b.width(), radius) << "drawn at about its radius";
+        EXPECT_LT(b.width(), 3 * radius);
+    }
+    const QRectF up = bounds(MarkerShape::TriangleUp);
+    const QRectF down = bounds(MarkerShape::TriangleDown);
+    EXPECT_NEAR(up.center().x(), at.x(), 1e-9);
+    EXPECT_NEAR(down.center().x(), at.x(), 1e-9);
+    EXPECT_NEAR(up.width(), down.width(), 1e-9);
+    EXPECT_NEAR(at.y() - up.top(), down.bottom() - at.y(), 1e-9) << "the points";
+    EXPECT_NEAR(up.bottom() - at.y(), at.y() - down.top(), 1e-9) << "the bases";
+    EXPECT_GT(at.y() - up.top(), up.bottom() - at.y()) << "pointing up";
+}
+
 // A point's label is a note beside the design: in smaller type than the
 // mark's label, and that smaller than the chart's title.
 TEST(ChartGeometry, PointLabelsInSmallerTypeThanTheMarksAndTheTitle) {

@@ -658,6 +658,13 @@ TEST(ChartGeometry, EveryPointsLabelInsideThePlotClearOfTheRestAndBesideItsPoint
         run(1, 0.02, "C4"),           run(0.2, 0.12, "M"),          run(0.21, 0.115, "S1"),
     };
     const QRectF area(0, 0, 720, 468);
+    {
+        // A run ten points left of the design, whose label would reach over
+        // the design's ring were the ring not in its way.
+        const DesignChart laid(model, area);
+        const QPointF mark = laid.Position(model.mark->at);
+        model.points.push_back(run(laid.XAxis().Value(mark.x() - 10), model.mark->at.y, "R7"));
+    }
     const DesignChart chart(model, area);
     {
         QImage image(720, 468, QImage::Format_RGB32);
@@ -674,13 +681,15 @@ TEST(ChartGeometry, EveryPointsLabelInsideThePlotClearOfTheRestAndBesideItsPoint
         const QRectF overlap = a.intersected(b);
         return overlap.width() > Hair && overlap.height() > Hair;
     };
-    // The dots, markers and rings: small closed shapes inside the plot.
+    // The dots, markers and rings: small closed shapes inside the plot, each
+    // as far as its stroke reaches.
     std::vector<QRectF> marks;
     for (const DrawnShape& s : r.shapes) {
         const bool small = s.bounds.width() > 0.5 && s.bounds.height() > 0.5 &&
                            s.bounds.width() < 16 && s.bounds.height() < 16;
         if (!s.rectangle && small && plot.contains(s.bounds.center())) {
-            marks.push_back(s.bounds);
+            const double stroke = s.penWidth / 2;
+            marks.push_back(s.bounds.adjusted(-stroke, -stroke, stroke, stroke));
         }
     }
     ASSERT_GT(marks.size(), model.points.size());

@@ -887,10 +887,18 @@ TEST(ChartGeometry, AxesNameTheirEndsAndTheHalfDecadesOnlyWhereThereIsRoom) {
                 std::fabs(tick - axis.High()) <= 1e-9 * tick) {
                 continue;
             }
-            EXPECT_TRUE(labelAt(r, tick, alongX, axis.Position(tick)).has_value()) << tick;
+            const std::optional<DrawnText> half = labelAt(r, tick, alongX, axis.Position(tick));
+            ASSERT_TRUE(half.has_value()) << tick;
+            // In smaller type than the decades', which are smaller than the
+            // axis's title: the scale reads from its decades, the axis by
+            // its title.
+            EXPECT_LT(half->box.height(), decadeLabel->box.height()) << tick;
             ++halves;
         }
         EXPECT_GE(halves, 2);
+        const std::optional<std::size_t> title = Find(r, Q(alongX ? model.xLabel : model.yLabel));
+        ASSERT_TRUE(title.has_value());
+        EXPECT_LT(decadeLabel->box.height(), r.texts[*title].box.height());
     }
 
     ChartModel wide;

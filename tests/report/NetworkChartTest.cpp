@@ -96,8 +96,19 @@ TEST(NetworkChart, EachRunMarkedAsItsDiameterAndASlowRunSoMarked) {
     EXPECT_EQ(chart.points[2].label, "M");
     EXPECT_EQ(chart.points[2].series, 2u);
     EXPECT_FALSE(chart.points[2].slow);
-    EXPECT_NE(chart.note.find("below the least velocity asked, 0.8 ft/s"), std::string::npos)
+    EXPECT_NE(chart.note.find("A red ring: below the least velocity asked, 0.8 ft/s"),
+              std::string::npos)
         << chart.note;
+    // Where no run is slow, the note says so; where only the last is, it
+    // tells of the ring.
+    network.runs = {{"M", 0.15, 0.11, 6, false}};
+    const std::string none = NetworkChart(network).note;
+    EXPECT_NE(none.find("No run is below the least velocity asked, 0.8 ft/s."), std::string::npos)
+        << none;
+    EXPECT_EQ(none.find("red ring"), std::string::npos) << none;
+    network.runs = {{"M", 0.15, 0.11, 6, false}, {"L1", 0.2, 0.0157, 4, true}};
+    const std::string last = NetworkChart(network).note;
+    EXPECT_NE(last.find("A red ring:"), std::string::npos) << last;
 }
 
 // A job's sheets draw the network's chart from what the job file holds: the

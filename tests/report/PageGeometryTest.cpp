@@ -158,8 +158,17 @@ TEST(PageGeometry, TablesStripeEveryOtherRowFromTheFirstWithEachLabelCentredInIt
 // not print; the title is the first thing on the page and the rule under the
 // title block runs below it.
 TEST(PageGeometry, EverythingStandsInsideTheMarginsTheTitleFirst) {
-    const ReportModel model = *DesignReport(LateralDesign{}, "2026-12-22");
-    for (const Paper paper : {Paper::Letter, Paper::A4}) {
+    const ReportModel plain = *DesignReport(LateralDesign{}, "2026-12-22");
+    // With a job's title block in the foot of the page, as without.
+    ReportModel blocked = plain;
+    blocked.titleBlock = job::TitleBlock{"North field", "Field 7",    "A. Owner", "B. Designer",
+                                         "C. Checker",  "2026-12-22", "",         ""};
+    for (const auto& [paper, withBlock] : {std::pair{Paper::Letter, false},
+                                           {Paper::A4, false},
+                                           {Paper::Letter, true},
+                                           {Paper::A4, true}}) {
+        SCOPED_TRACE(withBlock ? "with a title block" : "with a footer");
+        const ReportModel& model = withBlock ? blocked : plain;
         const QSizeF page = PaperPoints(paper);
         const Recorded r = Record(page, [&](QPainter& p) { ReportPage(model, page).Draw(p); });
         const QRectF printable = QRectF(QPointF(0, 0), page).adjusted(36, 36, -36, -36);
@@ -818,6 +827,40 @@ TEST(ChartGeometry, EachMarkerIsTrueToItsShapeAndCentredOnItsPoint) {
     EXPECT_NEAR(at.y() - up.top(), down.bottom() - at.y(), 1e-9) << "the points";
     EXPECT_NEAR(up.bottom() - at.y(), at.y() - down.top(), 1e-9) << "the bases";
     EXPECT_GT(at.y() - up.top(), up.bottom() - at.y()) << "pointing up";
+}
+
+// A chart with nothing to plot still shows its frame and its axes, each
+// over one decade from 1 to 10, named at both ends, and draws nowhere off
+// the page.
+TEST(ChartGeometry, AnEmptyChartShowsItsAxesOverOneDecade) {
+    const QRectF area(0, 0, 720, 468);
+    const ChartModel empty;
+    const DesignChart chart(empty, area);
+    for (const LogAxis* axis : {&chart.XAxis(), &chart.YAxis()}) {
+        EXPECT_DOUBLE_EQ(axis->Low(), 1);
+        EXPECT_DOUBLE_EQ(axis->High(), 10);
+    }
+    const Recorded r = Record(area.size(), [&](QPainter& p) { chart.Draw(p); });
+    const QRectF plot = chart.PlotArea();
+    EXPECT_NEAR(chart.XAxis().Position(1), plot.left(), 1e-9);
+    EXPECT_NEAR(chart.XAxis().Position(10), plot.right(), 1e-9);
+    EXPECT_NEAR(chart.YAxis().Position(1), plot.bottom(), 1e-9);
+    EXPECT_NEAR(chart.YAxis().Position(10), plot.top(), 1e-9);
+    for (const DrawnShape& s : r.shapes) {
+        EXPECT_TRUE(std::isfinite(s.bounds.left()) && std::isfinite(s.bounds.top()) &&
+                    std::isfinite(s.bounds.width()) && std::isfinite(s.bounds.height()));
+        // (by the edges: QRectF::contains takes a line's box for empty)
+        EXPECT_TRUE(s.bounds.left() >= area.left() - 1 && s.bounds.right() <= area.right() + 1 &&
+                    s.bounds.top() >= area.top() - 1 && s.bounds.bottom() <= area.bottom() + 1);
+    }
+    int ones = 0;
+    int tens = 0;
+    for (const DrawnText& t : r.texts) {
+        ones += t.text == QStringLiteral("1") ? 1 : 0;
+        tens += t.text == QStringLiteral("10") ? 1 : 0;
+    }
+    EXPECT_EQ(ones, 2) << "1 at the foot of each axis";
+    EXPECT_EQ(tens, 2) << "10 at the head of each axis";
 }
 
 // A point's label is a note beside the design: in smaller type than the

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -34,6 +35,10 @@ QString PopplerText(const char* tool, const QStringList& arguments) {
     return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
 ReportModel WorkedExample(const char* sediment = "0") {
     LateralDesign design;
     design.texts.sediment = sediment;
@@ -47,6 +52,56 @@ protected:
 private:
     QTemporaryDir folder_;
 };
+
+// A job's sheets, saved or printed, one page each in order, every sheet's
+// title and text on its page; and every PDF names the program and its
+// version as its maker, as a report's footer does.
+TEST_F(PictureFile, SheetsSavedOrPrintedHoldEverySheetAndEachPdfItsMaker) {
+    job::JobReport job;
+    job.title.project = "North field";
+    for (const char* title : {"Laterals", "Mains"}) {
+        job::Sheet sheet;
+        sheet.title = title;
+        sheet.blocks.push_back({job::BlockKind::Text, std::string(title) + " as designed"});
+        job.sheets.push_back(sheet);
+    }
+    const ChartModel noChart;
+    const QString saved = Path("sheets.pdf");
+    WriteSheets(saved, job, noChart, nullptr, Paper::Letter);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    const QString printed = Path("printed-sheets.pdf");
+    printer.setOutputFileName(printed);
+    ASSERT_TRUE(PrintSheets(printer, job, noChart, nullptr));
+    for (const QString& pdf : {saved, printed}) {
+        SCOPED_TRACE(pdf.toStdString());
+        EXPECT_TRUE(PopplerText(DRAINAGE_PDFINFO, {pdf}).contains(QStringLiteral("Pages: 2")));
+        for (const int page : {1, 2}) {
+            const QString text =
+                PopplerText(DRAINAGE_PDFTOTEXT,
+                            {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                             QString::number(page), pdf, QStringLiteral("-")});
+            const std::string& title = job.sheets[static_cast<std::size_t>(page - 1)].title;
+            EXPECT_TRUE(text.contains(Q(title + " as designed")))
+                << page << ": " << text.toStdString();
+        }
+    }
+
+    // The maker: the program and its version, as the report's footer begins.
+    const ReportModel report = WorkedExample();
+    const QString program = Q(report.footer).section(QLatin1Char(','), 0, 0);
+    ASSERT_FALSE(program.isEmpty());
+    const QString chart = Path("chart.pdf");
+    WriteChart(chart, report.chart, Paper::Letter);
+    const QString lateral = Path("report.pdf");
+    WriteReport(lateral, report, Paper::Letter);
+    for (const QString& pdf : {saved, chart, lateral}) {
+        EXPECT_TRUE(
+            PopplerText(DRAINAGE_PDFINFO, {pdf}).contains(QStringLiteral("Creator: ") + program))
+            << pdf.toStdString();
+    }
+}
 
 // Each kind of file is one whole file of its kind, on a white page: a PDF
 // from its header to its end-of-file mark, an SVG one XML document with

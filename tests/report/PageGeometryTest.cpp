@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 using namespace drainage;
@@ -798,14 +799,24 @@ TEST(ChartGeometry, RunsAtOnePlaceStandSideBySideInACloseRow) {
 TEST(ChartGeometry, EachMarkerIsTrueToItsShapeAndCentredOnItsPoint) {
     const QPointF at(100, 100);
     const double radius = 3;
-    const auto bounds = [&](MarkerShape shape) {
+    const auto drawn = [&](MarkerShape shape) {
         const Recorded r = Record(QSizeF(200, 200), [&](QPainter& p) {
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::black);
             DesignChart::DrawMarker(p, shape, at, radius);
         });
         EXPECT_EQ(r.shapes.size(), 1u);
-        return r.shapes.empty() ? QRectF() : r.shapes.front().bounds;
+        return r.shapes.empty() ? DrawnShape{} : r.shapes.front();
+    };
+    const auto bounds = [&](MarkerShape shape) { return drawn(shape).bounds; };
+    // Whether each corner has its match in the other shape, mirrored by `turn`.
+    const auto matched = [](const std::vector<QPointF>& a, const std::vector<QPointF>& b,
+                            const std::function<QPointF(QPointF)>& turn) {
+        return !a.empty() && std::all_of(a.begin(), a.end(), [&](const QPointF& p) {
+            return std::any_of(b.begin(), b.end(), [&](const QPointF& q) {
+                return QLineF(turn(p), q).length() < 1e-9;
+            });
+        });
     };
     for (const MarkerShape shape :
          {MarkerShape::Circle, MarkerShape::Square, MarkerShape::Diamond, MarkerShape::Hollow}) {
@@ -827,6 +838,20 @@ TEST(ChartGeometry, EachMarkerIsTrueToItsShapeAndCentredOnItsPoint) {
     EXPECT_NEAR(at.y() - up.top(), down.bottom() - at.y(), 1e-9) << "the points";
     EXPECT_NEAR(up.bottom() - at.y(), at.y() - down.top(), 1e-9) << "the bases";
     EXPECT_GT(at.y() - up.top(), up.bottom() - at.y()) << "pointing up";
+    // Corner by corner: the diamond the same turned half round its point
+    // and mirrored across it, each triangle mirrored left to right, the
+    // triangle pointing down the other mirrored top to bottom.
+    const auto half = [&at](QPointF p) { return 2 * at - p; };
+    const auto across = [&at](QPointF p) { return QPointF(2 * at.x() - p.x(), p.y()); };
+    const auto upDown = [&at](QPointF p) { return QPointF(p.x(), 2 * at.y() - p.y()); };
+    const std::vector<QPointF> diamond = drawn(MarkerShape::Diamond).points;
+    EXPECT_TRUE(matched(diamond, diamond, half));
+    EXPECT_TRUE(matched(diamond, diamond, across));
+    const std::vector<QPointF> pointingUp = drawn(MarkerShape::TriangleUp).points;
+    const std::vector<QPointF> pointingDown = drawn(MarkerShape::TriangleDown).points;
+    EXPECT_TRUE(matched(pointingUp, pointingUp, across));
+    EXPECT_TRUE(matched(pointingUp, pointingDown, upDown));
+    EXPECT_TRUE(matched(pointingDown, pointingUp, upDown));
 }
 
 // A chart with nothing to plot still shows its frame and its axes, each

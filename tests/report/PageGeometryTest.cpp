@@ -1005,6 +1005,21 @@ TEST(ChartGeometry, ASlowRunStandsInARingOfItsOwnColour) {
     };
     EXPECT_EQ(ringsAt({10, 10}), 1);
     EXPECT_EQ(ringsAt({50, 20}), 0);
+    // Each run's own dot, slow or not, outlined in the points' colour, not in
+    // the ring's drawn before it.
+    for (const ChartPoint p : {ChartPoint{10, 10}, ChartPoint{50, 20}}) {
+        const QPointF at = chart.Position(p);
+        int dots = 0;
+        for (const DrawnShape& s : r.shapes) {
+            if (!s.rectangle && s.brush == DesignChart::PointColour() &&
+                std::fabs(MiddleX(s.bounds) - at.x()) < 1e-9 &&
+                std::fabs(MiddleY(s.bounds) - at.y()) < 1e-9) {
+                ++dots;
+                EXPECT_EQ(s.pen, DesignChart::PointColour()) << p.x << ", " << p.y;
+            }
+        }
+        EXPECT_EQ(dots, 1) << p.x << ", " << p.y;
+    }
 }
 
 // Between two decades the ticks stand at 2 to 9 times the lower, each once.

@@ -888,6 +888,22 @@ TEST(ChartGeometry, AnEmptyChartShowsItsAxesOverOneDecade) {
     EXPECT_EQ(tens, 2) << "10 at the head of each axis";
 }
 
+// A chart of one point alone (a network of one run, a design with no
+// lines) spans that point on both axes, a step either side, and draws it
+// inside the frame.
+TEST(ChartGeometry, AChartOfOnePointSpansIt) {
+    for (const ChartPoint at : {ChartPoint{50, 0.3}, ChartPoint{0.2, 10}}) {
+        ChartModel model;
+        model.points = {{at, "run", std::nullopt, false}};
+        const DesignChart chart(model, QRectF(0, 0, 720, 468));
+        EXPECT_LT(chart.XAxis().Low(), at.x);
+        EXPECT_GT(chart.XAxis().High(), at.x);
+        EXPECT_LT(chart.YAxis().Low(), at.y);
+        EXPECT_GT(chart.YAxis().High(), at.y);
+        EXPECT_TRUE(chart.PlotArea().contains(chart.Position(at))) << at.x << ", " << at.y;
+    }
+}
+
 // A point's label is a note beside the design: in smaller type than the
 // mark's label, and that smaller than the chart's title.
 TEST(ChartGeometry, PointLabelsInSmallerTypeThanTheMarksAndTheTitle) {

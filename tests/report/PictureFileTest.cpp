@@ -135,7 +135,8 @@ TEST(PictureBytes, EachKindIsOneWholeFileOnAWhitePage) {
             QPainter painter(&onDark);
             renderer.render(&painter, QRectF(0, 0, 612, 792));
         }
-        for (const QPoint corner : {QPoint(2, 2), QPoint(609, 789)}) {
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(611, 0), QPoint(0, 791), QPoint(611, 791)}) {
             EXPECT_EQ(onDark.pixelColor(corner), QColor(Qt::white)) << "svg";
         }
 

@@ -34,21 +34,37 @@ struct PlainDigits {
     std::size_t count = 0;
 };
 
-inline PlainDigits readPlainDigits(const char*& p, const char* end) {
-    const char* const number = p;
-    PlainDigits read;
+// The digits from p on taken into value, modulo 2^64, and p moved past them.
+// Both are held in locals while the digits are read: through a reference, the
+// value would be stored after each digit, as a char read may alias it.
+inline std::uint64_t readDigitRun(const char*& from, const char* end, std::uint64_t value) {
+    const char* p = from;
     for (; p != end; ++p) {
         const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-        if (digit <= 9) {
-            read.digits = read.digits * 10 + digit;
-        } else if (*p == '.' && read.point == nullptr) {
-            read.point = p;
-        } else {
+        if (digit > 9) {
             break;
         }
+        value = value * 10 + digit;
     }
-    const auto length = static_cast<std::size_t>(p - number);
+    from = p;
+    return value;
+}
+
+// The digits before the point and those after it each in a loop of its own, so
+// that no digit pays for a look at the point.
+inline PlainDigits readPlainDigits(const char*& from, const char* end) {
+    const char* p = from;
+    PlainDigits read;
+    std::uint64_t digits = readDigitRun(p, end, 0);
+    if (p != end && *p == '.') {
+        read.point = p;
+        ++p;
+        digits = readDigitRun(p, end, digits);
+    }
+    const auto length = static_cast<std::size_t>(p - from);
+    read.digits = digits;
     read.count = read.point == nullptr ? length : length - 1;
+    from = p;
     return read;
 }
 

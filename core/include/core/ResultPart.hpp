@@ -85,6 +85,16 @@ public:
         return value_;
     }
 
+    // Makes the value as the result of make(), straight in the part's own
+    // storage: what a function returns by value is built where it is kept,
+    // neither made elsewhere nor moved. If make() raises, the part is empty.
+    template <typename Make> T& emplace_from(Make&& make) {
+        reset();
+        ::new (static_cast<void*>(std::addressof(value_))) T(std::forward<Make>(make)());
+        held_ = true;
+        return value_;
+    }
+
     void reset() noexcept {
         if (held_) {
             std::destroy_at(&value_);

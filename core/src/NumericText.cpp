@@ -154,19 +154,21 @@ bool roundedDigits(double magnitude, int digits, std::uint64_t& rounded, int& ex
     return false;
 }
 
+// The digits of 00 to 99, two by two.
+constexpr std::array<char, 200> pairs = [] {
+    std::array<char, 200> made{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        made[2 * i] = static_cast<char>('0' + i / 10);
+        made[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return made;
+}();
+
 // printf's %.{digits}G of rounded digits and their exponent: fixed where
 // -4 <= exponent < digits, else with an exponent of at least two digits;
 // trailing zeros dropped.
 std::string generalLayout(bool negative, std::uint64_t rounded, int digits, int exponent) {
     // Exactly `digits` of them, two at a time.
-    static constexpr std::array<char, 200> pairs = [] {
-        std::array<char, 200> made{};
-        for (std::size_t i = 0; i < 100; ++i) {
-            made[2 * i] = static_cast<char>('0' + i / 10);
-            made[2 * i + 1] = static_cast<char>('0' + i % 10);
-        }
-        return made;
-    }();
     std::array<char, 24> written{};
     int i = digits;
     for (; i >= 2; i -= 2) {
@@ -250,16 +252,45 @@ template <typename Float> std::string generalText(Float number, int significantD
     return text;
 }
 
+// How many decimal digits a 32-bit magnitude has: 1 to 10.
+std::size_t digitCount(std::uint32_t magnitude) {
+    std::size_t count = 1;
+    for (std::uint32_t bound = 10; count < 10 && magnitude >= bound; bound *= 10) {
+        ++count;
+    }
+    return count;
+}
+
 // The digits of a 32-bit integer after a minus, or after a blank when blankLead
 // and it is not negative. Written straight into the string's own short buffer,
-// filled with blanks first so that the blank is already in place: a sign
-// position and ten digits never need more.
+// filled with blanks first so that the blank is already in place (a sign
+// position and ten digits never need more), from the last digit back, two at a
+// time: the string comes back where the caller keeps it (NRVO), never moved.
 std::string integerText(std::int32_t number, bool blankLead) {
     constexpr std::size_t shortLength = 15;
     std::string text(shortLength, ' ');
-    char* const first = text.data() + (blankLead && number >= 0 ? 1 : 0);
-    const auto written = std::to_chars(first, text.data() + shortLength, number);
-    text.resize(static_cast<std::size_t>(written.ptr - text.data()));
+    const bool negative = number < 0;
+    // The magnitude in unsigned arithmetic, where that of INT32_MIN fits.
+    std::uint32_t magnitude =
+        negative ? 0U - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
+    const std::size_t length = (negative || blankLead ? 1 : 0) + digitCount(magnitude);
+    char* p = text.data() + length;
+    while (magnitude >= 100) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(magnitude % 100);
+        magnitude /= 100;
+        *--p = pairs[pair + 1];
+        *--p = pairs[pair];
+    }
+    if (magnitude >= 10) {
+        *--p = pairs[2 * magnitude + 1];
+        *--p = pairs[2 * magnitude];
+    } else {
+        *--p = static_cast<char>('0' + magnitude);
+    }
+    if (negative) {
+        text[0] = '-';
+    }
+    text.resize(length);
     return text;
 }
 

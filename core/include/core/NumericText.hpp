@@ -101,15 +101,20 @@ inline std::optional<double> PlainNumber(std::string_view text) {
 inline double TextToNumber(std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
-    // Blanks and tabs are below '!', so a text that starts with a digit passes
-    // with one comparison.
-    while (p != end && static_cast<unsigned char>(*p) <= ' ' && (*p == ' ' || *p == '\t')) {
-        ++p;
+    if (p == end) {
+        return 0.0;
     }
     bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
+    // A text that starts with a digit, as nearly every one typed into a form
+    // does, has neither blanks nor a sign to pass.
+    if (static_cast<unsigned>(static_cast<unsigned char>(*p) - unsigned{'0'}) > 9) {
+        while (p != end && (*p == ' ' || *p == '\t')) {
+            ++p;
+        }
+        if (p != end && (*p == '+' || *p == '-')) {
+            negative = *p == '-';
+            ++p;
+        }
     }
     // Digits with at most one point, in one pass.
     const char* const number = p;

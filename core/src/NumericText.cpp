@@ -266,6 +266,8 @@ std::size_t digitCount(std::uint32_t magnitude) {
 // filled with blanks first so that the blank is already in place (a sign
 // position and ten digits never need more), from the last digit back, two at a
 // time: the string comes back where the caller keeps it (NRVO), never moved.
+// erase, which only shortens, cuts it to length: resize would bring along its
+// path for lengthening, never taken here.
 std::string integerText(std::int32_t number, bool blankLead) {
     constexpr std::size_t shortLength = 15;
     std::string text(shortLength, ' ');
@@ -290,7 +292,7 @@ std::string integerText(std::int32_t number, bool blankLead) {
     if (negative) {
         text[0] = '-';
     }
-    text.resize(length);
+    text.erase(length);
     return text;
 }
 

@@ -296,16 +296,6 @@ std::string integerText(std::int32_t number, bool blankLead) {
     return text;
 }
 
-template <typename Integer> Integer roundChecked(double x, double lowest, double highest) {
-    // nearbyint rounds in the current mode, which the program never changes
-    // from round-to-nearest-even; it raises no exception of its own.
-    const double rounded = std::nearbyint(x);
-    if (!(rounded >= lowest && rounded <= highest)) {
-        throw CalculationFailure(FailureCause::OutOfRange, "rounding out of range");
-    }
-    return static_cast<Integer>(rounded);
-}
-
 } // namespace
 
 namespace detail {
@@ -379,12 +369,12 @@ std::string SignedText(std::int32_t number) {
     return integerText(number, true);
 }
 
-std::int32_t RoundLong(double x) {
-    return roundChecked<std::int32_t>(x, -2147483648.0, 2147483647.0);
+namespace detail {
+
+void raiseRoundingOutOfRange() {
+    throw CalculationFailure(FailureCause::OutOfRange, "rounding out of range");
 }
 
-std::int16_t RoundInteger(double x) {
-    return roundChecked<std::int16_t>(x, -32768.0, 32767.0);
-}
+} // namespace detail
 
 } // namespace drainage

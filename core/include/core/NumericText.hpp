@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -143,9 +144,31 @@ std::string FloatHeldText(double number);
 // front of negative ones: 130 gives " 130".
 std::string SignedText(std::int32_t number);
 
+namespace detail {
+
+[[noreturn]] void raiseRoundingOutOfRange();
+
+// In line at each caller, with the raise out of line: both lengths of a
+// lateral are rounded on the way to their texts.
+template <typename Integer> Integer roundChecked(double x, double lowest, double highest) {
+    // nearbyint rounds in the current mode, which the program never changes
+    // from round-to-nearest-even; it raises no exception of its own.
+    const double rounded = std::nearbyint(x);
+    if (!(rounded >= lowest && rounded <= highest)) {
+        raiseRoundingOutOfRange();
+    }
+    return static_cast<Integer>(rounded);
+}
+
+} // namespace detail
+
 // Nearest 32-bit / 16-bit signed integer, ties to the even neighbour. Raise
 // CalculationFailure when the rounded value does not fit (or x is not a number).
-std::int32_t RoundLong(double x);
-std::int16_t RoundInteger(double x);
+inline std::int32_t RoundLong(double x) {
+    return detail::roundChecked<std::int32_t>(x, -2147483648.0, 2147483647.0);
+}
+inline std::int16_t RoundInteger(double x) {
+    return detail::roundChecked<std::int16_t>(x, -32768.0, 32767.0);
+}
 
 } // namespace drainage

@@ -120,15 +120,16 @@ inline double TextToNumber(std::string_view text) {
     // Digits with at most one point, in one pass.
     const char* const number = p;
     const detail::PlainDigits read = detail::readPlainDigits(p, end);
+    // Most texts typed into a form have a few digits (1 to plainDigitsHeld: one
+    // unsigned comparison) and no exponent.
+    if (read.count - 1 < detail::plainDigitsHeld && (p == end || (*p != 'e' && *p != 'E'))) {
+        const double magnitude = detail::plainValue(read, p);
+        return negative ? -magnitude : magnitude;
+    }
     if (read.count == 0) {
         return 0.0;
     }
-    // Most texts typed into a form have a few digits and no exponent.
-    if (read.count > detail::plainDigitsHeld || (p != end && (*p == 'e' || *p == 'E'))) {
-        return detail::readAnyForm(number, end, negative);
-    }
-    const double magnitude = detail::plainValue(read, p);
-    return negative ? -magnitude : magnitude;
+    return detail::readAnyForm(number, end, negative);
 }
 
 // Number to text with no sign position: at most 7 significant digits for a 32-bit

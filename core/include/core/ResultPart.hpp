@@ -7,38 +7,43 @@
 
 namespace drainage {
 
+// What a part holding a T may be given: a value a T can be made from and
+// assigned from.
+template <typename U, typename T>
+concept PartValueFor = std::is_constructible_v<T, U&&> && std::is_assignable_v<T&, U&&>;
+
 // One part of a result, worked out or not: read like a std::optional (tested
 // as a bool, `*part`, `part->`, `value_or`), but an empty part leaves its
 // storage unmade. The library's optional clears its whole payload when it is
 // made empty, and a result of several large parts made empty at the start of
 // every calculation paid for a block clear of all of them on each call.
 template <typename T> class ResultPart {
+    static constexpr bool nothrowMove =
+        std::is_nothrow_move_constructible_v<T> && std::is_nothrow_move_assignable_v<T>;
+
 public:
     ResultPart() noexcept {}
     ResultPart(std::nullopt_t) noexcept {}
-    ResultPart(const T& value) : held_(true) { std::construct_at(&value_, value); }
-    ResultPart(T&& value) : held_(true) { std::construct_at(&value_, std::move(value)); }
+    ResultPart(const T& value) : held_(true) { std::construct_at(std::addressof(value_), value); }
+    ResultPart(T&& value) : held_(true) {
+        std::construct_at(std::addressof(value_), std::move(value));
+    }
 
-    ResultPart(const ResultPart& other) requires std::is_trivially_copy_constructible_v<T>
-    = default;
+    // One set of copies and moves for every T (Clang before 16 cannot choose
+    // between special members by their constraints): for a trivial T they
+    // come to a flag test and a copy.
     ResultPart(const ResultPart& other) {
         if (other.held_) {
-            std::construct_at(&value_, other.value_);
+            std::construct_at(std::addressof(value_), other.value_);
             held_ = true;
         }
     }
-    ResultPart(ResultPart&& other) noexcept requires std::is_trivially_move_constructible_v<T>
-    = default;
     ResultPart(ResultPart&& other) noexcept(std::is_nothrow_move_constructible_v<T>) {
         if (other.held_) {
-            std::construct_at(&value_, std::move(other.value_));
+            std::construct_at(std::addressof(value_), std::move(other.value_));
             held_ = true;
         }
     }
-
-    ResultPart& operator=(const ResultPart& other) requires
-        std::is_trivially_copy_assignable_v<T> && std::is_trivially_destructible_v<T>
-    = default;
     ResultPart& operator=(const ResultPart& other) {
         if (other.held_) {
             *this = other.value_;
@@ -47,11 +52,7 @@ public:
         }
         return *this;
     }
-    ResultPart& operator=(ResultPart&& other) noexcept requires
-        std::is_trivially_move_assignable_v<T> && std::is_trivially_destructible_v<T>
-    = default;
-    ResultPart& operator=(ResultPart&& other) noexcept(
-        std::is_nothrow_move_assignable_v<T>&& std::is_nothrow_move_constructible_v<T>) {
+    ResultPart& operator=(ResultPart&& other) noexcept(nothrowMove) {
         if (other.held_) {
             *this = std::move(other.value_);
         } else {
@@ -61,26 +62,22 @@ public:
     }
 
     // Gives the part a value, assigned over the one it holds or made anew.
-    template <typename U = T>
-    requires std::is_constructible_v<T, U&&> && std::is_assignable_v<T&, U&&> ResultPart&
-    operator=(U&& value) {
+    template <PartValueFor<T> U = T> ResultPart& operator=(U&& value) {
         if (held_) {
             value_ = std::forward<U>(value);
         } else {
-            std::construct_at(&value_, std::forward<U>(value));
+            std::construct_at(std::addressof(value_), std::forward<U>(value));
             held_ = true;
         }
         return *this;
     }
 
-    ~ResultPart() requires std::is_trivially_destructible_v<T>
-    = default;
     ~ResultPart() { reset(); }
 
     // Makes the value in place, in place of any it held.
     template <typename... Args> T& emplace(Args&&... args) {
         reset();
-        std::construct_at(&value_, std::forward<Args>(args)...);
+        std::construct_at(std::addressof(value_), std::forward<Args>(args)...);
         held_ = true;
         return value_;
     }
@@ -97,7 +94,7 @@ public:
 
     void reset() noexcept {
         if (held_) {
-            std::destroy_at(&value_);
+            std::destroy_at(std::addressof(value_));
             held_ = false;
         }
     }

@@ -268,7 +268,7 @@ std::size_t digitCount(std::uint32_t magnitude) {
 // time: the string comes back where the caller keeps it (NRVO), never moved.
 // erase, which only shortens, cuts it to length: resize would bring along its
 // path for lengthening, never taken here.
-std::string integerText(std::int32_t number, bool blankLead) {
+template <bool blankLead> std::string integerText(std::int32_t number) {
     constexpr std::size_t shortLength = 15;
     std::string text(shortLength, ' ');
     const bool negative = number < 0;
@@ -362,11 +362,11 @@ std::string FloatHeldText(double number) {
 }
 
 std::string PlainText(std::int32_t number) {
-    return integerText(number, false);
+    return integerText<false>(number);
 }
 
 std::string SignedText(std::int32_t number) {
-    return integerText(number, true);
+    return integerText<true>(number);
 }
 
 namespace detail {

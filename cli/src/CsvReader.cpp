@@ -4,6 +4,7 @@
 #include "cli/CsvFormatError.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -157,6 +158,9 @@ void CsvReader::UseSeparator(char separator) {
 }
 
 bool CsvReader::Next() {
+    if (!firstRecord_ && NextPlainRecord()) {
+        return true;
+    }
     for (;;) {
         std::size_t end = 0;
         std::size_t next = 0;
@@ -196,6 +200,76 @@ bool CsvReader::Next() {
         begin_ = next;
         return true;
     }
+}
+
+// Most records are printable ASCII with no quote, and their line end is in the
+// buffer already: such a record is found and split in one pass, eight bytes at
+// a time, up to the first byte that is not plain text. Anything else (a quote,
+// a control character, a byte of UTF-8, a CR without its LF, the end of the
+// bytes read, a record beyond the limit) is left, with nothing but the fields
+// changed, to the search and parse below, which read every input alike.
+bool CsvReader::NextPlainRecord() {
+    if constexpr (std::endian::native != std::endian::little) {
+        return false; // the first byte of a word is its lowest
+    }
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    const char* const b = buffer_.data();
+    const char* const first = b + begin_;
+    const char* const last = b + end_;
+    const char separator = separator_;
+    // A tab that separates fields is read as a blank would be, for the test
+    // of plain text; a tab inside a field is left to the parse.
+    const std::uint64_t tabToBlank = separator == '\t' ? ones * ('\t' ^ ' ') : 0;
+    fields_.clear();
+    const char* field = first;
+    const char* p = first;
+    const char* stop = nullptr;
+    for (; last - p >= 8; p += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        std::uint64_t separators = detail::BytesEqual(word, separator);
+        const std::uint64_t special =
+            NotPlainPrintable(word ^ (((separators >> 7) * 0xFF) & tabToBlank));
+        if (special != 0) {
+            // Only the separators before the first byte that is not plain.
+            separators &= (special & (~special + 1)) - 1;
+        }
+        for (; separators != 0; separators &= separators - 1) {
+            const char* const at = p + std::countr_zero(separators) / 8;
+            fields_.emplace_back(field, static_cast<std::size_t>(at - field));
+            field = at + 1;
+        }
+        if (special != 0) {
+            stop = p + std::countr_zero(special) / 8;
+            break;
+        }
+    }
+    for (; stop == nullptr && p != last; ++p) {
+        const char c = *p;
+        if (c == separator) {
+            fields_.emplace_back(field, static_cast<std::size_t>(p - field));
+            field = p + 1;
+        } else if (!IsPrintableAscii(Byte(c)) || c == '"') {
+            stop = p;
+        }
+    }
+    if (stop == nullptr || static_cast<std::size_t>(stop - first) > maxRecordSize_) {
+        return false;
+    }
+    std::size_t lineEnd = 0;
+    if (*stop == '\n') {
+        lineEnd = 1;
+    } else if (*stop == '\r' && last - stop >= 2 && stop[1] == '\n') {
+        lineEnd = 2;
+    } else {
+        return false;
+    }
+    fields_.emplace_back(field, static_cast<std::size_t>(stop - field));
+    anyQuoted_ = false;
+    text_ = std::string_view(first, static_cast<std::size_t>(stop - first));
+    recordLine_ = nextLine_++;
+    begin_ = static_cast<std::size_t>(stop - b) + lineEnd;
+    return true;
 }
 
 // Keeps the bytes of the current record, moved to the front, and reads after

@@ -1,5 +1,7 @@
 #include "cli/CsvField.hpp"
 
+#include <cstring>
+
 namespace drainage::cli {
 
 namespace {
@@ -28,6 +30,22 @@ void AppendCsvField(OutputBuffer& out, std::string_view field, char separator) {
         out.Append(c);
     }
     out.Append('"');
+}
+
+char* PutCsvField(char* at, std::string_view field, char separator) {
+    if (!NeedsQuotes(field, separator)) {
+        std::memcpy(at, field.data(), field.size());
+        return at + field.size();
+    }
+    *at++ = '"';
+    for (char c : field) {
+        if (c == '"') {
+            *at++ = '"';
+        }
+        *at++ = c;
+    }
+    *at++ = '"';
+    return at;
 }
 
 } // namespace drainage::cli

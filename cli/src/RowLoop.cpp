@@ -4,6 +4,7 @@
 #include "cli/CsvField.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace drainage::cli {
@@ -40,8 +41,54 @@ public:
     }
 
     // The row as it came, quoted afresh only where the input quoted something,
-    // then its results and status.
+    // then its results and status: written in place where it has room, as
+    // nearly every row has.
     void Row(const std::vector<std::string>& values, std::string_view status) {
+        const std::string_view text = reader_.Text();
+        std::size_t most = MostCsvFieldSize(status.size()) + results_.size() + 1;
+        for (const std::string& value : values) {
+            most += MostCsvFieldSize(value.size());
+        }
+        if (reader_.AnyQuoted()) {
+            for (std::string_view field : reader_.Fields()) {
+                most += MostCsvFieldSize(field.size()) + 1;
+            }
+        } else {
+            most += text.size() + 1;
+        }
+        if (most > OutputBuffer::RoomSize) {
+            RowPieceByPiece(values, status);
+            return;
+        }
+        char* const start = out_.Room();
+        char* p = start;
+        if (reader_.AnyQuoted()) {
+            for (std::string_view field : reader_.Fields()) {
+                p = PutCsvField(p, field, separator_);
+                *p++ = separator_;
+            }
+        } else {
+            std::memcpy(p, text.data(), text.size());
+            p += text.size();
+            *p++ = separator_;
+        }
+        for (std::size_t i = 0; i < results_.size(); ++i) {
+            if (i > 0) {
+                *p++ = separator_;
+            }
+            if (results_[i].kind == ResultColumn::Status) {
+                p = PutCsvField(p, status, separator_);
+            } else if (i < values.size() && !values[i].empty()) {
+                p = PutValue(p, values[i], results_[i].kind == ResultColumn::Number);
+            }
+        }
+        *p++ = '\n';
+        out_.Wrote(static_cast<std::size_t>(p - start));
+    }
+
+private:
+    // The same for a row longer than the room, a piece at a time.
+    void RowPieceByPiece(const std::vector<std::string>& values, std::string_view status) {
         if (reader_.AnyQuoted()) {
             for (std::string_view field : reader_.Fields()) {
                 AppendCsvField(out_, field, separator_);
@@ -64,7 +111,20 @@ public:
         out_.Append('\n');
     }
 
-private:
+    // A result at `at`, which has room for MostCsvFieldSize of it.
+    char* PutValue(char* at, const std::string& value, bool number) {
+        if (number && !decimalComma_) {
+            std::memcpy(at, value.data(), value.size()); // no quotes needed
+            return at + value.size();
+        }
+        if (decimalComma_ && number && value.find('.') != std::string::npos) {
+            std::string comma = value;
+            std::replace(comma.begin(), comma.end(), '.', ',');
+            return PutCsvField(at, comma, separator_);
+        }
+        return PutCsvField(at, value, separator_);
+    }
+
     void AppendValue(const std::string& value, bool number) {
         if (number && !decimalComma_) {
             out_.Append(value); // digits, a sign, a point and an exponent need no quotes
@@ -110,6 +170,22 @@ void WorkRows(CsvReader& reader, const RowContext& context, RowWork& work, Outpu
     cells.fromDefault.resize(schema.size());
     cells.convention = context.decimalComma ? CommaConvention : PointConvention;
     cells.windowReading = settings.windowReading;
+    // Where each column's text comes from: its field, or none; and the default
+    // of the command line that stands for it when it is absent or blank.
+    struct ColumnCell {
+        std::size_t field;
+        const std::string* fallback;
+    };
+    std::vector<ColumnCell> columns(schema.size());
+    for (std::size_t i = 0; i < schema.size(); ++i) {
+        columns[i].field = header.fieldOfColumn[i];
+        columns[i].fallback =
+            settings.defaults.size() > i && settings.defaults[i] ? &*settings.defaults[i] : nullptr;
+        // Without a default, the same for every row.
+        cells.present[i] = columns[i].field != CsvHeader::Absent;
+        cells.fromDefault[i] = false;
+    }
+    const std::size_t resultCount = work.Results().size();
     std::vector<std::string> results;
     std::string malformed;
     const std::vector<std::string> noResults;
@@ -128,8 +204,11 @@ void WorkRows(CsvReader& reader, const RowContext& context, RowWork& work, Outpu
             work.Skipped(reader.Line(), malformed);
             continue;
         }
-        if (std::all_of(fields.begin(), fields.end(),
-                        [](std::string_view field) { return field.empty(); })) {
+        // A record with no quote is its fields joined by the separator: all
+        // empty where it is the separators alone.
+        if (reader.AnyQuoted() ? std::all_of(fields.begin(), fields.end(),
+                                             [](std::string_view field) { return field.empty(); })
+                               : reader.Text().size() + 1 == fields.size()) {
             if (write) {
                 writer.Row(noResults, StatusEmptyRow);
             }
@@ -137,18 +216,21 @@ void WorkRows(CsvReader& reader, const RowContext& context, RowWork& work, Outpu
             work.Skipped(reader.Line(), StatusEmptyRow);
             continue;
         }
-        for (std::size_t i = 0; i < schema.size(); ++i) {
-            const std::size_t field = header.fieldOfColumn[i];
-            const bool inFile = field != CsvHeader::Absent;
-            const std::string_view text = inFile ? fields[field] : std::string_view();
-            const bool useDefault =
-                settings.defaults.size() > i && settings.defaults[i] && IsBlankText(text);
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const ColumnCell column = columns[i];
+            const bool inFile = column.field != CsvHeader::Absent;
+            const std::string_view text = inFile ? fields[column.field] : std::string_view();
+            if (column.fallback == nullptr) {
+                cells.texts[i] = text;
+                continue;
+            }
+            const bool useDefault = IsBlankText(text);
             cells.present[i] = inFile || useDefault;
             cells.fromDefault[i] = useDefault;
-            cells.texts[i] = useDefault ? std::string_view(*settings.defaults[i]) : text;
+            cells.texts[i] = useDefault ? std::string_view(*column.fallback) : text;
         }
         cells.line = reader.Line();
-        results.resize(work.Results().size());
+        results.resize(resultCount);
         for (std::string& result : results) {
             result.clear();
         }

@@ -2,6 +2,7 @@
 
 #include "cli/OutputBuffer.hpp"
 
+#include <cstddef>
 #include <string_view>
 
 namespace drainage::cli {
@@ -9,5 +10,14 @@ namespace drainage::cli {
 // Writes one CSV field: as it is, or in double quotes with its quotes doubled
 // when it holds the separator, a quote or a line break.
 void AppendCsvField(OutputBuffer& out, std::string_view field, char separator = ',');
+
+// The most bytes a field of `size` bytes takes written (every byte a quote).
+constexpr std::size_t MostCsvFieldSize(std::size_t size) {
+    return 2 * size + 2;
+}
+
+// The same written at `at`, which has room for MostCsvFieldSize bytes; gives
+// where it ends.
+char* PutCsvField(char* at, std::string_view field, char separator = ',');
 
 } // namespace drainage::cli

@@ -2,7 +2,8 @@
 
 #include "cli/ByteSink.hpp"
 
-#include <string>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace drainage::cli {
@@ -11,6 +12,9 @@ namespace drainage::cli {
 // a million rows costs a few hundred writes and keeps one block in memory.
 class OutputBuffer {
 public:
+    // What a caller may write in place at once (Room).
+    static constexpr std::size_t RoomSize = 4 * 1024;
+
     // Nothing is written until Flush or a full block: whoever fills the buffer
     // flushes it at the end, where a write failure can still be reported.
     explicit OutputBuffer(ByteSink& sink);
@@ -18,18 +22,23 @@ public:
     OutputBuffer& operator=(const OutputBuffer&) = delete;
 
     void Append(std::string_view text) {
-        if (text.size() >= BlockSize) {
-            AppendLarge(text);
+        if (text.size() > RoomSize) {
+            AppendLong(text);
             return;
         }
-        pending_.append(text);
-        if (pending_.size() >= BlockSize) {
-            Flush();
-        }
+        std::memcpy(pending_.get() + size_, text.data(), text.size());
+        Wrote(text.size());
     }
     void Append(char c) {
-        pending_.push_back(c);
-        if (pending_.size() >= BlockSize) {
+        pending_[size_] = c;
+        Wrote(1);
+    }
+    // Room for RoomSize bytes after those pending, for a caller that writes
+    // them in place and then keeps them with Wrote.
+    char* Room() { return pending_.get() + size_; }
+    void Wrote(std::size_t count) {
+        size_ += count;
+        if (size_ >= BlockSize) {
             Flush();
         }
     }
@@ -39,9 +48,11 @@ public:
 private:
     static constexpr std::size_t BlockSize = 64 * 1024;
     // A text of a block or more goes to the sink as it is, not copied.
-    void AppendLarge(std::string_view text);
+    void AppendLong(std::string_view text);
     ByteSink& sink_;
-    std::string pending_;
+    // Less than a block pending between calls, and room after it.
+    std::unique_ptr<char[]> pending_;
+    std::size_t size_ = 0;
 };
 
 } // namespace drainage::cli

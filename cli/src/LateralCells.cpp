@@ -153,28 +153,42 @@ std::string_view LateralCells::Answer(const RowCells& cells, const LateralTexts&
                                       const LateralValues& values, Material material,
                                       bool withDetails, std::vector<std::string>& results,
                                       std::size_t at) {
+    if (!withDetails) {
+        // The result's two texts are all the row takes: moved on as they are,
+        // with no answer made of them.
+        LateralResult result = CalculateLateral(values, material, units_);
+        if (result.failure) {
+            const LateralFailure& failure = *result.failure;
+            return cells.windowReading ? StatusInvalidInput
+                                       : Why(failure.input, failure.cause, failure.text, inputs);
+        }
+        results[at] = WithoutSignPosition(*result.maxLength);
+        results[at + 1].swap(*result.requiredLengthText);
+        return StatusOk;
+    }
     LateralAnswer answer = AnswerLateral(values, material, withDetails, units_);
     if (!answer.ok) {
-        return cells.windowReading ? StatusInvalidInput : Why(answer, inputs);
+        return cells.windowReading
+                   ? StatusInvalidInput
+                   : Why(answer.failedInput, answer.failureCause, answer.failure, inputs);
     }
     results[at] = WithoutSignPosition(answer.maxLength);
     results[at + 1] = std::move(answer.requiredLength);
-    if (withDetails) {
-        const std::span<const DetailColumn> details = DetailColumns(units_);
-        for (std::size_t i = 0; i < details.size(); ++i) {
-            results[at + 3 + i] = std::move(answer.*details[i].value);
-        }
+    const std::span<const DetailColumn> details = DetailColumns(units_);
+    for (std::size_t i = 0; i < details.size(); ++i) {
+        results[at + 3 + i] = std::move(answer.*details[i].value);
     }
     return StatusOk;
 }
 
 // The first input out of its range, or the cause of the step that failed.
-std::string_view LateralCells::Why(const LateralAnswer& answer, const LateralTexts& inputs) {
-    if (!answer.failedInput) {
-        return answer.failure; // a length beyond the range
+std::string_view LateralCells::Why(std::optional<LateralInput> failedInput, FailureCause cause,
+                                   std::string_view failure, const LateralTexts& inputs) {
+    if (!failedInput) {
+        return failure; // a length beyond the range
     }
     for (const InputColumn& input : InputColumns) {
-        if (input.input != *answer.failedInput) {
+        if (input.input != *failedInput) {
             continue;
         }
         const std::string name(LateralColumns[input.column].name);
@@ -187,9 +201,9 @@ std::string_view LateralCells::Why(const LateralAnswer& answer, const LateralTex
             return Invalid(name + (range.lowIncluded ? " must be " + low + " or above"
                                                      : " must be above " + low));
         }
-        return Invalid(name + " " + std::string(CauseText(answer.failureCause)));
+        return Invalid(name + " " + std::string(CauseText(cause)));
     }
-    return answer.failure;
+    return failure;
 }
 
 std::string_view LateralCells::Invalid(const std::string& why) {

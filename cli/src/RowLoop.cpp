@@ -2,6 +2,7 @@
 
 #include "cli/BatchStatus.hpp"
 #include "cli/CsvField.hpp"
+#include "cli/FigureWork.hpp"
 
 #include <algorithm>
 #include <string>
@@ -42,15 +43,7 @@ public:
     // The row as it came, quoted afresh only where the input quoted something,
     // then its results and status.
     void Row(const std::vector<std::string>& values, std::string_view status) {
-        if (reader_.AnyQuoted()) {
-            for (std::string_view field : reader_.Fields()) {
-                AppendCsvField(out_, field, separator_);
-                out_.Append(separator_);
-            }
-        } else {
-            out_.Append(reader_.Text());
-            out_.Append(separator_);
-        }
+        OwnCells();
         for (std::size_t i = 0; i < results_.size(); ++i) {
             if (i > 0) {
                 out_.Append(separator_);
@@ -64,7 +57,55 @@ public:
         out_.Append('\n');
     }
 
+    // The same with the results given as figures, their digits written in place.
+    void Row(std::span<const ResultFigure> figures, std::string_view status) {
+        OwnCells();
+        for (std::size_t i = 0; i < results_.size(); ++i) {
+            if (i > 0) {
+                out_.Append(separator_);
+            }
+            if (results_[i].kind == ResultColumn::Status) {
+                AppendCsvField(out_, status, separator_);
+            } else if (i < figures.size()) {
+                AppendFigure(figures[i]);
+            }
+        }
+        out_.Append('\n');
+    }
+
 private:
+    void OwnCells() {
+        if (reader_.AnyQuoted()) {
+            for (std::string_view field : reader_.Fields()) {
+                AppendCsvField(out_, field, separator_);
+                out_.Append(separator_);
+            }
+        } else {
+            out_.Append(reader_.Text());
+            out_.Append(separator_);
+        }
+    }
+
+    // As AppendValue writes the figure's text: digits, a sign, a point and an
+    // exponent need no quotes, but a decimal comma does where it separates.
+    void AppendFigure(const ResultFigure& figure) {
+        char* const at = out_.Room();
+        char* end = WriteFigure(at, figure);
+        if (decimalComma_) {
+            char* const point = std::find(at, end, '.');
+            if (point != end) {
+                *point = ',';
+                if (separator_ == ',') {
+                    std::copy_backward(at, end, end + 1);
+                    *at = '"';
+                    end += 2;
+                    end[-1] = '"';
+                }
+            }
+        }
+        out_.Wrote(end);
+    }
+
     void AppendValue(const std::string& value, bool number) {
         if (number && !decimalComma_) {
             out_.Append(value); // digits, a sign, a point and an exponent need no quotes
@@ -111,6 +152,9 @@ void WorkRows(CsvReader& reader, const RowContext& context, RowWork& work, Outpu
     cells.convention = context.decimalComma ? CommaConvention : PointConvention;
     cells.windowReading = settings.windowReading;
     std::vector<std::string> results;
+    // A work that gives figures has their digits written in place.
+    auto* const figureWork = dynamic_cast<FigureWork*>(&work);
+    std::vector<ResultFigure> figures(work.Results().size());
     std::string malformed;
     const std::vector<std::string> noResults;
     while (reader.Next()) {
@@ -148,6 +192,15 @@ void WorkRows(CsvReader& reader, const RowContext& context, RowWork& work, Outpu
             cells.texts[i] = useDefault ? std::string_view(*settings.defaults[i]) : text;
         }
         cells.line = reader.Line();
+        if (figureWork != nullptr) {
+            std::fill(figures.begin(), figures.end(), ResultFigure{});
+            const std::string_view status = figureWork->WorkFigures(cells, figures);
+            if (write) {
+                writer.Row(figures, status);
+            }
+            tally.Count(status);
+            continue;
+        }
         results.resize(work.Results().size());
         for (std::string& result : results) {
             result.clear();

@@ -2,6 +2,8 @@
 
 #include "cli/BatchStatus.hpp"
 #include "cli/CsvField.hpp"
+#include "cli/FigureWork.hpp"
+#include "core/NumberWriter.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -42,36 +44,28 @@ public:
 
     // The row as it came, quoted afresh only where the input quoted something,
     // then its results and status: written in place where it has room, as
-    // nearly every row has.
+    // nearly every row has, else a piece at a time.
     void Row(const std::vector<std::string>& values, std::string_view status) {
-        const std::string_view text = reader_.Text();
-        std::size_t most = MostCsvFieldSize(status.size()) + results_.size() + 1;
+        std::size_t most = CellsMost() + MostCsvFieldSize(status.size()) + results_.size() + 1;
         for (const std::string& value : values) {
             most += MostCsvFieldSize(value.size());
         }
-        if (reader_.AnyQuoted()) {
-            for (std::string_view field : reader_.Fields()) {
-                most += MostCsvFieldSize(field.size()) + 1;
+        if (most > OutputBuffer::RoomMost) {
+            AppendCells();
+            for (std::size_t i = 0; i < results_.size(); ++i) {
+                if (i > 0) {
+                    out_.Append(separator_);
+                }
+                if (results_[i].kind == ResultColumn::Status) {
+                    AppendCsvField(out_, status, separator_);
+                } else if (i < values.size() && !values[i].empty()) {
+                    AppendValue(values[i], results_[i].kind == ResultColumn::Number);
+                }
             }
-        } else {
-            most += text.size() + 1;
-        }
-        if (most > OutputBuffer::RoomSize) {
-            RowPieceByPiece(values, status);
+            out_.Append('\n');
             return;
         }
-        char* const start = out_.Room();
-        char* p = start;
-        if (reader_.AnyQuoted()) {
-            for (std::string_view field : reader_.Fields()) {
-                p = PutCsvField(p, field, separator_);
-                *p++ = separator_;
-            }
-        } else {
-            std::memcpy(p, text.data(), text.size());
-            p += text.size();
-            *p++ = separator_;
-        }
+        char* p = PutCells(out_.Room());
         for (std::size_t i = 0; i < results_.size(); ++i) {
             if (i > 0) {
                 *p++ = separator_;
@@ -83,12 +77,77 @@ public:
             }
         }
         *p++ = '\n';
-        out_.Wrote(static_cast<std::size_t>(p - start));
+        out_.Wrote(p);
+    }
+
+    // The same with the results given as figures, their digits written in place.
+    void Row(std::span<const ResultFigure> figures, std::string_view status) {
+        const std::size_t most =
+            CellsMost() + MostCsvFieldSize(status.size()) + results_.size() * (FigureMost + 1) + 1;
+        if (most > OutputBuffer::RoomMost) {
+            AppendCells();
+            for (std::size_t i = 0; i < results_.size(); ++i) {
+                if (i > 0) {
+                    out_.Append(separator_);
+                }
+                if (results_[i].kind == ResultColumn::Status) {
+                    AppendCsvField(out_, status, separator_);
+                } else if (i < figures.size()) {
+                    out_.Wrote(PutFigure(out_.Room(), figures[i]));
+                }
+            }
+            out_.Append('\n');
+            return;
+        }
+        char* p = PutCells(out_.Room());
+        for (std::size_t i = 0; i < results_.size(); ++i) {
+            if (i > 0) {
+                *p++ = separator_;
+            }
+            if (results_[i].kind == ResultColumn::Status) {
+                p = PutCsvField(p, status, separator_);
+            } else if (i < figures.size()) {
+                p = PutFigure(p, figures[i]);
+            }
+        }
+        *p++ = '\n';
+        out_.Wrote(p);
     }
 
 private:
-    // The same for a row longer than the room, a piece at a time.
-    void RowPieceByPiece(const std::vector<std::string>& values, std::string_view status) {
+    // A figure's text, with a decimal comma in quotes.
+    static constexpr std::size_t FigureMost = NumberWriter::NumberTextMost + 2;
+
+    // The most the row's own cells take written, with the separator after them.
+    std::size_t CellsMost() const {
+        if (!reader_.AnyQuoted()) {
+            return reader_.Text().size() + 1;
+        }
+        std::size_t most = 0;
+        for (std::string_view field : reader_.Fields()) {
+            most += MostCsvFieldSize(field.size()) + 1;
+        }
+        return most;
+    }
+
+    // The row's own cells and the separator after them, at `at`, which has
+    // room for CellsMost; gives where they end.
+    char* PutCells(char* at) const {
+        if (reader_.AnyQuoted()) {
+            for (std::string_view field : reader_.Fields()) {
+                at = PutCsvField(at, field, separator_);
+                *at++ = separator_;
+            }
+            return at;
+        }
+        const std::string_view text = reader_.Text();
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+        *at++ = separator_;
+        return at;
+    }
+
+    void AppendCells() {
         if (reader_.AnyQuoted()) {
             for (std::string_view field : reader_.Fields()) {
                 AppendCsvField(out_, field, separator_);
@@ -98,21 +157,10 @@ private:
             out_.Append(reader_.Text());
             out_.Append(separator_);
         }
-        for (std::size_t i = 0; i < results_.size(); ++i) {
-            if (i > 0) {
-                out_.Append(separator_);
-            }
-            if (results_[i].kind == ResultColumn::Status) {
-                AppendCsvField(out_, status, separator_);
-            } else if (i < values.size() && !values[i].empty()) {
-                AppendValue(values[i], results_[i].kind == ResultColumn::Number);
-            }
-        }
-        out_.Append('\n');
     }
 
     // A result at `at`, which has room for MostCsvFieldSize of it.
-    char* PutValue(char* at, const std::string& value, bool number) {
+    char* PutValue(char* at, const std::string& value, bool number) const {
         if (number && !decimalComma_) {
             std::memcpy(at, value.data(), value.size()); // no quotes needed
             return at + value.size();
@@ -123,6 +171,26 @@ private:
             return PutCsvField(at, comma, separator_);
         }
         return PutCsvField(at, value, separator_);
+    }
+
+    // As PutValue writes the figure's text, at `at`, which has room for
+    // FigureMost: digits, a sign, a point and an exponent need no quotes, but
+    // a decimal comma does where it separates.
+    char* PutFigure(char* at, const ResultFigure& figure) const {
+        char* end = WriteFigure(at, figure);
+        if (decimalComma_) {
+            char* const point = std::find(at, end, '.');
+            if (point != end) {
+                *point = ',';
+                if (separator_ == ',') {
+                    std::copy_backward(at, end, end + 1);
+                    *at = '"';
+                    end += 2;
+                    end[-1] = '"';
+                }
+            }
+        }
+        return end;
     }
 
     void AppendValue(const std::string& value, bool number) {
@@ -187,6 +255,9 @@ void WorkRows(CsvReader& reader, const RowContext& context, RowWork& work, Outpu
     }
     const std::size_t resultCount = work.Results().size();
     std::vector<std::string> results;
+    // A work that gives figures has their digits written in place.
+    auto* const figureWork = dynamic_cast<FigureWork*>(&work);
+    std::vector<ResultFigure> figures(work.Results().size());
     std::string malformed;
     const std::vector<std::string> noResults;
     while (reader.Next()) {
@@ -230,6 +301,15 @@ void WorkRows(CsvReader& reader, const RowContext& context, RowWork& work, Outpu
             cells.texts[i] = useDefault ? std::string_view(*column.fallback) : text;
         }
         cells.line = reader.Line();
+        if (figureWork != nullptr) {
+            std::fill(figures.begin(), figures.end(), ResultFigure{});
+            const std::string_view status = figureWork->WorkFigures(cells, figures);
+            if (write) {
+                writer.Row(figures, status);
+            }
+            tally.Count(status);
+            continue;
+        }
         results.resize(resultCount);
         for (std::string& result : results) {
             result.clear();

@@ -347,9 +347,8 @@ TEST(CsvBatch, RowsOfEveryLengthAroundTheOutputsRoomComeOutWhole) {
     std::string csv = "diameter,slope,notes\n";
     std::string expected = "diameter,slope,notes,max_length_ft,required_length_ft,status\n";
     for (const std::size_t length :
-         {std::size_t{4060}, std::size_t{4070}, std::size_t{4080}, std::size_t{4090},
-          std::size_t{4100}, std::size_t{65530}, std::size_t{65536}, std::size_t{70000}}) {
-        for (std::size_t shift = 0; shift < 12; shift += 3) {
+         {480, 500, 510, 520, 540, 960, 980, 990, 1000, 1010, 1040, 65530, 65536, 70000}) {
+        for (std::size_t shift = 0; shift < 8; ++shift) {
             const std::string notes(length + shift, 'x');
             csv += "3,0.05," + notes + "\n";
             expected += "3,0.05," + notes + ",480,440,ok\n";

@@ -12,8 +12,8 @@ namespace drainage::cli {
 // a million rows costs a few hundred writes and keeps one block in memory.
 class OutputBuffer {
 public:
-    // What a caller may write in place at once (Room).
-    static constexpr std::size_t RoomSize = 4 * 1024;
+    // The most a caller may write at once through Room.
+    static constexpr std::size_t RoomMost = 1024;
 
     // Nothing is written until Flush or a full block: whoever fills the buffer
     // flushes it at the end, where a write failure can still be reported.
@@ -22,36 +22,38 @@ public:
     OutputBuffer& operator=(const OutputBuffer&) = delete;
 
     void Append(std::string_view text) {
-        if (text.size() > RoomSize) {
-            AppendLong(text);
+        if (text.size() >= BlockSize) {
+            AppendLarge(text);
             return;
         }
-        std::memcpy(pending_.get() + size_, text.data(), text.size());
-        Wrote(text.size());
+        // Below a block pends, so a text below a block fits.
+        std::memcpy(block_.get() + size_, text.data(), text.size());
+        Wrote(size_ + text.size());
     }
     void Append(char c) {
-        pending_[size_] = c;
-        Wrote(1);
+        block_[size_] = c;
+        Wrote(size_ + 1);
     }
-    // Room for RoomSize bytes after those pending, for a caller that writes
-    // them in place and then keeps them with Wrote.
-    char* Room() { return pending_.get() + size_; }
-    void Wrote(std::size_t count) {
-        size_ += count;
-        if (size_ >= BlockSize) {
-            Flush();
-        }
-    }
+    // Room for at most RoomMost bytes at the end, for the caller to write
+    // into and hand back with Wrote, where what it wrote ends: digits written
+    // in place rather than made into a text first.
+    char* Room() { return block_.get() + size_; }
+    void Wrote(char* end) { Wrote(static_cast<std::size_t>(end - block_.get())); }
     // Writes what is pending; raises InputOutputError as the sink does.
     void Flush();
 
 private:
     static constexpr std::size_t BlockSize = 64 * 1024;
+    void Wrote(std::size_t size) {
+        size_ = size;
+        if (size_ >= BlockSize) {
+            Flush();
+        }
+    }
     // A text of a block or more goes to the sink as it is, not copied.
-    void AppendLong(std::string_view text);
+    void AppendLarge(std::string_view text);
     ByteSink& sink_;
-    // Less than a block pending between calls, and room after it.
-    std::unique_ptr<char[]> pending_;
+    std::unique_ptr<char[]> block_;
     std::size_t size_ = 0;
 };
 

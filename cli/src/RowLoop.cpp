@@ -239,19 +239,27 @@ void WorkRows(CsvReader& reader, const RowContext& context, RowWork& work, Outpu
     cells.convention = context.decimalComma ? CommaConvention : PointConvention;
     cells.windowReading = settings.windowReading;
     // Where each column's text comes from: its field, or none; and the default
-    // of the command line that stands for it when it is absent or blank.
+    // of the command line that stands for it when it is absent or blank. A
+    // column without a default is the same for every row but for its field's
+    // text, and one absent without a default is always empty.
     struct ColumnCell {
+        std::size_t column;
         std::size_t field;
         const std::string* fallback;
     };
-    std::vector<ColumnCell> columns(schema.size());
+    std::vector<ColumnCell> fromFields;
+    std::vector<ColumnCell> withDefaults;
     for (std::size_t i = 0; i < schema.size(); ++i) {
-        columns[i].field = header.fieldOfColumn[i];
-        columns[i].fallback =
+        const std::size_t field = header.fieldOfColumn[i];
+        const std::string* const fallback =
             settings.defaults.size() > i && settings.defaults[i] ? &*settings.defaults[i] : nullptr;
-        // Without a default, the same for every row.
-        cells.present[i] = columns[i].field != CsvHeader::Absent;
+        cells.present[i] = field != CsvHeader::Absent;
         cells.fromDefault[i] = false;
+        if (fallback != nullptr) {
+            withDefaults.push_back({i, field, fallback});
+        } else if (field != CsvHeader::Absent) {
+            fromFields.push_back({i, field, nullptr});
+        }
     }
     const std::size_t resultCount = work.Results().size();
     std::vector<std::string> results;
@@ -287,18 +295,16 @@ void WorkRows(CsvReader& reader, const RowContext& context, RowWork& work, Outpu
             work.Skipped(reader.Line(), StatusEmptyRow);
             continue;
         }
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const ColumnCell column = columns[i];
-            const bool inFile = column.field != CsvHeader::Absent;
-            const std::string_view text = inFile ? fields[column.field] : std::string_view();
-            if (column.fallback == nullptr) {
-                cells.texts[i] = text;
-                continue;
-            }
+        for (const ColumnCell& cell : fromFields) {
+            cells.texts[cell.column] = fields[cell.field];
+        }
+        for (const ColumnCell& cell : withDefaults) {
+            const bool inFile = cell.field != CsvHeader::Absent;
+            const std::string_view text = inFile ? fields[cell.field] : std::string_view();
             const bool useDefault = IsBlankText(text);
-            cells.present[i] = inFile || useDefault;
-            cells.fromDefault[i] = useDefault;
-            cells.texts[i] = useDefault ? std::string_view(*column.fallback) : text;
+            cells.present[cell.column] = inFile || useDefault;
+            cells.fromDefault[cell.column] = useDefault;
+            cells.texts[cell.column] = useDefault ? std::string_view(*cell.fallback) : text;
         }
         cells.line = reader.Line();
         if (figureWork != nullptr) {

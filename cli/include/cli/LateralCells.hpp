@@ -85,6 +85,10 @@ public:
                             std::vector<std::string>& results, std::size_t at);
 
 private:
+    // Reads the number cell of `column` (of LateralColumns) strictly, or
+    // gives false with the row's status made.
+    bool ReadNumber(const RowCells& cells, std::size_t column, std::string_view& input,
+                    double& value);
     std::string_view Why(std::optional<LateralInput> failedInput, FailureCause cause,
                          std::string_view failure, const LateralTexts& inputs);
     std::string_view Invalid(const std::string& why);

@@ -52,6 +52,49 @@ char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// Splits plain text from `first` at `separator` into `fields`, eight bytes at
+// a time, up to the first byte that is not plain printable text (or is the
+// quote); gives that byte, or null where every byte up to `last` is plain.
+// `field` is left at the start of the field it stops in. A tab that separates
+// fields is read as a blank would be, for the test of plain text.
+template <bool TabSeparates>
+const char* SplitPlainText(const char* first, const char* last, char separator, const char*& field,
+                           std::vector<std::string_view>& fields) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    const char* p = first;
+    for (; last - p >= 8; p += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        std::uint64_t separators = detail::BytesEqual(word, separator);
+        if constexpr (TabSeparates) {
+            word ^= ((separators >> 7) * 0xFF) & (ones * ('\t' ^ ' '));
+        }
+        const std::uint64_t special = NotPlainPrintable(word);
+        if (special != 0) {
+            // Only the separators before the first byte that is not plain.
+            separators &= (special & (~special + 1)) - 1;
+        }
+        for (; separators != 0; separators &= separators - 1) {
+            const char* const at = p + std::countr_zero(separators) / 8;
+            fields.emplace_back(field, static_cast<std::size_t>(at - field));
+            field = at + 1;
+        }
+        if (special != 0) {
+            return p + std::countr_zero(special) / 8;
+        }
+    }
+    for (; p != last; ++p) {
+        const char c = *p;
+        if (c == separator) {
+            fields.emplace_back(field, static_cast<std::size_t>(p - field));
+            field = p + 1;
+        } else if (!IsPrintableAscii(Byte(c)) || c == '"') {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CsvReader::CsvReader(ByteSource& source, CsvReaderOptions options)
@@ -212,47 +255,14 @@ bool CsvReader::NextPlainRecord() {
     if constexpr (std::endian::native != std::endian::little) {
         return false; // the first byte of a word is its lowest
     }
-    constexpr std::uint64_t ones = 0x0101010101010101;
     const char* const b = buffer_.data();
     const char* const first = b + begin_;
     const char* const last = b + end_;
-    const char separator = separator_;
-    // A tab that separates fields is read as a blank would be, for the test
-    // of plain text; a tab inside a field is left to the parse.
-    const std::uint64_t tabToBlank = separator == '\t' ? ones * ('\t' ^ ' ') : 0;
     fields_.clear();
     const char* field = first;
-    const char* p = first;
-    const char* stop = nullptr;
-    for (; last - p >= 8; p += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, p, sizeof word);
-        std::uint64_t separators = detail::BytesEqual(word, separator);
-        const std::uint64_t special =
-            NotPlainPrintable(word ^ (((separators >> 7) * 0xFF) & tabToBlank));
-        if (special != 0) {
-            // Only the separators before the first byte that is not plain.
-            separators &= (special & (~special + 1)) - 1;
-        }
-        for (; separators != 0; separators &= separators - 1) {
-            const char* const at = p + std::countr_zero(separators) / 8;
-            fields_.emplace_back(field, static_cast<std::size_t>(at - field));
-            field = at + 1;
-        }
-        if (special != 0) {
-            stop = p + std::countr_zero(special) / 8;
-            break;
-        }
-    }
-    for (; stop == nullptr && p != last; ++p) {
-        const char c = *p;
-        if (c == separator) {
-            fields_.emplace_back(field, static_cast<std::size_t>(p - field));
-            field = p + 1;
-        } else if (!IsPrintableAscii(Byte(c)) || c == '"') {
-            stop = p;
-        }
-    }
+    const char* const stop = separator_ == '\t'
+                                 ? SplitPlainText<true>(first, last, separator_, field, fields_)
+                                 : SplitPlainText<false>(first, last, separator_, field, fields_);
     if (stop == nullptr || static_cast<std::size_t>(stop - first) > maxRecordSize_) {
         return false;
     }

@@ -1,7 +1,5 @@
 #include "cli/CsvField.hpp"
 
-#include <cstring>
-
 namespace drainage::cli {
 
 namespace {
@@ -32,11 +30,7 @@ void AppendCsvField(OutputBuffer& out, std::string_view field, char separator) {
     out.Append('"');
 }
 
-char* PutCsvField(char* at, std::string_view field, char separator) {
-    if (!NeedsQuotes(field, separator)) {
-        std::memcpy(at, field.data(), field.size());
-        return at + field.size();
-    }
+char* PutQuotedCsvField(char* at, std::string_view field) {
     *at++ = '"';
     for (char c : field) {
         if (c == '"') {

@@ -10,6 +10,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace drainage::cli {
 
 namespace {
@@ -62,6 +66,37 @@ const char* SplitPlainText(const char* first, const char* last, char separator, 
                            std::vector<std::string_view>& fields) {
     constexpr std::uint64_t ones = 0x0101010101010101;
     const char* p = first;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time where the processor compares them at once: a
+    // byte below the blank, as a signed byte, is a control character or one
+    // of UTF-8's; DEL and the quote are the other bytes that are not plain.
+    const __m128i separators16 = _mm_set1_epi8(separator);
+    const __m128i blanks = _mm_set1_epi8(' ');
+    const __m128i deletes = _mm_set1_epi8('\x7F');
+    const __m128i quotes = _mm_set1_epi8('"');
+    for (; last - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        auto separators =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, separators16)));
+        auto special = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_cmplt_epi8(bytes, blanks),
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, deletes), _mm_cmpeq_epi8(bytes, quotes)))));
+        if constexpr (TabSeparates) {
+            special &= ~separators;
+        }
+        if (special != 0) {
+            separators &= (special & (~special + 1)) - 1;
+        }
+        for (; separators != 0; separators &= separators - 1) {
+            const char* const at = p + std::countr_zero(separators);
+            fields.emplace_back(field, static_cast<std::size_t>(at - field));
+            field = at + 1;
+        }
+        if (special != 0) {
+            return p + std::countr_zero(special);
+        }
+    }
+#endif
     for (; last - p >= 8; p += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, p, sizeof word);

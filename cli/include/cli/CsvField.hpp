@@ -16,8 +16,21 @@ constexpr std::size_t MostCsvFieldSize(std::size_t size) {
     return 2 * size + 2;
 }
 
+// The same in quotes, whatever it holds.
+char* PutQuotedCsvField(char* at, std::string_view field);
+
 // The same written at `at`, which has room for MostCsvFieldSize bytes; gives
-// where it ends.
-char* PutCsvField(char* at, std::string_view field, char separator = ',');
+// where it ends. Copied as it is checked, in line: most fields a batch adds
+// are a few bytes, that need no quotes.
+inline char* PutCsvField(char* at, std::string_view field, char separator = ',') {
+    char* p = at;
+    for (const char c : field) {
+        if (c == separator || c == '"' || c == '\n' || c == '\r') {
+            return PutQuotedCsvField(at, field);
+        }
+        *p++ = c;
+    }
+    return p;
+}
 
 } // namespace drainage::cli

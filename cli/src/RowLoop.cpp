@@ -162,10 +162,8 @@ private:
     // A result at `at`, which has room for MostCsvFieldSize of it.
     char* PutValue(char* at, const std::string& value, bool number) const {
         if (number && !decimalComma_) {
-            for (const char c : value) {
-                *at++ = c; // a few bytes, that need no quotes
-            }
-            return at;
+            std::memcpy(at, value.data(), value.size()); // no quotes needed
+            return at + value.size();
         }
         if (decimalComma_ && number && value.find('.') != std::string::npos) {
             std::string comma = value;

@@ -141,7 +141,9 @@ private:
             return at;
         }
         const std::string_view text = reader_.Text();
-        std::memcpy(at, text.data(), text.size());
+        if (!text.empty()) {
+            std::memcpy(at, text.data(), text.size()); // an empty text may view nothing
+        }
         at += text.size();
         *at++ = separator_;
         return at;

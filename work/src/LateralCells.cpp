@@ -176,7 +176,10 @@ std::string_view LateralCells::Answer(const RowCells& cells, const LateralTexts&
             return cells.windowReading ? StatusInvalidInput
                                        : Why(failure.input, failure.cause, failure.text, inputs);
         }
-        results[at] = WithoutSignPosition(*result.maxLength);
+        // Emptied and appended to, which copies in place, rather than
+        // assigned, which first looks for the text within itself.
+        results[at].clear();
+        results[at].append(WithoutSignPosition(*result.maxLength));
         results[at + 1].swap(*result.requiredLengthText);
         return StatusOk;
     }

@@ -559,6 +559,9 @@ TEST_F(FieldLayout, BadInputs) {
     // GeoJSON without a crs member is longitude and latitude by the format's rule.
     const std::string metresAsDegrees = folder + "nocrs.geojson";
     WritePolygons(metresAsDegrees, {}, {{Rectangle(West, South, West + 400, South + 300)}});
+    // In degrees, but north of the UTM zones' 84° N.
+    const std::string polar = folder + "polar.geojson";
+    WritePolygons(polar, {}, {{Rectangle(-93, 85, -92.99, 85.003)}});
     const std::string text = folder + "notes.txt";
     {
         std::FILE* file = std::fopen(text.c_str(), "w");
@@ -571,6 +574,10 @@ TEST_F(FieldLayout, BadInputs) {
     WriteRaster(smallDem, {Utm15North}, West, South + 100, 10, 10, 10, Plane(), "m");
     const std::string oddUnit = folder + "odd.tif";
     WriteRaster(oddUnit, {Utm15North}, West - 20, South + 320, 10, 44, 34, Plane(), "fathom");
+    // Two millionths from the international foot: another unit, not the one given.
+    const std::string usFeet = folder + "usfeet.tif";
+    WriteRaster(usFeet, {Utm15North}, West - 20, South + 320, 10, 44, 34, Plane(),
+                "US survey foot");
     const std::string holed = folder + "holed.tif";
     WriteRaster(
         holed, {Utm15North}, West - 20, South + 320, 10, 44, 34,
@@ -588,6 +595,8 @@ TEST_F(FieldLayout, BadInputs) {
          2, "no coordinate system"},
         {"metres read as degrees",
          [&](LayoutOptions& o, const std::string&) { o.field = metresAsDegrees; }, 2,
+         "lies outside the UTM zones"},
+        {"a field beyond 84° N", [&](LayoutOptions& o, const std::string&) { o.field = polar; }, 2,
          "lies outside the UTM zones"},
         {"no such layer", [](LayoutOptions& o, const std::string&) { o.layer = "fields"; }, 2,
          "has no layer \"fields\" (its layers: field)"},
@@ -644,6 +653,13 @@ TEST_F(FieldLayout, BadInputs) {
              o.demUnit = VerticalUnit::Foot;
          },
          2, "not in the --dem-unit"},
+        {"model in US survey feet asked in feet",
+         [&](LayoutOptions& o, const std::string&) {
+             o.slope.reset();
+             o.dem = usFeet;
+             o.demUnit = VerticalUnit::Foot;
+         },
+         2, "elevations are in 0.304800609601 m units by its band's unit (US survey foot)"},
         {"model with a hole",
          [&](LayoutOptions& o, const std::string&) {
              o.slope.reset();

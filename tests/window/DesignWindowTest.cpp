@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -228,6 +229,16 @@ TEST_F(DesignWindowTest, ACellTheNetworkCannotReadIsMarkedWithItsReason) {
         window->UndoStack().undo();
         EXPECT_TRUE(cell.data(Qt::ToolTipRole).isNull());
     }
+    // The status bar counts the runs marked, and every run once none is.
+    auto* status = Control<QLabel>("lblStatus");
+    EXPECT_EQ(status->text(), QStringLiteral("10 runs worked out."));
+    Edit(QStringLiteral("A2"), QStringLiteral("slope"), QStringLiteral("steep"));
+    Edit(QStringLiteral("B2"), QStringLiteral("length"), QString());
+    EXPECT_EQ(status->text(),
+              QStringLiteral("2 runs cannot be worked out: their cells are marked."));
+    window->UndoStack().undo();
+    window->UndoStack().undo();
+    EXPECT_EQ(status->text(), QStringLiteral("10 runs worked out."));
     // A box of the form the job file would refuse is marked so too.
     auto* dc = Control<QLineEdit>("fld_design_dc");
     dc->setFocus();
@@ -268,8 +279,11 @@ TEST_F(DesignWindowTest, ANetworkOfManyRunsIsWorkedOutOffTheWindowsThread) {
     window->findChild<QAction*>(QStringLiteral("actPaste"))->trigger();
     EXPECT_TRUE(Runs().Calculating());
     EXPECT_TRUE(Control("prgNetwork")->isVisible());
+    auto* status = Control<QLabel>("lblStatus");
+    EXPECT_EQ(status->text(), QStringLiteral("Working the network out…"));
     QTRY_VERIFY_WITH_TIMEOUT(!Runs().Calculating(), 60000);
     EXPECT_FALSE(Control("prgNetwork")->isVisible());
+    EXPECT_EQ(status->text(), QStringLiteral("%1 runs worked out.").arg(Runs().rowCount()));
     EXPECT_FALSE(
         Cell(QStringLiteral("L%1").arg(many - 1), QStringLiteral("drained_acres")).isEmpty());
 }
@@ -382,6 +396,62 @@ TEST_F(DesignWindowTest, TheTableIsEditedFromTheKeyboardAlone) {
     EXPECT_EQ(Runs().rowCount(), 11);
     QTest::keyClick(table, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(Runs().rowCount(), 10);
+}
+
+// Every box of the soil emptied: the job has no soil, so no spacing is worked
+// out, and the runs that take theirs from the soil have none.
+TEST_F(DesignWindowTest, ASoilTakenAwayLeavesTheSoilsRunsWithoutASpacing) {
+    OpenWorkedJob();
+    const QString soil = QStringLiteral("fld_soil_");
+    for (auto* list : window->findChildren<QComboBox*>()) {
+        if (list->objectName().startsWith(soil)) {
+            ASSERT_EQ(list->currentIndex(), 0) << list->objectName().toStdString();
+        }
+    }
+    for (auto* box : window->findChildren<QLineEdit*>()) {
+        if (box->objectName().startsWith(soil) && !box->text().isEmpty()) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+        }
+    }
+    EXPECT_EQ(Control<QLabel>("lblSoilStatus")->text(),
+              QStringLiteral("No soil given: the runs' spacings are their own."));
+    const QString status = Control<QLabel>("lblStatus")->text();
+    EXPECT_TRUE(status.contains(QStringLiteral("spacing \"soil\" needs the spacing from the soil")))
+        << status.toStdString();
+    EXPECT_TRUE(Cell(QStringLiteral("A1"), QStringLiteral("drained_acres")).isEmpty());
+}
+
+// A run put in before the first row or past the last goes in at that end of
+// the table; Delete with no cell selected takes the current cell's run.
+TEST_F(DesignWindowTest, RunsGoInAtEitherEndAndDeleteTakesTheCurrentRun) {
+    OpenWorkedJob();
+    const int id = Column(QStringLiteral("id"));
+    const QString first = Runs().index(0, id).data().toString();
+    const QString last = Runs().index(9, id).data().toString();
+    Runs().InsertRuns(-3, 1);
+    Runs().InsertRuns(99, 2);
+    ASSERT_EQ(Runs().rowCount(), 13);
+    EXPECT_EQ(Runs().index(0, id).data().toString(), QString());
+    EXPECT_EQ(Runs().index(1, id).data().toString(), first);
+    EXPECT_EQ(Runs().index(10, id).data().toString(), last);
+    EXPECT_EQ(Runs().index(11, id).data().toString(), QString());
+    EXPECT_EQ(Runs().index(12, id).data().toString(), QString());
+    window->UndoStack().undo();
+    window->UndoStack().undo();
+    ASSERT_EQ(Runs().rowCount(), 10);
+    EXPECT_EQ(Runs().index(0, id).data().toString(), first);
+
+    auto* table = Control<QTableView>("tblRuns");
+    table->selectionModel()->clearSelection();
+    table->selectionModel()->setCurrentIndex(
+        Runs().index(RowOf(QStringLiteral("B2")), Column(QStringLiteral("length"))),
+        QItemSelectionModel::NoUpdate);
+    ASSERT_TRUE(table->selectionModel()->selectedIndexes().isEmpty());
+    window->findChild<QAction*>(QStringLiteral("actDeleteRun"))->trigger();
+    EXPECT_EQ(Runs().rowCount(), 9);
+    EXPECT_EQ(RowOf(QStringLiteral("B2")), -1);
 }
 
 } // namespace

@@ -63,6 +63,8 @@ const OutputCase Cases[] = {
      "test \"$(stat -c %a new.csv)\" = 640"},
     {"a device is written through, not replaced", "", "--csv in.csv --output /dev/null", 0,
      "test -c /dev/null && test ! -s stdout"},
+    {"a device opened with standard input closed, so that it takes descriptor 0", "",
+     "--table --output /dev/null <&-", 0, "test -c /dev/null && test ! -s stderr"},
     {"a named pipe is written through to its reader",
      "mkfifo pipe.csv && { cat pipe.csv > got.csv & }", "--csv in.csv --output pipe.csv", 0,
      "wait && test -p pipe.csv && cmp got.csv want.csv"},

@@ -165,6 +165,9 @@ TEST(JobFile, RefusesWhatItCannotReadNamingFileLineAndKey) {
          "outlet_invert = 99\n",
          "north80.toml:1: [layout] min_cover, max_depth and outlet_invert lay each run at one "
          "grade: they need min_grade, the least grade to lay at"},
+        {"an unknown key of the layout",
+         "[layout]\nfield = \"f.gpkg\"\nmain_edge = \"south\"\nslope = 0.1\nspaceing = 20\n",
+         "north80.toml:5: [layout] has no key spaceing: it reads "},
         {"a field laid flat", "[layout]\nfield = \"f.gpkg\"\nmain_edge = \"south\"\nslope = 0\n",
          "north80.toml:4: [layout] slope must be above 0"},
         {"a main falling the wrong way",

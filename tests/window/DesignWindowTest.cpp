@@ -9,10 +9,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace {
@@ -223,9 +228,12 @@ TEST_F(DesignWindowTest, ACellTheNetworkCannotReadIsMarkedWithItsReason) {
         const QString tip = cell.data(Qt::ToolTipRole).toString();
         EXPECT_TRUE(tip.contains(QString::fromLatin1(c.reason))) << tip.toStdString();
         EXPECT_FALSE(cell.data(Qt::DecorationRole).isNull());
+        // A screen reader is told the reason too.
+        EXPECT_EQ(cell.data(Qt::AccessibleDescriptionRole).toString(), tip);
         // The run's other cells are not marked.
-        EXPECT_TRUE(
-            Runs().index(RowOf(id), Column(QStringLiteral("note"))).data(Qt::ToolTipRole).isNull());
+        const QModelIndex note = Runs().index(RowOf(id), Column(QStringLiteral("note")));
+        EXPECT_TRUE(note.data(Qt::ToolTipRole).isNull());
+        EXPECT_TRUE(note.data(Qt::AccessibleDescriptionRole).isNull());
         window->UndoStack().undo();
         EXPECT_TRUE(cell.data(Qt::ToolTipRole).isNull());
     }
@@ -315,6 +323,26 @@ TEST_F(DesignWindowTest, TheReportShowsAsManySheetsAsItSavesAndPrints) {
     OpenWorkedJob();
     const int shown = ShownSheets(window.get());
     EXPECT_GE(shown, 5);
+    // Each shown sheet is drawn: text and lines on the white of the page.
+    auto* pages = Control<QTabWidget>("tabPages");
+    for (int sheet = 1; sheet <= shown; ++sheet) {
+        auto* canvas = window->findChild<QWidget*>(QStringLiteral("picSheet%1").arg(sheet));
+        for (int page = 0; page < pages->count(); ++page) {
+            if (pages->widget(page)->isAncestorOf(canvas)) {
+                pages->setCurrentIndex(page);
+            }
+        }
+        canvas->clearFocus();
+        QApplication::processEvents();
+        const QImage image = canvas->grab().toImage();
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, image.width() * image.height() / 500) << "sheet " << sheet;
+    }
     const QString pdf = folder.filePath(QStringLiteral("plan.pdf"));
     dialogs.plain.AnswerSaveAs(pdf);
     window->findChild<QAction*>(QStringLiteral("actSaveReport"))->trigger();
@@ -396,6 +424,52 @@ TEST_F(DesignWindowTest, TheTableIsEditedFromTheKeyboardAlone) {
     EXPECT_EQ(Runs().rowCount(), 11);
     QTest::keyClick(table, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(Runs().rowCount(), 10);
+}
+
+// A window as it opens, and File > New over an opened job: an empty job, its
+// runs' table with its columns and no run, nothing to save.
+TEST_F(DesignWindowTest, ANewWindowAndFileNewHoldAnEmptyJob) {
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "after New" : "as opened");
+        if (opened) {
+            OpenWorkedJob();
+            window->findChild<QAction*>(QStringLiteral("actNew"))->trigger();
+        }
+        EXPECT_EQ(ShownTitle(), QStringLiteral("untitled – Drainage Design"));
+        EXPECT_FALSE(window->isWindowModified());
+        EXPECT_EQ(Control<QLabel>("lblStatus")->text(),
+                  QStringLiteral("A new job: fill in its pages, then save it."));
+        EXPECT_EQ(Runs().rowCount(), 0);
+        EXPECT_GE(Column(QStringLiteral("id")), 0);
+        EXPECT_GE(Column(QStringLiteral("to")), 0);
+        EXPECT_TRUE(Control<QLineEdit>("fld_job_project")->text().isEmpty());
+        EXPECT_TRUE(Control<QLineEdit>("fld_design_dc")->text().isEmpty());
+    }
+}
+
+// Every command is reached from the menu bar, where a keyboard user looks for it.
+TEST_F(DesignWindowTest, EveryCommandIsInAMenu) {
+    QSet<QAction*> inMenus;
+    QList<QMenu*> menus;
+    for (QAction* action : window->menuBar()->actions()) {
+        if (action->menu() != nullptr) {
+            menus.append(action->menu());
+        }
+    }
+    while (!menus.isEmpty()) {
+        QMenu* menu = menus.takeFirst();
+        for (QAction* action : menu->actions()) {
+            inMenus.insert(action);
+            if (action->menu() != nullptr) {
+                menus.append(action->menu());
+            }
+        }
+    }
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->objectName().startsWith(QStringLiteral("act"))) {
+            EXPECT_TRUE(inMenus.contains(action)) << action->objectName().toStdString();
+        }
+    }
 }
 
 // Every box of the soil emptied: the job has no soil, so no spacing is worked

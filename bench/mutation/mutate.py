@@ -77,10 +77,10 @@ AREAS = {
             "job/src/ShownText.cpp"],
     # The layout on GDAL, the module the command line loads for a layout.
     "layout": ["layout/src/ElevationModel.cpp", "layout/src/FieldFrame.cpp",
-               "layout/src/FieldLayout.cpp", "layout/src/GdalMessages.cpp", "layout/src/LaidRun.cpp",
-               "layout/src/LateralPattern.cpp", "layout/src/LayoutEntry.cpp",
-               "layout/src/LinesFile.cpp", "layout/src/MainLine.cpp", "layout/src/RunGrade.cpp",
-               "layout/src/VectorSource.cpp"],
+               "layout/src/FieldLayout.cpp", "layout/src/GdalMessages.cpp",
+               "layout/src/LaidRun.cpp", "layout/src/LateralPattern.cpp",
+               "layout/src/LayoutEntry.cpp", "layout/src/LinesFile.cpp", "layout/src/MainLine.cpp",
+               "layout/src/RunGrade.cpp", "layout/src/VectorSource.cpp"],
     # The design window: the job's form, its runs' table and their work, the
     # page shown.
     "design": ["window/src/design/DesignWindow.cpp", "window/src/design/FormField.cpp",

@@ -47,13 +47,13 @@ AREAS = {
                "core/src/SiltedSection.cpp", "core/src/Sediment.cpp",
                "core/include/core/PipeSizing.hpp"],
     "network": ["core/src/DrainageNetwork.cpp", "core/src/NetworkSizing.cpp",
-                "cli/src/NetworkCommand.cpp", "cli/src/NetworkRunReader.cpp"],
+                "work/src/NetworkCommand.cpp", "work/src/NetworkRunReader.cpp"],
     "spacing": ["core/src/DrainSpacing.cpp", "core/src/EquivalentDepth.cpp",
                 "core/src/PortableLogarithm.cpp", "core/include/core/BracketedRoot.hpp"],
     "metric": ["core/src/MetricUnits.cpp", "core/include/core/MetricUnits.hpp"],
-    "cli": ["cli/src/CsvReader.cpp", "cli/src/CsvField.cpp", "cli/src/CsvColumns.cpp",
-            "cli/src/StrictNumber.cpp", "cli/src/TextDecoder.cpp", "cli/src/RowTally.cpp",
-            "cli/src/LateralCells.cpp", "cli/src/DrainSpacingRows.cpp", "cli/src/PictureFiles.cpp",
+    "cli": ["tables/src/CsvReader.cpp", "tables/src/CsvField.cpp", "tables/src/CsvColumns.cpp",
+            "tables/src/StrictNumber.cpp", "tables/src/TextDecoder.cpp", "work/src/RowTally.cpp",
+            "work/src/LateralCells.cpp", "work/src/DrainSpacingRows.cpp", "work/src/PictureFiles.cpp",
             "cli/src/OldForms.cpp", "cli/src/options/CommonOptions.cpp",
             "cli/src/options/CsvOptions.cpp", "cli/src/options/LateralInputs.cpp",
             "cli/src/options/OptionText.cpp", "cli/src/options/PictureOptions.cpp"],
@@ -96,9 +96,10 @@ AREAS = {
 # not suites of a test program (the layout subcommand's, run on its own program
 # through GDAL's Python). The measure is therefore, if anything, low.
 DEFAULT_TESTS = {
-    "targets": ["core_tests", "cli_tests", "report_tests", "drainage-laterals-cli",
-                "drainage-report", "drainage-layout"],
-    "programs": ["tests/core/core_tests", "tests/cli/cli_tests", "tests/report/report_tests"],
+    "targets": ["core_tests", "tables_tests", "cli_tests", "report_tests",
+                "drainage-laterals-cli", "drainage-report", "drainage-layout"],
+    "programs": ["tests/core/core_tests", "tests/tables/tables_tests", "tests/cli/cli_tests",
+                 "tests/report/report_tests"],
     "scripts": ["layout_command"],
 }
 # The layers written since have tests of their own. The job file is read and

@@ -1,10 +1,9 @@
 #include "core/NumericText.hpp"
 
 #include "core/CalculationFailure.hpp"
+#include "core/NumberWriter.hpp"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -65,212 +64,17 @@ bool exactlyRepresented(std::uint64_t digits, std::size_t digitCount, std::int64
            power >= -detail::largestExactPower && power <= detail::largestExactPower;
 }
 
-__extension__ typedef unsigned __int128 Wide;
-
-constexpr std::array<std::uint64_t, 28> powersOf(std::uint64_t base) {
-    std::array<std::uint64_t, 28> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& each : powers) {
-        each = power;
-        power *= base;
-    }
-    return powers;
-}
-
-// 5^27 is the highest power of five below 2^63.
-constexpr int largestFivePower = 27;
-constexpr std::array<std::uint64_t, 28> powersOfFive = powersOf(5);
-constexpr std::array<std::uint64_t, 28> powersOfTen = powersOf(10);
-
-// printf's %.{digits}E rounding of a normal, positive number, worked out
-// exactly in 128-bit integers: magnitude = M x 2^E, so magnitude x 10^k is
-// M x 5^k x 2^(E + k), one integer over another, whose quotient and remainder
-// round it to nearest, ties to even. Gives the rounded digits (`digits` of them,
-// the first not zero) and the exponent, or false where 10^k lies beyond 5^27
-// and the integers would overflow, which to_chars is left to.
-bool roundedDigits(double magnitude, int digits, std::uint64_t& rounded, int& exponent) {
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
-    const int binaryExponent = static_cast<int>(bits >> 52) - 1023; // of the leading bit
-    const int E = binaryExponent - 52;
-    const std::uint64_t low = powersOfTen[static_cast<std::size_t>(digits - 1)];
-    const std::uint64_t high = powersOfTen[static_cast<std::size_t>(digits)];
-    // floor(binaryExponent x log10 2), which misses the decimal exponent by at
-    // most one; the quotient tells.
-    exponent = (binaryExponent * 78913) >> 18;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const int k = digits - 1 - exponent;
-        if (k > largestFivePower || k < -largestFivePower) {
-            return false;
-        }
-        Wide numerator = mantissa;
-        Wide denominator = 1;
-        if (k >= 0) {
-            numerator *= powersOfFive[static_cast<std::size_t>(k)];
-        } else {
-            denominator = powersOfFive[static_cast<std::size_t>(-k)];
-        }
-        const int shift = E + k;
-        Wide quotient = 0;
-        Wide remainder = 0;
-        if (shift >= 0) {
-            if (shift > 63 || (numerator >> (127 - shift)) != 0) {
-                return false;
-            }
-            numerator <<= shift;
-            quotient = numerator / denominator;
-            remainder = numerator % denominator;
-        } else if (-shift > 63 || (denominator >> (127 + shift)) != 0) {
-            return false;
-        } else if (k >= 0) {
-            // Over a power of two: a shift and a mask.
-            quotient = numerator >> -shift;
-            remainder = numerator & ((Wide{1} << -shift) - 1);
-            denominator <<= -shift;
-        } else {
-            denominator <<= -shift;
-            quotient = numerator / denominator;
-            remainder = numerator % denominator;
-        }
-        if (quotient < low) {
-            --exponent;
-            continue;
-        }
-        if (quotient >= high) {
-            ++exponent;
-            continue;
-        }
-        rounded = static_cast<std::uint64_t>(quotient);
-        const Wide twice = remainder * 2;
-        if (twice > denominator || (twice == denominator && (rounded & 1) != 0)) {
-            ++rounded;
-        }
-        if (rounded == high) {
-            rounded = low;
-            ++exponent;
-        }
-        return true;
-    }
-    return false;
-}
-
-// printf's %.{digits}G of rounded digits and their exponent: fixed where
-// -4 <= exponent < digits, else with an exponent of at least two digits;
-// trailing zeros dropped.
-std::string generalLayout(bool negative, std::uint64_t rounded, int digits, int exponent) {
-    // Exactly `digits` of them, two at a time.
-    static constexpr std::array<char, 200> pairs = [] {
-        std::array<char, 200> made{};
-        for (std::size_t i = 0; i < 100; ++i) {
-            made[2 * i] = static_cast<char>('0' + i / 10);
-            made[2 * i + 1] = static_cast<char>('0' + i % 10);
-        }
-        return made;
-    }();
-    std::array<char, 24> written{};
-    int i = digits;
-    for (; i >= 2; i -= 2) {
-        const std::size_t pair = 2 * static_cast<std::size_t>(rounded % 100);
-        rounded /= 100;
-        written[static_cast<std::size_t>(i - 2)] = pairs[pair];
-        written[static_cast<std::size_t>(i - 1)] = pairs[pair + 1];
-    }
-    if (i == 1) {
-        written[0] = static_cast<char>('0' + rounded);
-    }
-    int count = digits;
-    while (count > 1 && written[static_cast<std::size_t>(count - 1)] == '0') {
-        --count;
-    }
-    const char* const d = written.data();
-    std::array<char, 48> text{};
-    char* t = text.data();
-    if (negative) {
-        *t++ = '-';
-    }
-    if (exponent >= -4 && exponent < digits) {
-        if (exponent < 0) {
-            *t++ = '0';
-            *t++ = '.';
-            t = std::fill_n(t, -exponent - 1, '0');
-            t = std::copy_n(d, count, t);
-        } else if (count <= exponent + 1) {
-            t = std::copy_n(d, count, t);
-            t = std::fill_n(t, exponent + 1 - count, '0');
-        } else {
-            t = std::copy_n(d, exponent + 1, t);
-            *t++ = '.';
-            t = std::copy_n(d + exponent + 1, count - exponent - 1, t);
-        }
-        return std::string(text.data(), t);
-    }
-    *t++ = d[0];
-    if (count > 1) {
-        *t++ = '.';
-        t = std::copy_n(d + 1, count - 1, t);
-    }
-    *t++ = 'E';
-    *t++ = exponent < 0 ? '-' : '+';
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) {
-        *t++ = '0';
-    }
-    t = std::to_chars(t, text.data() + text.size(), magnitude).ptr;
-    return std::string(text.data(), t);
-}
-
-template <typename Float> std::string generalText(Float number, int significantDigits) {
-    // Most numbers are rounded here, exactly and several times faster than by
-    // to_chars, which keeps the zeros, subnormals, the far ranges and the
-    // words below.
-    if (std::isnormal(static_cast<double>(number))) {
-        std::uint64_t rounded = 0;
-        int exponent = 0;
-        const double magnitude = std::fabs(static_cast<double>(number));
-        if (roundedDigits(magnitude, significantDigits, rounded, exponent)) {
-            return generalLayout(number < 0, rounded, significantDigits, exponent);
-        }
-    }
-    if (std::isnan(number)) {
-        return "NaN";
-    }
-    if (std::isinf(number)) {
-        return number < 0 ? "-Infinity" : "Infinity";
-    }
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
-                                      std::chars_format::general, significantDigits);
-    std::string text(buffer.data(), result.ptr);
-    // Engineering readers expect "1E+39", not "1e+39".
-    for (char& c : text) {
-        if (c == 'e') {
-            c = 'E';
-        }
-    }
+// An integer's text made in the string's own short buffer, which a sign
+// position and ten digits never outgrow, and cut to its length with erase,
+// which only shortens: the string comes back where the caller keeps it (NRVO),
+// never copied in from elsewhere nor moved.
+template <bool signPosition> std::string integerText(std::int32_t number) {
+    std::string text(15, ' ');
+    char* const at = text.data();
+    char* const end =
+        signPosition ? NumberWriter::Signed(at, number) : NumberWriter::Plain(at, number);
+    text.erase(static_cast<std::size_t>(end - at));
     return text;
-}
-
-// The digits of a 32-bit integer after a minus, or after a blank when blankLead
-// and it is not negative. Written straight into the string's own short buffer,
-// filled with blanks first so that the blank is already in place: a sign
-// position and ten digits never need more.
-std::string integerText(std::int32_t number, bool blankLead) {
-    constexpr std::size_t shortLength = 15;
-    std::string text(shortLength, ' ');
-    char* const first = text.data() + (blankLead && number >= 0 ? 1 : 0);
-    const auto written = std::to_chars(first, text.data() + shortLength, number);
-    text.resize(static_cast<std::size_t>(written.ptr - text.data()));
-    return text;
-}
-
-template <typename Integer> Integer roundChecked(double x, double lowest, double highest) {
-    // nearbyint rounds in the current mode, which the program never changes
-    // from round-to-nearest-even; it raises no exception of its own.
-    const double rounded = std::nearbyint(x);
-    if (!(rounded >= lowest && rounded <= highest)) {
-        throw CalculationFailure(FailureCause::OutOfRange, "rounding out of range");
-    }
-    return static_cast<Integer>(rounded);
 }
 
 } // namespace
@@ -327,31 +131,34 @@ double readAnyForm(const char* number, const char* end, bool negative) {
 } // namespace detail
 
 std::string PlainText(float number) {
-    return generalText(number, 7);
+    char text[NumberWriter::NumberTextMost];
+    return std::string(text, NumberWriter::Plain(text, number));
 }
 
 std::string PlainText(double number) {
-    return generalText(number, 15);
+    char text[NumberWriter::NumberTextMost];
+    return std::string(text, NumberWriter::Plain(text, number));
 }
 
 std::string FloatHeldText(double number) {
-    return generalText(number, 7);
+    char text[NumberWriter::NumberTextMost];
+    return std::string(text, NumberWriter::FloatHeld(text, number));
 }
 
 std::string PlainText(std::int32_t number) {
-    return integerText(number, false);
+    return integerText<false>(number);
 }
 
 std::string SignedText(std::int32_t number) {
-    return integerText(number, true);
+    return integerText<true>(number);
 }
 
-std::int32_t RoundLong(double x) {
-    return roundChecked<std::int32_t>(x, -2147483648.0, 2147483647.0);
+namespace detail {
+
+void raiseRoundingOutOfRange() {
+    throw CalculationFailure(FailureCause::OutOfRange, "rounding out of range");
 }
 
-std::int16_t RoundInteger(double x) {
-    return roundChecked<std::int16_t>(x, -32768.0, 32767.0);
-}
+} // namespace detail
 
 } // namespace drainage

@@ -2,14 +2,14 @@
 
 namespace drainage::cli {
 
-OutputBuffer::OutputBuffer(ByteSink& sink) : sink_(sink) {
-    pending_.reserve(BlockSize + 1024);
-}
+// Below a block pends, and a text or a room of less than a block more fits.
+OutputBuffer::OutputBuffer(ByteSink& sink)
+    : sink_(sink), block_(std::make_unique_for_overwrite<char[]>(2 * BlockSize)) {}
 
 void OutputBuffer::Flush() {
-    if (!pending_.empty()) {
-        sink_.Write(pending_);
-        pending_.clear();
+    if (size_ > 0) {
+        sink_.Write(std::string_view(block_.get(), size_));
+        size_ = 0;
     }
 }
 

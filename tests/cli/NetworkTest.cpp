@@ -305,6 +305,25 @@ TEST(Network, ReadsItsFileAsTheBatchReadsOne) {
                                    "plastic;4;400;1\n");
 }
 
+// With a decimal comma in a file separated by commas, each figure with a
+// fraction is quoted, as the cells read are; a whole figure is not. An acre at
+// 0.375 in/day is 0.01575521 ft3/s, 2.5 acres 0.03938802.
+TEST(Network, ADecimalCommaBetweenCommasIsQuoted) {
+    const CliResult result =
+        RunCli({"--network", "-", "--decimal-comma"}, "id,to,length,spacing,area,slope\n"
+                                                      "L1,S,660,66,,\"0,2\"\n"
+                                                      "S,,400,,\"1,5\",\"0,1\"\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].rfind("L1,S,660,66,,\"0,2\",1,\"0,01575521\",3,\"0,015\",\"", 0), 0u)
+        << lines[1];
+    EXPECT_EQ(lines[2].rfind("S,,400,,\"1,5\",\"0,1\",\"2,5\",\"0,03938802\",4,\"0,015\",\"", 0),
+              0u)
+        << lines[2];
+    EXPECT_TRUE(lines[2].ends_with("\",ok")) << lines[2];
+}
+
 struct MalformedCase {
     const char* what;
     std::string csv;

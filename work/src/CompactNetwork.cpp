@@ -187,7 +187,7 @@ private:
 };
 
 // The last reading: each row written back with its run sized again.
-class WriteSizedRuns : public RowWork {
+class WriteSizedRuns : public FigureWork {
 public:
     WriteSizedRuns(const NetworkRequest& request, const NetworkFigures& figures,
                    const DrainageNetwork& network, CompactRuns& runs, BillGathering* bill)
@@ -197,7 +197,7 @@ public:
     std::span<const CsvColumn> Columns() const override { return NetworkColumnsIn(units_); }
     std::span<const ResultColumn> Results() const override { return NetworkResultsIn(units_); }
 
-    std::string_view Work(const RowCells& cells, std::vector<std::string>& results) override {
+    std::string_view WorkFigures(const RowCells& cells, std::span<ResultFigure> figures) override {
         const std::size_t i = next_++;
         const std::uint8_t state = runs_.states[i];
         if ((state & OwnInvalid) == 0 && (state & Below) != 0) {
@@ -217,7 +217,7 @@ public:
         if (bill_ != nullptr) {
             bill_->Add(run, answer);
         }
-        return WriteSizedRun(units_, runs_.acres[i], (state & ThroughFloat) != 0, answer, results);
+        return WriteSizedRun(units_, runs_.acres[i], (state & ThroughFloat) != 0, answer, figures);
     }
 
 private:

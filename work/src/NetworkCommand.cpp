@@ -63,12 +63,6 @@ std::string ShownFigure(UnitSystem units, Quantity quantity, double us) {
     return PlainText(Metric(units) ? ToMetric(quantity, us) : us);
 }
 
-// The same for a figure that passed through a 32-bit float (a lateral's
-// spacing, the drainage coefficient): the 7 significant digits it holds.
-std::string ShownFloatFigure(UnitSystem units, Quantity quantity, double us) {
-    return FloatHeldText(Metric(units) ? ToMetric(quantity, us) : us);
-}
-
 // Texts kept one after another in one string, each found by where it ends.
 class TextStore {
 public:
@@ -148,7 +142,7 @@ private:
 
 // The second reading: each row written back with its run's results, in the
 // same order as the first reading met them.
-class WriteRuns : public RowWork {
+class WriteRuns : public FigureWork {
 public:
     WriteRuns(const std::vector<RunResult>& results, UnitSystem units)
         : results_(results), units_(units) {}
@@ -156,7 +150,7 @@ public:
     std::span<const CsvColumn> Columns() const override { return NetworkColumnsIn(units_); }
     std::span<const ResultColumn> Results() const override { return NetworkResultsIn(units_); }
 
-    std::string_view Work(const RowCells&, std::vector<std::string>& results) override {
+    std::string_view WorkFigures(const RowCells&, std::span<ResultFigure> figures) override {
         const RunResult& result = results_[next_++];
         switch (result.state) {
         case RunResult::State::WorkedOut:
@@ -168,7 +162,7 @@ public:
             return "upstream not worked out";
         }
         return WriteSizedRun(units_, result.drainedAcres, result.drainedThroughFloat, result.answer,
-                             results);
+                             figures);
     }
 
 private:
@@ -229,18 +223,22 @@ NetworkFigures FiguresOf(const NetworkRequest& request) {
 }
 
 std::string_view WriteSizedRun(UnitSystem units, double drainedAcres, bool drainedThroughFloat,
-                               const SizingAnswer& answer, std::vector<std::string>& results) {
+                               const SizingAnswer& answer, std::span<ResultFigure> figures) {
+    const auto shown = [units](Quantity quantity, double us) {
+        return Metric(units) ? ToMetric(quantity, us) : us;
+    };
     // The design flow holds the drainage coefficient's float, and what
     // the run drains a lateral's spacing where one is above it.
-    results[0] = drainedThroughFloat ? ShownFloatFigure(units, Quantity::Area, drainedAcres)
-                                     : ShownFigure(units, Quantity::Area, drainedAcres);
-    results[1] = ShownFloatFigure(units, Quantity::Flow, answer.designFlow);
-    results[2] = ShownFigure(units, Quantity::Diameter, answer.pipe.diameter);
-    results[3] = PlainText(answer.pipe.n);
+    figures[0] = {shown(Quantity::Area, drainedAcres),
+                  drainedThroughFloat ? ResultFigure::FloatHeld : ResultFigure::Plain};
+    figures[1] = {shown(Quantity::Flow, answer.designFlow), ResultFigure::FloatHeld};
+    figures[2] = {shown(Quantity::Diameter, answer.pipe.diameter), ResultFigure::Plain};
+    // n is a float, whose own 7 digits are the float's.
+    figures[3] = {answer.pipe.n, ResultFigure::FloatHeld};
     // The capacity and velocity come through n and the flow area, floats too.
-    results[4] = ShownFloatFigure(units, Quantity::Flow, answer.pipe.Q);
-    results[5] = FloatHeldText(answer.capacityUsed);
-    results[6] = ShownFloatFigure(units, Quantity::Velocity, answer.pipe.velocity);
+    figures[4] = {shown(Quantity::Flow, answer.pipe.Q), ResultFigure::FloatHeld};
+    figures[5] = {answer.capacityUsed, ResultFigure::FloatHeld};
+    figures[6] = {shown(Quantity::Velocity, answer.pipe.velocity), ResultFigure::FloatHeld};
     return VerdictText(answer.verdict);
 }
 

@@ -2,7 +2,8 @@
 
 #include "tables/ByteSink.hpp"
 
-#include <string>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace drainage::cli {
@@ -11,6 +12,9 @@ namespace drainage::cli {
 // a million rows costs a few hundred writes and keeps one block in memory.
 class OutputBuffer {
 public:
+    // The most a caller may write at once through Room.
+    static constexpr std::size_t RoomMost = 1024;
+
     // Nothing is written until Flush or a full block: whoever fills the buffer
     // flushes it at the end, where a write failure can still be reported.
     explicit OutputBuffer(ByteSink& sink);
@@ -22,26 +26,38 @@ public:
             AppendLarge(text);
             return;
         }
-        pending_.append(text);
-        if (pending_.size() >= BlockSize) {
-            Flush();
+        // Below a block pends, so a text below a block fits. (An empty text
+        // may view nothing, which memcpy may not be handed.)
+        if (!text.empty()) {
+            std::memcpy(block_.get() + size_, text.data(), text.size());
         }
+        Wrote(size_ + text.size());
     }
     void Append(char c) {
-        pending_.push_back(c);
-        if (pending_.size() >= BlockSize) {
-            Flush();
-        }
+        block_[size_] = c;
+        Wrote(size_ + 1);
     }
+    // Room for at most RoomMost bytes at the end, for the caller to write
+    // into and hand back with Wrote, where what it wrote ends: digits written
+    // in place rather than made into a text first.
+    char* Room() { return block_.get() + size_; }
+    void Wrote(char* end) { Wrote(static_cast<std::size_t>(end - block_.get())); }
     // Writes what is pending; raises InputOutputError as the sink does.
     void Flush();
 
 private:
     static constexpr std::size_t BlockSize = 64 * 1024;
+    void Wrote(std::size_t size) {
+        size_ = size;
+        if (size_ >= BlockSize) {
+            Flush();
+        }
+    }
     // A text of a block or more goes to the sink as it is, not copied.
     void AppendLarge(std::string_view text);
     ByteSink& sink_;
-    std::string pending_;
+    std::unique_ptr<char[]> block_;
+    std::size_t size_ = 0;
 };
 
 } // namespace drainage::cli

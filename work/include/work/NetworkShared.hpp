@@ -4,6 +4,7 @@
 #include "core/MetricUnits.hpp"
 #include "core/NetworkSizing.hpp"
 #include "tables/CsvColumns.hpp"
+#include "work/FigureWork.hpp"
 #include "work/NetworkCommand.hpp"
 #include "work/NetworkRunReader.hpp"
 #include "work/RowBatch.hpp"
@@ -37,7 +38,7 @@ NetworkFigures FiguresOf(const NetworkRequest& request);
 // `drainedThroughFloat` whether its acres come in part from a lateral's
 // spacing, a 32-bit float (RunResult::drainedThroughFloat).
 std::string_view WriteSizedRun(UnitSystem units, double drainedAcres, bool drainedThroughFloat,
-                               const SizingAnswer& answer, std::vector<std::string>& results);
+                               const SizingAnswer& answer, std::span<ResultFigure> figures);
 
 // Why a file's rows make no network before they are joined: its malformed
 // rows, or a column it lacks. Names them on `errors` and gives true, or gives

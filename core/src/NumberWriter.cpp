@@ -101,35 +101,53 @@ bool roundedDigits(double magnitude, int digits, std::uint64_t& rounded, int& ex
     return false;
 }
 
-// printf's %.{digits}G of rounded digits and their exponent, written at t:
-// fixed where -4 <= exponent < digits, else with an exponent of at least two
-// digits; trailing zeros dropped.
+// The digit pairs "00" to "99".
+constexpr std::array<char, 200> pairs = [] {
+    std::array<char, 200> made{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        made[2 * i] = static_cast<char>('0' + i / 10);
+        made[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return made;
+}();
+
+// Writes the `count` digits of value (below 10^count, leading zeros written)
+// to end at `end`, two at a time from the last.
+void digitsEndingAt(char* end, std::uint64_t value, int count) {
+    for (; count >= 2; count -= 2) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
+        value /= 100;
+        end -= 2;
+        end[0] = pairs[pair];
+        end[1] = pairs[pair + 1];
+    }
+    if (count == 1) {
+        end[-1] = static_cast<char>('0' + value);
+    }
+}
+
+char* zeros(char* t, int count) {
+    for (; count > 0; --count) {
+        *t++ = '0';
+    }
+    return t;
+}
+
+// printf's %.{digits}G of rounded digits (exactly `digits` of them, the first
+// not 0) and their exponent, written at t: fixed where -4 <= exponent <
+// digits, else with an exponent of at least two digits; trailing zeros
+// dropped. Each digit is written once, in its place, but for those before a
+// point, written one place on and moved back: no division by a power of ten.
 char* generalLayout(char* t, bool negative, std::uint64_t rounded, int digits, int exponent) {
-    // Exactly `digits` of them, two at a time.
-    static constexpr std::array<char, 200> pairs = [] {
-        std::array<char, 200> made{};
-        for (std::size_t i = 0; i < 100; ++i) {
-            made[2 * i] = static_cast<char>('0' + i / 10);
-            made[2 * i + 1] = static_cast<char>('0' + i % 10);
-        }
-        return made;
-    }();
-    std::array<char, 16> written{};
-    int i = digits;
-    for (; i >= 2; i -= 2) {
-        const std::size_t pair = 2 * static_cast<std::size_t>(rounded % 100);
-        rounded /= 100;
-        written[static_cast<std::size_t>(i - 2)] = pairs[pair];
-        written[static_cast<std::size_t>(i - 1)] = pairs[pair + 1];
-    }
-    if (i == 1) {
-        written[0] = static_cast<char>('0' + rounded);
-    }
     int count = digits;
-    while (count > 1 && written[static_cast<std::size_t>(count - 1)] == '0') {
+    while (count > 2 && rounded % 100 == 0) {
+        rounded /= 100;
+        count -= 2;
+    }
+    if (count > 1 && rounded % 10 == 0) {
+        rounded /= 10;
         --count;
     }
-    const char* const d = written.data();
     if (negative) {
         *t++ = '-';
     }
@@ -137,30 +155,37 @@ char* generalLayout(char* t, bool negative, std::uint64_t rounded, int digits, i
         if (exponent < 0) {
             *t++ = '0';
             *t++ = '.';
-            t = std::fill_n(t, -exponent - 1, '0');
-            return std::copy_n(d, count, t);
+            t = zeros(t, -exponent - 1);
+            digitsEndingAt(t + count, rounded, count);
+            return t + count;
         }
         if (count <= exponent + 1) {
-            t = std::copy_n(d, count, t);
-            return std::fill_n(t, exponent + 1 - count, '0');
+            digitsEndingAt(t + count, rounded, count);
+            return zeros(t + count, exponent + 1 - count);
         }
-        t = std::copy_n(d, exponent + 1, t);
-        *t++ = '.';
-        return std::copy_n(d + exponent + 1, count - exponent - 1, t);
+        // The whole part's exponent + 1 digits, the point, the rest.
+        digitsEndingAt(t + 1 + count, rounded, count);
+        for (int i = 0; i <= exponent; ++i) {
+            t[i] = t[i + 1];
+        }
+        t[exponent + 1] = '.';
+        return t + 1 + count;
     }
-    *t++ = d[0];
+    digitsEndingAt(t + 1 + count, rounded, count);
+    t[0] = t[1];
     if (count > 1) {
-        *t++ = '.';
-        t = std::copy_n(d + 1, count - 1, t);
+        t[1] = '.';
+        t += count + 1;
+    } else {
+        ++t;
     }
     *t++ = 'E';
     *t++ = exponent < 0 ? '-' : '+';
     const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) {
-        *t++ = '0';
-    }
-    // A 64-bit float's decimal exponent has at most three digits.
-    return std::to_chars(t, t + 3, magnitude).ptr;
+    // A 64-bit float's decimal exponent has two or three digits here.
+    const int exponentDigits = magnitude < 100 ? 2 : 3;
+    digitsEndingAt(t + exponentDigits, static_cast<std::uint64_t>(magnitude), exponentDigits);
+    return t + exponentDigits;
 }
 
 char* copied(char* at, std::string_view text) {

@@ -50,6 +50,39 @@ bool roundedDigits(double magnitude, int digits, std::uint64_t& rounded, int& ex
         if (k > largestFivePower || k < -largestFivePower) {
             return false;
         }
+        const int shift = E + k;
+        if (k >= 0 && shift < 0 && shift > -64) {
+            // Most numbers written: magnitude x 10^k is M x 5^k over a power of
+            // two below 2^64, so the quotient is the product's two halves
+            // shifted and the remainder its low bits, in 64-bit steps.
+            const Wide product = Wide{mantissa} * powersOfFive[static_cast<std::size_t>(k)];
+            const auto lowHalf = static_cast<std::uint64_t>(product);
+            const auto highHalf = static_cast<std::uint64_t>(product >> 64);
+            const int places = -shift;
+            // A quotient of 2^64 or more is at least `high`.
+            const std::uint64_t quotient = (highHalf >> places) != 0
+                                               ? high
+                                               : (lowHalf >> places) | (highHalf << (64 - places));
+            if (quotient < low) {
+                --exponent;
+                continue;
+            }
+            if (quotient >= high) {
+                ++exponent;
+                continue;
+            }
+            const std::uint64_t remainder = lowHalf & ((std::uint64_t{1} << places) - 1);
+            const std::uint64_t half = std::uint64_t{1} << (places - 1);
+            rounded = quotient;
+            if (remainder > half || (remainder == half && (rounded & 1) != 0)) {
+                ++rounded;
+            }
+            if (rounded == high) {
+                rounded = low;
+                ++exponent;
+            }
+            return true;
+        }
         Wide numerator = mantissa;
         Wide denominator = 1;
         if (k >= 0) {
@@ -57,7 +90,6 @@ bool roundedDigits(double magnitude, int digits, std::uint64_t& rounded, int& ex
         } else {
             denominator = powersOfFive[static_cast<std::size_t>(-k)];
         }
-        const int shift = E + k;
         Wide quotient = 0;
         Wide remainder = 0;
         if (shift >= 0) {

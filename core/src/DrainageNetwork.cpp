@@ -3,6 +3,7 @@
 #include "core/WatchedArithmetic.hpp"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <numeric>
 #include <stdexcept>
@@ -33,6 +34,13 @@ public:
         slots_.resize(size);
     }
 
+    // Asks for the first slot of a hash to be brought into the cache, so
+    // that it is there when looked in a little later: the table is far larger
+    // than the cache, and most lookups would otherwise wait on memory.
+    void Prefetch(std::size_t hash) const {
+        __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+    }
+
     // The slot of the id: the run that has it, or the empty slot where it goes.
     IdSlot& Find(std::string_view id, std::size_t hash) {
         const std::size_t mask = slots_.size() - 1;
@@ -49,6 +57,10 @@ private:
     const IdOf& idOf_;
     std::vector<IdSlot> slots_;
 };
+
+// How far ahead of its lookup an id is hashed and its slot asked for: far
+// enough for memory to answer, near enough that the slot is still cached.
+using HashesAhead = std::array<std::size_t, 16>;
 
 // The first eight bytes of an id, the first the most significant and zeros
 // after a shorter one: ordered as the ids are wherever they differ.
@@ -89,9 +101,22 @@ void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf) {
     {
         RunsById<IdOf> runsById(count, idOf);
         const std::hash<std::string_view> hashOf;
+        // The hashes of the next runs' ids, their slots asked for ahead.
+        HashesAhead ahead;
+        const auto hashAhead = [&](std::uint32_t run, std::string_view text) {
+            const std::size_t hash = hashOf(text);
+            runsById.Prefetch(hash);
+            ahead[run % ahead.size()] = hash;
+        };
+        for (std::uint32_t run = 0; run < count && run < ahead.size(); ++run) {
+            hashAhead(run, idOf(run));
+        }
         for (std::uint32_t run = 0; run < count; ++run) {
             const std::string_view id = idOf(run);
-            const std::size_t hash = hashOf(id);
+            const std::size_t hash = ahead[run % ahead.size()];
+            if (run + ahead.size() < count) {
+                hashAhead(run + static_cast<std::uint32_t>(ahead.size()), idOf(run + ahead.size()));
+            }
             IdSlot& slot = runsById.Find(id, hash);
             if (slot.run == Empty) {
                 slot = {static_cast<std::uint32_t>(hash), run};
@@ -100,13 +125,20 @@ void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf) {
             }
         }
         bool anyOutlet = false;
+        for (std::uint32_t run = 0; run < count && run < ahead.size(); ++run) {
+            hashAhead(run, toOf(run));
+        }
         for (std::uint32_t run = 0; run < count; ++run) {
             const std::string_view to = toOf(run);
+            const std::size_t hash = ahead[run % ahead.size()];
+            if (run + ahead.size() < count) {
+                hashAhead(run + static_cast<std::uint32_t>(ahead.size()), toOf(run + ahead.size()));
+            }
             if (to.empty()) {
                 anyOutlet = true;
                 continue;
             }
-            const IdSlot& found = runsById.Find(to, hashOf(to));
+            const IdSlot& found = runsById.Find(to, hash);
             if (found.run == Empty) {
                 faults_.push_back({NetworkFaultKind::UnknownTo, {run}});
             } else {

@@ -165,14 +165,20 @@ void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf) {
     // Each run's place in its group, then, once the groups are filled, how many
     // runs above it are still to join the order.
     std::vector<std::uint32_t> counter(upstreamStart_.begin(), upstreamStart_.end() - 1);
+    // The first eight bytes of each run's id, read here, where the runs come
+    // in their order and so their ids one after another in memory, and kept
+    // in the place the run takes in its group.
+    std::vector<std::uint64_t> prefixes(upstreamOf_.size());
     for (std::uint32_t run = 0; run < count; ++run) {
         if (downstream_[run] != NoRun) {
-            upstreamOf_[counter[downstream_[run]]++] = run;
+            const std::uint32_t place = counter[downstream_[run]]++;
+            upstreamOf_[place] = run;
+            prefixes[place] = IdPrefix(idOf(run));
         }
     }
-    // Each group is sorted on the first eight bytes of its ids, read once for
-    // each run, and only where those are alike on the whole ids: comparing
-    // the texts themselves would reach for each many times, all over memory.
+    // Each group is sorted on those prefixes, and only where they are alike
+    // on the whole ids: comparing the texts themselves would reach for each
+    // many times, all over memory.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> group;
     for (std::size_t run = 0; run < count; ++run) {
         const std::uint32_t begin = upstreamStart_[run];
@@ -182,7 +188,7 @@ void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf) {
         }
         group.clear();
         for (std::uint32_t i = begin; i < end; ++i) {
-            group.emplace_back(IdPrefix(idOf(upstreamOf_[i])), upstreamOf_[i]);
+            group.emplace_back(prefixes[i], upstreamOf_[i]);
         }
         std::sort(group.begin(), group.end(), [&idOf](const auto& x, const auto& y) {
             if (x.first != y.first) {
@@ -196,6 +202,7 @@ void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf) {
             upstreamOf_[i] = group[i - begin].second;
         }
     }
+    std::vector<std::uint64_t>().swap(prefixes);
 
     // Upstream first: a run joins the order once every run that empties into
     // it has. The runs of a loop never do, and, since each run empties into

@@ -172,6 +172,16 @@ char* zeros(char* t, int count) {
 // point, written one place on and moved back: no division by a power of ten.
 char* generalLayout(char* t, bool negative, std::uint64_t rounded, int digits, int exponent) {
     int count = digits;
+    // Trailing zeros dropped eight, four, then two at a time: a whole number
+    // to 15 digits ("3" is 300000000000000) in three steps, not seven.
+    if (count > 8 && rounded % 100000000 == 0) {
+        rounded /= 100000000;
+        count -= 8;
+    }
+    if (count > 4 && rounded % 10000 == 0) {
+        rounded /= 10000;
+        count -= 4;
+    }
     while (count > 2 && rounded % 100 == 0) {
         rounded /= 100;
         count -= 2;

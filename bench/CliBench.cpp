@@ -2,15 +2,15 @@
 // to a file on disk, beside the core's own rate for the same rows: the share of
 // the core's rate that reading, writing and the window's box rules leave.
 #include "cli/CsvBatch.hpp"
-#include "cli/DesignTable.hpp"
-#include "cli/FileSink.hpp"
-#include "cli/FileSource.hpp"
-#include "cli/OutputBuffer.hpp"
 #include "core/CalculationFailure.hpp"
 #include "core/LateralLength.hpp"
 #include "core/NumericText.hpp"
 #include "core/Roughness.hpp"
 #include "core/Sediment.hpp"
+#include "tables/FileSink.hpp"
+#include "tables/FileSource.hpp"
+#include "tables/OutputBuffer.hpp"
+#include "work/DesignTable.hpp"
 
 #include <benchmark/benchmark.h>
 

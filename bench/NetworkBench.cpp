@@ -2,12 +2,12 @@
 // and summing their acres, sizing every run, and the command line's --network
 // from a file on disk to a file on disk. The time should grow with the number
 // of runs and no faster.
-#include "cli/FileSink.hpp"
-#include "cli/FileSource.hpp"
-#include "cli/NetworkCommand.hpp"
-#include "cli/OutputBuffer.hpp"
 #include "core/DrainageNetwork.hpp"
 #include "core/NetworkSizing.hpp"
+#include "tables/FileSink.hpp"
+#include "tables/FileSource.hpp"
+#include "tables/OutputBuffer.hpp"
+#include "work/NetworkCommand.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -17,10 +17,10 @@
 // pipe may); the rest is the file.
 
 #include "cli/CsvBatch.hpp"
-#include "cli/CsvFormatError.hpp"
-#include "cli/CsvReader.hpp"
-#include "cli/ExitStatus.hpp"
-#include "cli/LateralCells.hpp"
+#include "tables/CsvFormatError.hpp"
+#include "tables/CsvReader.hpp"
+#include "work/ExitStatus.hpp"
+#include "work/LateralCells.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -47,13 +47,13 @@ AREAS = {
                "core/src/SiltedSection.cpp", "core/src/Sediment.cpp",
                "core/include/core/PipeSizing.hpp"],
     "network": ["core/src/DrainageNetwork.cpp", "core/src/NetworkSizing.cpp",
-                "cli/src/NetworkCommand.cpp", "cli/src/NetworkRunReader.cpp"],
+                "work/src/NetworkCommand.cpp", "work/src/NetworkRunReader.cpp"],
     "spacing": ["core/src/DrainSpacing.cpp", "core/src/EquivalentDepth.cpp",
                 "core/src/PortableLogarithm.cpp", "core/include/core/BracketedRoot.hpp"],
     "metric": ["core/src/MetricUnits.cpp", "core/include/core/MetricUnits.hpp"],
-    "cli": ["cli/src/CsvReader.cpp", "cli/src/CsvField.cpp", "cli/src/CsvColumns.cpp",
-            "cli/src/StrictNumber.cpp", "cli/src/TextDecoder.cpp", "cli/src/RowTally.cpp",
-            "cli/src/LateralCells.cpp", "cli/src/DrainSpacingRows.cpp", "cli/src/PictureFiles.cpp",
+    "cli": ["tables/src/CsvReader.cpp", "tables/src/CsvField.cpp", "tables/src/CsvColumns.cpp",
+            "tables/src/StrictNumber.cpp", "tables/src/TextDecoder.cpp", "work/src/RowTally.cpp",
+            "work/src/LateralCells.cpp", "work/src/DrainSpacingRows.cpp", "work/src/PictureFiles.cpp",
             "cli/src/OldForms.cpp", "cli/src/options/CommonOptions.cpp",
             "cli/src/options/CsvOptions.cpp", "cli/src/options/LateralInputs.cpp",
             "cli/src/options/OptionText.cpp", "cli/src/options/PictureOptions.cpp"],
@@ -75,9 +75,10 @@ AREAS = {
 # and of the layers above them short of the window (whose tests take minutes
 # and reach these areas only through the core and the report), and the
 # programs they start. The measure is therefore, if anything, low.
-TARGETS = ["core_tests", "cli_tests", "report_tests", "drainage-laterals-cli", "drainage-report",
-           "drainage-layout"]
-TEST_PROGRAMS = ["tests/core/core_tests", "tests/cli/cli_tests", "tests/report/report_tests"]
+TARGETS = ["core_tests", "tables_tests", "cli_tests", "report_tests", "drainage-laterals-cli",
+           "drainage-report", "drainage-layout"]
+TEST_PROGRAMS = ["tests/core/core_tests", "tests/tables/tables_tests", "tests/cli/cli_tests",
+                 "tests/report/report_tests"]
 SUITES = []  # the test suites of those programs, as ctest names their tests
 # Tests of the command line's programs that are not suites of those programs:
 # the layout subcommand's, run on its own program through GDAL's Python.

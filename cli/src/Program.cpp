@@ -1,17 +1,17 @@
 #include "cli/Program.hpp"
 
-#include "cli/CommandName.hpp"
-#include "cli/ExitStatus.hpp"
-#include "cli/InputOutputError.hpp"
 #include "cli/OldForms.hpp"
-#include "cli/OutputBuffer.hpp"
-#include "cli/RunFiles.hpp"
-#include "cli/ShownText.hpp"
-#include "cli/UsageError.hpp"
 #include "cli/UsageSuggestion.hpp"
 #include "cli/commands/Command.hpp"
 #include "cli/commands/CommandHelp.hpp"
 #include "drainage/ProgramInfo.hpp"
+#include "tables/InputOutputError.hpp"
+#include "tables/OutputBuffer.hpp"
+#include "tables/ShownText.hpp"
+#include "work/CommandName.hpp"
+#include "work/ExitStatus.hpp"
+#include "work/RunFiles.hpp"
+#include "work/UsageError.hpp"
 
 #include <CLI/CLI.hpp>
 

@@ -1,9 +1,9 @@
 #include "cli/UsageSuggestion.hpp"
 
-#include "cli/ShownText.hpp"
-#include "cli/Suggestion.hpp"
-#include "cli/UsageError.hpp"
 #include "cli/options/OptionText.hpp"
+#include "tables/ShownText.hpp"
+#include "tables/Suggestion.hpp"
+#include "work/UsageError.hpp"
 
 #include <CLI/CLI.hpp>
 

@@ -1,6 +1,6 @@
-#include "cli/FileSink.hpp"
-#include "cli/FileSource.hpp"
 #include "cli/Program.hpp"
+#include "tables/FileSink.hpp"
+#include "tables/FileSource.hpp"
 
 #include <csignal>
 #include <iostream>

@@ -15,13 +15,6 @@
 #include <sys/wait.h>
 #include <system_error>
 
-std::size_t StringSource::Read(char* buffer, std::size_t size) {
-    const std::size_t n = std::min({size, piece_, text_.size() - at_});
-    std::memcpy(buffer, text_.data() + at_, n);
-    at_ += n;
-    return n;
-}
-
 CliResult RunCli(const std::vector<std::string>& arguments, const std::string& standardInput) {
     std::vector<const char*> argv = {"drainage-laterals-cli"};
     for (const std::string& argument : arguments) {

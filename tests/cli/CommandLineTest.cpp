@@ -1,7 +1,6 @@
 #include "UsageCase.hpp"
 
 #include "cli/OldForms.hpp"
-#include "cli/UsageError.hpp"
 #include "cli/commands/CheckCommand.hpp"
 #include "cli/commands/JobFileCommand.hpp"
 #include "cli/commands/LateralCommand.hpp"
@@ -10,6 +9,7 @@
 #include "cli/commands/SizeCommand.hpp"
 #include "cli/commands/SpacingCommand.hpp"
 #include "cli/commands/TableCommand.hpp"
+#include "work/UsageError.hpp"
 
 #include <CLI/CLI.hpp>
 #include <gtest/gtest.h>

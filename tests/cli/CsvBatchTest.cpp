@@ -1,8 +1,8 @@
 #include "CliRun.hpp"
 
 #include "cli/CsvBatch.hpp"
-#include "cli/LateralCells.hpp"
-#include "cli/OutputBuffer.hpp"
+#include "tables/OutputBuffer.hpp"
+#include "work/LateralCells.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "cli/InputCopy.hpp"
-#include "cli/HeldSource.hpp"
+#include "work/InputCopy.hpp"
+#include "tables/HeldSource.hpp"
 
 #include <gtest/gtest.h>
 

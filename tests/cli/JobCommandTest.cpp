@@ -3,8 +3,8 @@
 // job files and runs files it refuses.
 #include "CliRun.hpp"
 
-#include "cli/JobCommand.hpp"
-#include "cli/OutputBuffer.hpp"
+#include "tables/OutputBuffer.hpp"
+#include "work/JobCommand.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "CliRun.hpp"
 
-#include "cli/InputOutputError.hpp"
-#include "cli/OutputFile.hpp"
-#include "cli/RunFiles.hpp"
+#include "tables/InputOutputError.hpp"
+#include "tables/OutputFile.hpp"
+#include "work/RunFiles.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "CliRun.hpp"
 
 #include "cli/CsvBatch.hpp"
-#include "cli/DrainSpacingRows.hpp"
-#include "cli/OutputBuffer.hpp"
-#include "cli/RowBatch.hpp"
+#include "tables/OutputBuffer.hpp"
+#include "work/DrainSpacingRows.hpp"
+#include "work/RowBatch.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // in any case, a design table's spacing on to its chart.
 #include "CliRun.hpp"
 
-#include "cli/CsvFormatError.hpp"
-#include "cli/CsvReader.hpp"
-#include "cli/StrictNumber.hpp"
+#include "tables/CsvFormatError.hpp"
+#include "tables/CsvReader.hpp"
+#include "tables/StrictNumber.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "cli/ByteSource.hpp"
-#include "cli/LateralCells.hpp"
-#include "cli/OutputBuffer.hpp"
-#include "cli/RowBatch.hpp"
 #include "core/MetricUnits.hpp"
+#include "tables/ByteSource.hpp"
+#include "tables/OutputBuffer.hpp"
+#include "work/LateralCells.hpp"
+#include "work/RowBatch.hpp"
 
 #include <ostream>
 #include <string_view>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "cli/DrainSpacingArguments.hpp"
-#include "cli/OutputBuffer.hpp"
 #include "cli/options/LateralInputs.hpp"
 #include "core/DrainSpacing.hpp"
 #include "core/LateralCalculation.hpp"
 #include "job/JobSpacing.hpp"
+#include "tables/OutputBuffer.hpp"
 
 #include <optional>
 #include <ostream>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/ByteSink.hpp"
-#include "cli/ByteSource.hpp"
+#include "tables/ByteSink.hpp"
+#include "tables/ByteSource.hpp"
 
 #include <ostream>
 

@@ -1,7 +1,7 @@
 #include "cli/commands/JobFileCommand.hpp"
 
-#include "cli/JobCommand.hpp"
 #include "cli/commands/CommandHelp.hpp"
+#include "work/JobCommand.hpp"
 
 #include <CLI/CLI.hpp>
 

@@ -1,14 +1,14 @@
 #include "cli/commands/LateralCommand.hpp"
 
-#include "cli/CommandName.hpp"
 #include "cli/CsvBatch.hpp"
-#include "cli/ExitStatus.hpp"
-#include "cli/FileSource.hpp"
-#include "cli/LateralCalculation.hpp"
-#include "cli/LateralReport.hpp"
-#include "cli/PictureFiles.hpp"
-#include "cli/ShownText.hpp"
 #include "cli/commands/CommandHelp.hpp"
+#include "tables/FileSource.hpp"
+#include "tables/ShownText.hpp"
+#include "work/CommandName.hpp"
+#include "work/ExitStatus.hpp"
+#include "work/LateralCalculation.hpp"
+#include "work/LateralReport.hpp"
+#include "work/PictureFiles.hpp"
 
 #include <CLI/CLI.hpp>
 

@@ -1,15 +1,15 @@
 #include "cli/commands/LayoutCommand.hpp"
 
-#include "cli/CommandName.hpp"
-#include "cli/ExitStatus.hpp"
-#include "cli/LayoutFiles.hpp"
-#include "cli/PictureFiles.hpp"
-#include "cli/ShownText.hpp"
-#include "cli/UsageError.hpp"
 #include "cli/commands/CommandHelp.hpp"
 #include "cli/options/OptionText.hpp"
 #include "core/NumericText.hpp"
 #include "job/LayoutRule.hpp"
+#include "tables/ShownText.hpp"
+#include "work/CommandName.hpp"
+#include "work/ExitStatus.hpp"
+#include "work/LayoutFiles.hpp"
+#include "work/PictureFiles.hpp"
+#include "work/UsageError.hpp"
 
 #include <CLI/CLI.hpp>
 

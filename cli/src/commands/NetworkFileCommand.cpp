@@ -1,15 +1,15 @@
 #include "cli/commands/NetworkFileCommand.hpp"
 
-#include "cli/CommandName.hpp"
-#include "cli/ExitStatus.hpp"
-#include "cli/FileSource.hpp"
-#include "cli/NetworkCommand.hpp"
-#include "cli/OutputFile.hpp"
-#include "cli/PictureFiles.hpp"
-#include "cli/ShownText.hpp"
-#include "cli/UsageError.hpp"
 #include "cli/commands/CommandHelp.hpp"
 #include "cli/options/OptionText.hpp"
+#include "tables/FileSource.hpp"
+#include "tables/OutputFile.hpp"
+#include "tables/ShownText.hpp"
+#include "work/CommandName.hpp"
+#include "work/ExitStatus.hpp"
+#include "work/NetworkCommand.hpp"
+#include "work/PictureFiles.hpp"
+#include "work/UsageError.hpp"
 
 #include <CLI/CLI.hpp>
 

@@ -1,11 +1,11 @@
 #include "cli/commands/PipeQuestionCommand.hpp"
 
-#include "cli/ExitStatus.hpp"
-#include "cli/PictureFiles.hpp"
-#include "cli/PipeSizingCommand.hpp"
-#include "cli/UsageError.hpp"
 #include "cli/commands/CommandHelp.hpp"
 #include "cli/options/OptionText.hpp"
+#include "work/ExitStatus.hpp"
+#include "work/PictureFiles.hpp"
+#include "work/PipeSizingCommand.hpp"
+#include "work/UsageError.hpp"
 
 #include <CLI/CLI.hpp>
 

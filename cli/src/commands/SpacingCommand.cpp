@@ -1,14 +1,14 @@
 #include "cli/commands/SpacingCommand.hpp"
 
 #include "cli/DrainSpacingCommand.hpp"
-#include "cli/DrainSpacingRows.hpp"
-#include "cli/ExitStatus.hpp"
-#include "cli/FileSource.hpp"
-#include "cli/PictureFiles.hpp"
-#include "cli/ShownText.hpp"
-#include "cli/UsageError.hpp"
 #include "cli/commands/CommandHelp.hpp"
 #include "job/JobSheets.hpp"
+#include "tables/FileSource.hpp"
+#include "tables/ShownText.hpp"
+#include "work/DrainSpacingRows.hpp"
+#include "work/ExitStatus.hpp"
+#include "work/PictureFiles.hpp"
+#include "work/UsageError.hpp"
 
 #include <CLI/CLI.hpp>
 

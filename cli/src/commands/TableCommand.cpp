@@ -1,13 +1,13 @@
 #include "cli/commands/TableCommand.hpp"
 
-#include "cli/CommandName.hpp"
-#include "cli/DesignTable.hpp"
-#include "cli/ExitStatus.hpp"
-#include "cli/LateralCalculation.hpp"
-#include "cli/NameMatch.hpp"
-#include "cli/PictureFiles.hpp"
 #include "cli/commands/CommandHelp.hpp"
 #include "cli/options/OptionText.hpp"
+#include "tables/NameMatch.hpp"
+#include "work/CommandName.hpp"
+#include "work/DesignTable.hpp"
+#include "work/ExitStatus.hpp"
+#include "work/LateralCalculation.hpp"
+#include "work/PictureFiles.hpp"
 
 #include <CLI/CLI.hpp>
 

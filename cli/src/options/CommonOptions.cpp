@@ -1,6 +1,6 @@
 #include "cli/options/CommonOptions.hpp"
 
-#include "cli/OutputFile.hpp"
+#include "tables/OutputFile.hpp"
 
 #include <CLI/CLI.hpp>
 

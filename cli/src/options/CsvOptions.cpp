@@ -1,12 +1,12 @@
 #include "cli/options/CsvOptions.hpp"
 
-#include "cli/CsvReader.hpp"
-#include "cli/ShownText.hpp"
-#include "cli/TextDecoder.hpp"
-#include "cli/UsableCores.hpp"
-#include "cli/UsageError.hpp"
 #include "cli/options/CommonOptions.hpp"
 #include "cli/options/OptionText.hpp"
+#include "tables/CsvReader.hpp"
+#include "tables/ShownText.hpp"
+#include "tables/TextDecoder.hpp"
+#include "work/UsableCores.hpp"
+#include "work/UsageError.hpp"
 
 #include <CLI/CLI.hpp>
 

@@ -1,15 +1,15 @@
 #include "cli/options/LateralInputs.hpp"
 
-#include "cli/CsvColumns.hpp"
-#include "cli/LateralCells.hpp"
-#include "cli/MaterialName.hpp"
-#include "cli/ShownText.hpp"
-#include "cli/UsageError.hpp"
 #include "cli/options/CommonOptions.hpp"
 #include "cli/options/OptionText.hpp"
 #include "core/DesignFacts.hpp"
 #include "core/NumericText.hpp"
 #include "core/PipeSizing.hpp"
+#include "tables/CsvColumns.hpp"
+#include "tables/ShownText.hpp"
+#include "work/LateralCells.hpp"
+#include "work/MaterialName.hpp"
+#include "work/UsageError.hpp"
 
 #include <CLI/CLI.hpp>
 

@@ -1,9 +1,9 @@
 #include "cli/options/OptionText.hpp"
 
-#include "cli/MaterialName.hpp"
-#include "cli/ShownText.hpp"
-#include "cli/StrictNumber.hpp"
-#include "cli/UsageError.hpp"
+#include "tables/ShownText.hpp"
+#include "tables/StrictNumber.hpp"
+#include "work/MaterialName.hpp"
+#include "work/UsageError.hpp"
 
 #include <algorithm>
 #include <optional>

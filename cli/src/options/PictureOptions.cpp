@@ -1,9 +1,9 @@
 #include "cli/options/PictureOptions.hpp"
 
-#include "cli/NameMatch.hpp"
-#include "cli/ShownText.hpp"
-#include "cli/UsageError.hpp"
 #include "cli/options/CommonOptions.hpp"
+#include "tables/NameMatch.hpp"
+#include "tables/ShownText.hpp"
+#include "work/UsageError.hpp"
 
 #include <CLI/CLI.hpp>
 

@@ -1,12 +1,8 @@
 #include "cli/options/TitleOptions.hpp"
 
 #include "cli/options/CommonOptions.hpp"
-#include "drainage/ProgramInfo.hpp"
 
 #include <CLI/CLI.hpp>
-
-#include <array>
-#include <ctime>
 
 namespace drainage::cli {
 
@@ -33,19 +29,6 @@ std::optional<job::TitleBlock> TitleBlockOf(const TitleOptions& title) {
                            SheetDate(),
                            SheetProgram(),
                            {}};
-}
-
-std::string SheetDate() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 16> text{};
-    std::strftime(text.data(), text.size(), "%Y-%m-%d", &local);
-    return text.data();
-}
-
-std::string SheetProgram() {
-    return std::string(ProgramName) + " " + std::string(ProgramVersion);
 }
 
 } // namespace drainage::cli

@@ -1,13 +1,5 @@
 #include "window/design/DesignWindow.hpp"
 
-#include "cli/CommandName.hpp"
-#include "cli/CsvFormatError.hpp"
-#include "cli/DrainSpacingRows.hpp"
-#include "cli/ExitStatus.hpp"
-#include "cli/FileSource.hpp"
-#include "cli/JobCommand.hpp"
-#include "cli/LayoutFiles.hpp"
-#include "cli/OutputBuffer.hpp"
 #include "core/DesignFacts.hpp"
 #include "core/MaterialNames.hpp"
 #include "core/MetricUnits.hpp"
@@ -22,11 +14,19 @@
 #include "job/OutputFile.hpp"
 #include "report/NetworkChart.hpp"
 #include "report/ReportLibrary.hpp"
+#include "tables/CsvFormatError.hpp"
+#include "tables/FileSource.hpp"
+#include "tables/OutputBuffer.hpp"
 #include "toolkit/DocumentDialogs.hpp"
 #include "window/design/PageCanvas.hpp"
 #include "window/design/RunsFile.hpp"
 #include "window/design/RunsWork.hpp"
 #include "window/design/TabularText.hpp"
+#include "work/CommandName.hpp"
+#include "work/DrainSpacingRows.hpp"
+#include "work/ExitStatus.hpp"
+#include "work/JobCommand.hpp"
+#include "work/LayoutFiles.hpp"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "window/design/RunsFile.hpp"
 
-#include "cli/CsvField.hpp"
-#include "cli/CsvReader.hpp"
-#include "cli/OutputBuffer.hpp"
+#include "tables/CsvField.hpp"
+#include "tables/CsvReader.hpp"
+#include "tables/OutputBuffer.hpp"
 
 #include <algorithm>
 #include <cstring>

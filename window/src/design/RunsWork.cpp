@@ -1,14 +1,14 @@
 #include "window/design/RunsWork.hpp"
 
-#include "cli/BatchStatus.hpp"
-#include "cli/CommandName.hpp"
-#include "cli/CsvReader.hpp"
-#include "cli/JobCommand.hpp"
-#include "cli/NetworkCommand.hpp"
-#include "cli/OutputBuffer.hpp"
 #include "job/BillCsv.hpp"
 #include "job/JobError.hpp"
 #include "job/JobSheets.hpp"
+#include "tables/CsvReader.hpp"
+#include "tables/OutputBuffer.hpp"
+#include "work/BatchStatus.hpp"
+#include "work/CommandName.hpp"
+#include "work/JobCommand.hpp"
+#include "work/NetworkCommand.hpp"
 
 #include <algorithm>
 #include <sstream>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/RowBatch.hpp"
 #include "cli/Streams.hpp"
+#include "work/RowBatch.hpp"
 
 #include <memory>
 #include <string_view>

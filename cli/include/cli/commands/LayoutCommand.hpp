@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cli/RowBatch.hpp"
 #include "cli/Streams.hpp"
 #include "cli/options/CommonOptions.hpp"
+#include "work/RowBatch.hpp"
 
 #include <optional>
 #include <string>

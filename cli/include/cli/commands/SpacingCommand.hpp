@@ -1,12 +1,12 @@
 #pragma once
 
 #include "cli/DrainSpacingArguments.hpp"
-#include "cli/RowBatch.hpp"
 #include "cli/Streams.hpp"
 #include "cli/options/CommonOptions.hpp"
 #include "cli/options/CsvOptions.hpp"
 #include "cli/options/LateralInputs.hpp"
 #include "cli/options/PictureOptions.hpp"
+#include "work/RowBatch.hpp"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "cli/RowBatch.hpp"
 #include "cli/Streams.hpp"
 #include "cli/options/CommonOptions.hpp"
 #include "cli/options/LateralInputs.hpp"
 #include "cli/options/PictureOptions.hpp"
+#include "work/RowBatch.hpp"
 
 #include <optional>
 #include <string>

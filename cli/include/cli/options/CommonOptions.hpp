@@ -1,10 +1,10 @@
 #pragma once
 
-#include "cli/OutputBuffer.hpp"
-#include "cli/RowBatch.hpp"
 #include "cli/Streams.hpp"
 #include "cli/options/OptionText.hpp"
 #include "core/MetricUnits.hpp"
+#include "tables/OutputBuffer.hpp"
+#include "work/RowBatch.hpp"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/RowBatch.hpp"
 #include "cli/options/CommonOptions.hpp"
+#include "work/RowBatch.hpp"
 
 #include <optional>
 #include <string>

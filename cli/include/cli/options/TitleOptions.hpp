@@ -1,6 +1,7 @@
 #pragma once
 
 #include "job/JobReport.hpp"
+#include "work/SheetStamp.hpp"
 
 #include <optional>
 #include <string>
@@ -29,11 +30,5 @@ void AddTitleOptions(CLI::App& command, TitleOptions& title, CLI::Option* report
 // The report's title block, made today by this program; none when no box of
 // it was given.
 std::optional<job::TitleBlock> TitleBlockOf(const TitleOptions& title);
-
-// The day a sheet is made, as its title block writes it: 2027-01-03.
-std::string SheetDate();
-
-// The program's name and version, as a title block writes them.
-std::string SheetProgram();
 
 } // namespace drainage::cli

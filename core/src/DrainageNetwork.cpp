@@ -7,6 +7,7 @@
 #include <functional>
 #include <numeric>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace drainage {
@@ -41,6 +42,11 @@ public:
         __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
     }
 
+    // The run in the first slot of a hash, or Empty.
+    std::uint32_t FirstRun(std::size_t hash) const {
+        return slots_[hash & (slots_.size() - 1)].run;
+    }
+
     // The slot of the id: the run that has it, or the empty slot where it goes.
     IdSlot& Find(std::string_view id, std::size_t hash) {
         const std::size_t mask = slots_.size() - 1;
@@ -60,7 +66,14 @@ private:
 
 // How far ahead of its lookup an id is hashed and its slot asked for: far
 // enough for memory to answer, near enough that the slot is still cached.
-using HashesAhead = std::array<std::size_t, 16>;
+// A `to` looked up is compared with the id of the run in its slot, which is
+// itself asked for in two steps: where the run's id is told (its bounds),
+// once the slot has come, then its text, once those have.
+constexpr std::uint32_t SlotAhead = 24;
+constexpr std::uint32_t IdPlaceAhead = 16;
+constexpr std::uint32_t IdTextAhead = 8;
+using HashesAhead = std::array<std::size_t, 32>;
+static_assert(SlotAhead < std::tuple_size_v<HashesAhead>);
 
 // The first eight bytes of an id, the first the most significant and zeros
 // after a shorter one: ordered as the ids are wherever they differ.
@@ -78,7 +91,7 @@ DrainageNetwork::DrainageNetwork(std::span<const std::string_view> ids,
                                  std::span<const std::string_view> tos) {
     Join(
         ids.size(), [ids](std::size_t run) { return ids[run]; },
-        [tos](std::size_t run) { return tos[run]; });
+        [tos](std::size_t run) { return tos[run]; }, [ids](std::size_t run) { return &ids[run]; });
 }
 
 DrainageNetwork::DrainageNetwork(std::string_view texts, std::span<const std::uint32_t> bounds) {
@@ -88,11 +101,12 @@ DrainageNetwork::DrainageNetwork(std::string_view texts, std::span<const std::ui
     Join(
         bounds.empty() ? 0 : (bounds.size() - 1) / 2,
         [&text](std::size_t run) { return text(2 * run); },
-        [&text](std::size_t run) { return text(2 * run + 1); });
+        [&text](std::size_t run) { return text(2 * run + 1); },
+        [bounds](std::size_t run) { return &bounds[2 * run]; });
 }
 
-template <class IdOf, class ToOf>
-void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf) {
+template <class IdOf, class ToOf, class IdPlaceOf>
+void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf, IdPlaceOf idPlaceOf) {
     if (count >= NoRun) {
         throw std::length_error("too many runs for one network");
     }
@@ -108,14 +122,14 @@ void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf) {
             runsById.Prefetch(hash);
             ahead[run % ahead.size()] = hash;
         };
-        for (std::uint32_t run = 0; run < count && run < ahead.size(); ++run) {
+        for (std::uint32_t run = 0; run < count && run < SlotAhead; ++run) {
             hashAhead(run, idOf(run));
         }
         for (std::uint32_t run = 0; run < count; ++run) {
             const std::string_view id = idOf(run);
             const std::size_t hash = ahead[run % ahead.size()];
-            if (run + ahead.size() < count) {
-                hashAhead(run + static_cast<std::uint32_t>(ahead.size()), idOf(run + ahead.size()));
+            if (run + SlotAhead < count) {
+                hashAhead(run + SlotAhead, idOf(run + SlotAhead));
             }
             IdSlot& slot = runsById.Find(id, hash);
             if (slot.run == Empty) {
@@ -125,14 +139,28 @@ void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf) {
             }
         }
         bool anyOutlet = false;
-        for (std::uint32_t run = 0; run < count && run < ahead.size(); ++run) {
+        for (std::uint32_t run = 0; run < count && run < SlotAhead; ++run) {
             hashAhead(run, toOf(run));
         }
         for (std::uint32_t run = 0; run < count; ++run) {
             const std::string_view to = toOf(run);
             const std::size_t hash = ahead[run % ahead.size()];
-            if (run + ahead.size() < count) {
-                hashAhead(run + static_cast<std::uint32_t>(ahead.size()), toOf(run + ahead.size()));
+            if (run + SlotAhead < count) {
+                hashAhead(run + SlotAhead, toOf(run + SlotAhead));
+            }
+            if (run + IdPlaceAhead < count) {
+                const std::uint32_t held =
+                    runsById.FirstRun(ahead[(run + IdPlaceAhead) % ahead.size()]);
+                if (held != Empty) {
+                    __builtin_prefetch(idPlaceOf(held));
+                }
+            }
+            if (run + IdTextAhead < count) {
+                const std::uint32_t held =
+                    runsById.FirstRun(ahead[(run + IdTextAhead) % ahead.size()]);
+                if (held != Empty) {
+                    __builtin_prefetch(idOf(held).data());
+                }
             }
             if (to.empty()) {
                 anyOutlet = true;

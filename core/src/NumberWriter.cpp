@@ -29,6 +29,49 @@ constexpr int largestFivePower = 27;
 constexpr std::array<std::uint64_t, 28> powersOfFive = powersOf(5);
 constexpr std::array<std::uint64_t, 28> powersOfTen = powersOf(10);
 
+// The 10^k up to 10^22, 64-bit floats exactly.
+constexpr std::array<double, 23> exactPowersOfTen = [] {
+    std::array<double, 23> powers{};
+    double power = 1;
+    for (double& each : powers) {
+        each = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The rounding below tried first in doubles, where it can be told to be the
+// same: magnitude x 10^k is rounded once, to `scaled`, which is then within
+// scaled x 2^-53 of the exact product. So where the fraction of `scaled` is
+// further than twice that from a half, the exact product lies on the same
+// side of the half and rounds to the same whole number; nearer a half (a tie
+// among them), or where the digits are not `digits` of them or 10^k is not
+// exact, the exact rounding decides. A whole part of 1 or more is exactly
+// what the conversion keeps, and the fraction exactly what is left.
+bool scaledInDoubles(double magnitude, int digits, std::uint64_t low, std::uint64_t high,
+                     std::uint64_t& rounded, int& exponent) {
+    const int k = digits - 1 - exponent;
+    if (k < 0 || k >= static_cast<int>(exactPowersOfTen.size())) {
+        return false;
+    }
+    const double scaled = magnitude * exactPowersOfTen[static_cast<std::size_t>(k)];
+    if (!(scaled >= static_cast<double>(low) && scaled < static_cast<double>(high))) {
+        return false;
+    }
+    // Below 10^15, so a signed conversion (one instruction) takes it.
+    const auto whole = static_cast<std::int64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (!(std::fabs(fraction - 0.5) > scaled * 0x1p-52)) {
+        return false;
+    }
+    rounded = static_cast<std::uint64_t>(fraction > 0.5 ? whole + 1 : whole);
+    if (rounded == high) {
+        rounded = low;
+        ++exponent;
+    }
+    return true;
+}
+
 // printf's %.{digits}E rounding of a normal, positive number, worked out
 // exactly in 128-bit integers: magnitude = M x 2^E, so magnitude x 10^k is
 // M x 5^k x 2^(E + k), one integer over another, whose quotient and remainder
@@ -45,6 +88,9 @@ bool roundedDigits(double magnitude, int digits, std::uint64_t& rounded, int& ex
     // floor(binaryExponent x log10 2), which misses the decimal exponent by at
     // most one; the quotient tells.
     exponent = (binaryExponent * 78913) >> 18;
+    if (scaledInDoubles(magnitude, digits, low, high, rounded, exponent)) {
+        return true;
+    }
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = digits - 1 - exponent;
         if (k > largestFivePower || k < -largestFivePower) {

@@ -191,7 +191,7 @@ constexpr std::array<char, 200> pairs = [] {
 
 // Writes the `count` digits of value (below 10^count, leading zeros written)
 // to end at `end`, two at a time from the last.
-void digitsEndingAt(char* end, std::uint64_t value, int count) {
+template <typename Unsigned> void digitsEndingAt(char* end, Unsigned value, int count) {
     for (; count >= 2; count -= 2) {
         const std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
         value /= 100;
@@ -216,7 +216,8 @@ char* zeros(char* t, int count) {
 // digits, else with an exponent of at least two digits; trailing zeros
 // dropped. Each digit is written once, in its place, but for those before a
 // point, written one place on and moved back: no division by a power of ten.
-char* generalLayout(char* t, bool negative, std::uint64_t rounded, int digits, int exponent) {
+template <typename Unsigned>
+char* layoutIn(char* t, bool negative, Unsigned rounded, int digits, int exponent) {
     int count = digits;
     // Trailing zeros dropped eight, four, then two at a time: a whole number
     // to 15 digits ("3" is 300000000000000) in three steps, not seven.
@@ -272,8 +273,15 @@ char* generalLayout(char* t, bool negative, std::uint64_t rounded, int digits, i
     const int magnitude = exponent < 0 ? -exponent : exponent;
     // A 64-bit float's decimal exponent has two or three digits here.
     const int exponentDigits = magnitude < 100 ? 2 : 3;
-    digitsEndingAt(t + exponentDigits, static_cast<std::uint64_t>(magnitude), exponentDigits);
+    digitsEndingAt(t + exponentDigits, static_cast<Unsigned>(magnitude), exponentDigits);
     return t + exponentDigits;
+}
+
+// The digits of a float's 7 are worked in 32 bits, which is cheaper.
+char* generalLayout(char* t, bool negative, std::uint64_t rounded, int digits, int exponent) {
+    return digits <= 9
+               ? layoutIn(t, negative, static_cast<std::uint32_t>(rounded), digits, exponent)
+               : layoutIn(t, negative, rounded, digits, exponent);
 }
 
 char* copied(char* at, std::string_view text) {

@@ -26,8 +26,11 @@ public:
             AppendLarge(text);
             return;
         }
-        // Below a block pends, so a text below a block fits.
-        std::memcpy(block_.get() + size_, text.data(), text.size());
+        // Below a block pends, so a text below a block fits. (An empty text
+        // may view nothing, which memcpy may not be handed.)
+        if (!text.empty()) {
+            std::memcpy(block_.get() + size_, text.data(), text.size());
+        }
         Wrote(size_ + text.size());
     }
     void Append(char c) {

@@ -394,19 +394,34 @@ void DesignChart::DrawSeries(QPainter& painter) const {
 void DesignChart::DrawLabels(QPainter& painter) const {
     LabelPlacement placement(BoxOf(plot_.adjusted(1, 1, -1, -1)));
     for (const ChartSeries& series : model_.series) {
-        for (const ChartPoint& point : PlottablePoints(series)) {
-            placement.Block(BoxOf(Around(Position(point), MarkerRadius + 0.5)));
+        const std::vector<ChartPoint> points = PlottablePoints(series);
+        for (std::size_t p = 0; p < points.size(); ++p) {
+            const QPointF at = Position(points[p]);
+            placement.Block(BoxOf(Around(at, MarkerRadius + 0.5)));
+            // A label across a line would hide it (the design's on its white
+            // ground) or be read as the line's own.
+            if (p > 0) {
+                const QPointF from = Position(points[p - 1]);
+                placement.BlockLine(from.x(), from.y(), at.x(), at.y());
+            }
         }
     }
     // Points at one place (runs of two diameters at one grade and flow) stand
     // side by side, so that none hides another.
+    // Each is moved along the row until it is clear of every dot before it,
+    // the ones moved aside too: a third at a place goes beyond the second.
     std::vector<QPointF> drawnAt;
     for (const ChartMark& point : model_.points) {
-        const QPointF at = Plottable(point.at) ? Position(point.at) : QPointF();
-        const auto beside = std::count_if(drawnAt.begin(), drawnAt.end(), [&at](const QPointF& p) {
-            return QLineF(p, at).length() < 2 * PointRadius;
-        });
-        drawnAt.push_back(at + QPointF(static_cast<double>(beside) * (2 * PointRadius + 1.5), 0));
+        QPointF at = Plottable(point.at) ? Position(point.at) : QPointF();
+        const auto onAnother = [&drawnAt, &at] {
+            return std::any_of(drawnAt.begin(), drawnAt.end(), [&at](const QPointF& p) {
+                return QLineF(p, at).length() < 2 * PointRadius;
+            });
+        };
+        while (Plottable(point.at) && onAnother()) {
+            at += QPointF(2 * PointRadius + 1.5, 0);
+        }
+        drawnAt.push_back(at);
     }
     for (std::size_t i = 0; i < model_.points.size(); ++i) {
         const ChartMark& point = model_.points[i];

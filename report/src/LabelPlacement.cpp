@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace drainage::report {
 
@@ -57,14 +58,46 @@ void LabelPlacement::Block(const LabelBox& box) {
     taken_.push_back(box);
 }
 
+void LabelPlacement::BlockLine(double x1, double y1, double x2, double y2) {
+    lines_.push_back({x1, y1, x2, y2});
+}
+
+bool LabelPlacement::Crosses(const Segment& s, const LabelBox& box) {
+    // The part of the segment inside the box's slabs across and down
+    // (Liang and Barsky's clipping), as parameters from 0 at its start to 1
+    // at its end.
+    double enter = 0;
+    double leave = 1;
+    const auto clip = [&enter, &leave](double from, double step, double low, double high) {
+        if (step == 0) {
+            return from > low && from < high;
+        }
+        double t1 = (low - from) / step;
+        double t2 = (high - from) / step;
+        if (t1 > t2) {
+            std::swap(t1, t2);
+        }
+        enter = std::max(enter, t1);
+        leave = std::min(leave, t2);
+        return enter < leave;
+    };
+    return clip(s.x1, s.x2 - s.x1, box.left, box.Right()) &&
+           clip(s.y1, s.y2 - s.y1, box.top, box.Bottom());
+}
+
 bool LabelPlacement::Free(const LabelBox& box) const {
-    return box.Within(bounds_) && std::none_of(taken_.begin(), taken_.end(),
-                                               [&box](const LabelBox& t) { return t.Meets(box); });
+    return box.Within(bounds_) &&
+           std::none_of(taken_.begin(), taken_.end(),
+                        [&box](const LabelBox& t) { return t.Meets(box); }) &&
+           std::none_of(lines_.begin(), lines_.end(),
+                        [&box](const Segment& s) { return Crosses(s, box); });
 }
 
 int LabelPlacement::Crowding(const LabelBox& box) const {
     return static_cast<int>(std::count_if(taken_.begin(), taken_.end(),
                                           [&box](const LabelBox& t) { return t.Meets(box); })) +
+           static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                          [&box](const Segment& s) { return Crosses(s, box); })) +
            (box.Within(bounds_) ? 0 : 1000);
 }
 

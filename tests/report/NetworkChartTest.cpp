@@ -96,8 +96,62 @@ TEST(NetworkChart, EachRunMarkedAsItsDiameterAndASlowRunSoMarked) {
     EXPECT_EQ(chart.points[2].label, "M");
     EXPECT_EQ(chart.points[2].series, 2u);
     EXPECT_FALSE(chart.points[2].slow);
-    EXPECT_NE(chart.note.find("below the least velocity asked, 0.8 ft/s"), std::string::npos)
+    EXPECT_NE(chart.note.find("A red ring: below the least velocity asked, 0.8 ft/s"),
+              std::string::npos)
         << chart.note;
+    // Where no run is slow, the note says so; where only the last is, it
+    // tells of the ring.
+    network.runs = {{"M", 0.15, 0.11, 6, false}};
+    const std::string none = NetworkChart(network).note;
+    EXPECT_NE(none.find("No run is below the least velocity asked, 0.8 ft/s."), std::string::npos)
+        << none;
+    EXPECT_EQ(none.find("red ring"), std::string::npos) << none;
+    network.runs = {{"M", 0.15, 0.11, 6, false}, {"L1", 0.2, 0.0157, 4, true}};
+    const std::string last = NetworkChart(network).note;
+    EXPECT_NE(last.find("A red ring:"), std::string::npos) << last;
+}
+
+// A job's sheets draw the network's chart from what the job file holds: the
+// same chart, its least velocity and slow runs included, as from the network
+// given directly.
+TEST(NetworkChart, AJobsChartIsTheNetworksOwn) {
+    job::NetworkChartData data;
+    data.dc = "0.5";
+    data.material = Material::Other;
+    data.n = "0.012";
+    data.sediment = "10";
+    data.diameters = {"4", "6"};
+    data.minVelocity = 0.8;
+    data.runs = {{"L1", 0.2, 0.0157, 4, true}, {"M", 0.15, 0.11, 6, false}};
+    NetworkDesign given;
+    given.dc = "0.5";
+    given.material = Material::Other;
+    given.n = "0.012";
+    given.sediment = "10";
+    given.diameters = {"4", "6"};
+    given.minVelocity = "0.8";
+    given.runs = {{"L1", 0.2, 0.0157, 4, true}, {"M", 0.15, 0.11, 6, false}};
+    const ChartModel fromJob = NetworkChart(NetworkDesignOf(data));
+    const ChartModel direct = NetworkChart(given);
+    EXPECT_EQ(fromJob.title, direct.title);
+    EXPECT_EQ(fromJob.note, direct.note);
+    EXPECT_NE(fromJob.note.find("least velocity asked, 0.8 ft/s"), std::string::npos)
+        << fromJob.note;
+    ASSERT_EQ(fromJob.series.size(), direct.series.size());
+    for (std::size_t i = 0; i < direct.series.size(); ++i) {
+        EXPECT_EQ(fromJob.series[i].label, direct.series[i].label);
+    }
+    ASSERT_EQ(fromJob.points.size(), direct.points.size());
+    for (std::size_t i = 0; i < direct.points.size(); ++i) {
+        EXPECT_EQ(fromJob.points[i].label, direct.points[i].label);
+        EXPECT_EQ(fromJob.points[i].slow, direct.points[i].slow);
+    }
+    // In metric units too.
+    data.units = UnitSystem::Si;
+    data.dc = "12";
+    given.units = UnitSystem::Si;
+    given.dc = "12";
+    EXPECT_EQ(NetworkChart(NetworkDesignOf(data)).title, NetworkChart(given).title);
 }
 
 // Painted: the line where Manning's equation puts it between two of its

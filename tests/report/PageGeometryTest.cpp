@@ -11,10 +11,14 @@
 #include "report/ReportContent.hpp"
 #include "report/ReportPage.hpp"
 
+#include <QDir>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 using namespace drainage;
@@ -155,8 +159,17 @@ TEST(PageGeometry, TablesStripeEveryOtherRowFromTheFirstWithEachLabelCentredInIt
 // not print; the title is the first thing on the page and the rule under the
 // title block runs below it.
 TEST(PageGeometry, EverythingStandsInsideTheMarginsTheTitleFirst) {
-    const ReportModel model = *DesignReport(LateralDesign{}, "2026-12-22");
-    for (const Paper paper : {Paper::Letter, Paper::A4}) {
+    const ReportModel plain = *DesignReport(LateralDesign{}, "2026-12-22");
+    // With a job's title block in the foot of the page, as without.
+    ReportModel blocked = plain;
+    blocked.titleBlock = job::TitleBlock{"North field", "Field 7",    "A. Owner", "B. Designer",
+                                         "C. Checker",  "2026-12-22", "",         ""};
+    for (const auto& [paper, withBlock] : {std::pair{Paper::Letter, false},
+                                           {Paper::A4, false},
+                                           {Paper::Letter, true},
+                                           {Paper::A4, true}}) {
+        SCOPED_TRACE(withBlock ? "with a title block" : "with a footer");
+        const ReportModel& model = withBlock ? blocked : plain;
         const QSizeF page = PaperPoints(paper);
         const Recorded r = Record(page, [&](QPainter& p) { ReportPage(model, page).Draw(p); });
         const QRectF printable = QRectF(QPointF(0, 0), page).adjusted(36, 36, -36, -36);
@@ -395,7 +408,7 @@ TEST(ChartGeometry, FrameTicksAndLabelsWhereTheAxesPutThem) {
         EXPECT_GE(box.top(), plot.top() - Hair) << series.label;
         EXPECT_LE(box.bottom(), plot.bottom() + Hair) << series.label;
     }
-    // The mark: a ring round its point, its label above the ring.
+    // The mark: a ring round its point, its label beside the ring, clear of it.
     const QPointF mark = chart.Position(model.mark->at);
     const auto ring = std::find_if(r.shapes.begin(), r.shapes.end(), [&](const DrawnShape& s) {
         return !s.rectangle && !s.brush.isValid() && s.pen == Qt::black &&
@@ -405,8 +418,86 @@ TEST(ChartGeometry, FrameTicksAndLabelsWhereTheAxesPutThem) {
     ASSERT_NE(ring, r.shapes.end());
     const std::optional<std::size_t> label = Find(r, Q(model.mark->label));
     ASSERT_TRUE(label.has_value());
-    EXPECT_LE(r.texts[*label].box.bottom(), ring->bounds.top() + Hair);
-    EXPECT_GT(r.texts[*label].box.bottom(), ring->bounds.top() - 6);
+    const QRectF& text = r.texts[*label].box;
+    const QRectF overlap = text.intersected(ring->bounds);
+    EXPECT_TRUE(overlap.width() <= Hair || overlap.height() <= Hair) << "over its ring";
+    EXPECT_TRUE(text.adjusted(-6, -6, 6, 6).intersects(ring->bounds)) << "apart from its ring";
+}
+
+// The ticks between the labelled ones stand on the outside of the frame, as
+// the labelled ones do, and shorter than those, so that they mark the scale
+// without reaching into the plot, where a stroke of black would read as a
+// line of the design; inside the frame only the grey grid marks the scale.
+TEST(ChartGeometry, MinorTicksStandOutsideTheFrameShorterThanTheLabelledOnes) {
+    const ChartModel model = TwoLines();
+    const DesignChart chart(model, QRectF(30, 20, 660, 430));
+    const Recorded r = Record(QSizeF(720, 468), [&](QPainter& p) { chart.Draw(p); });
+    const QRectF plot = chart.PlotArea();
+    // The black strokes along an axis at a place: lines (not the frame) of no
+    // width across the axis, each as its two ends along it.
+    struct Stroke {
+        double from;
+        double to;
+    };
+    const auto strokesAt = [&](bool alongX, double at) {
+        std::vector<Stroke> found;
+        for (const DrawnShape& s : r.shapes) {
+            if (s.rectangle || s.pen != Qt::black) {
+                continue;
+            }
+            if (alongX && s.bounds.width() < 1e-9 && std::fabs(s.bounds.left() - at) < 1e-6) {
+                found.push_back({s.bounds.top(), s.bounds.bottom()});
+            }
+            if (!alongX && s.bounds.height() < 1e-9 && std::fabs(s.bounds.top() - at) < 1e-6) {
+                found.push_back({s.bounds.left(), s.bounds.right()});
+            }
+        }
+        return found;
+    };
+    for (const bool alongX : {true, false}) {
+        SCOPED_TRACE(alongX ? "x axis" : "y axis");
+        const LogAxis& axis = alongX ? chart.XAxis() : chart.YAxis();
+        // The frame's edge the ticks stand on, and the way out of the plot.
+        const double edge = alongX ? plot.bottom() : plot.left();
+        const double outward = alongX ? 1 : -1;
+        double labelled = 1e9; // the shortest labelled tick
+        for (const double decade : axis.Decades()) {
+            for (const Stroke& s : strokesAt(alongX, axis.Position(decade))) {
+                labelled = std::min(labelled, s.to - s.from);
+            }
+        }
+        ASSERT_LT(labelled, 1e9) << "no labelled tick";
+        const std::vector<double> minor = axis.MinorTicks();
+        ASSERT_FALSE(minor.empty());
+        for (const double tick : minor) {
+            if (std::fabs(tick - axis.Low()) <= 1e-9 * tick ||
+                std::fabs(tick - axis.High()) <= 1e-9 * tick) {
+                continue; // an end's labelled tick stands there
+            }
+            const std::vector<Stroke> strokes = strokesAt(alongX, axis.Position(tick));
+            ASSERT_EQ(strokes.size(), 1u) << tick;
+            const Stroke& s = strokes.front();
+            const double inner = outward > 0 ? s.from : s.to;
+            const double outer = outward > 0 ? s.to : s.from;
+            EXPECT_NEAR(inner, edge, 1e-9) << tick << ": from the frame's edge";
+            EXPECT_GT((outer - edge) * outward, 0) << tick << ": outward, not into the plot";
+            EXPECT_LT(s.to - s.from, labelled) << tick << ": shorter than a labelled tick";
+        }
+    }
+    // Nothing black stands inside the frame but the mark's ring: no tick, no
+    // stroke across the plot.
+    const QRectF inside = plot.adjusted(0.5, 0.5, -0.5, -0.5);
+    const QPointF mark = chart.Position(model.mark->at);
+    for (const DrawnShape& s : r.shapes) {
+        // (a stroke's box has no width or no height: QRectF::intersects would miss it)
+        const bool within = s.bounds.right() > inside.left() && s.bounds.left() < inside.right() &&
+                            s.bounds.bottom() > inside.top() && s.bounds.top() < inside.bottom();
+        if (s.rectangle || s.pen != Qt::black || !within || s.bounds.contains(mark)) {
+            continue;
+        }
+        ADD_FAILURE() << "a black stroke inside the plot at " << s.bounds.left() << ", "
+                      << s.bounds.top() << ", " << s.bounds.width() << " x " << s.bounds.height();
+    }
 }
 
 // The grid in two weights: the decades' lines as heavy as the frame in a mid
@@ -554,6 +645,265 @@ TEST(ChartGeometry, APointsLabelHasAsMuchRoomAtTheFootAsAtTheTop) {
     EXPECT_GT(notAbove, 0);
 }
 
+// A crowded chart as a reader sees it: runs at one place drawn side by side,
+// runs close together, runs at the frame's corners and a slow run among
+// them. Every label stands inside the plot (not over the frame, the tick
+// labels or the lines' labels beside it), covers no other label, no dot,
+// marker or ring, and lies across no line (the design's label, on its white
+// ground, would hide it), and stands beside its own point or is joined to it
+// by a line from the point to the label's edge.
+TEST(ChartGeometry, EveryPointsLabelInsideThePlotClearOfTheRestAndBesideItsPoint) {
+    ChartModel model;
+    model.title = {"Pipe capacity"};
+    model.series = {{"4 in", {{0.05, 0.02}, {0.1, 0.028}, {0.2, 0.04}, {0.5, 0.063}, {1, 0.089}}},
+                    {"6 in", {{0.05, 0.06}, {0.1, 0.085}, {0.2, 0.12}, {0.5, 0.19}, {1, 0.27}}}};
+    model.mark = ChartMark{{0.2, 0.12}, "6 in at 0.2 %", std::nullopt, false};
+    const auto run = [](double grade, double flow, const char* id, bool slow = false) {
+        return ChartMark{{grade, flow}, id, std::size_t{0}, slow};
+    };
+    model.points = {
+        run(0.2, 0.03, "A1, A2, A3"), run(0.2, 0.03, "A4"),         run(0.2, 0.03, "A5"),
+        run(0.2, 0.031, "B1"),        run(0.21, 0.029, "B2", true), run(0.19, 0.032, "B3"),
+        run(0.05, 0.02, "C1"),        run(1, 0.27, "C2"),           run(0.05, 0.27, "C3"),
+        run(1, 0.02, "C4"),           run(0.2, 0.12, "M"),          run(0.21, 0.115, "S1"),
+    };
+    const QRectF area(0, 0, 720, 468);
+    {
+        // A run ten points left of the design, whose label would reach over
+        // the design's ring were the ring not in its way.
+        const DesignChart laid(model, area);
+        const QPointF mark = laid.Position(model.mark->at);
+        model.points.push_back(run(laid.XAxis().Value(mark.x() - 10), model.mark->at.y, "R7"));
+    }
+    const DesignChart chart(model, area);
+    {
+        QImage image(720, 468, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        chart.Draw(painter);
+        painter.end();
+        QDir().mkpath(QStringLiteral(REVIEW_IMAGE_DIR));
+        image.save(QStringLiteral(REVIEW_IMAGE_DIR "/crowded-chart.png"));
+    }
+    const Recorded r = Record(area.size(), [&](QPainter& p) { chart.Draw(p); });
+    const QRectF plot = chart.PlotArea();
+    const auto covers = [](const QRectF& a, const QRectF& b) {
+        const QRectF overlap = a.intersected(b);
+        return overlap.width() > Hair && overlap.height() > Hair;
+    };
+    // The dots, markers and rings: small closed shapes inside the plot, each
+    // as far as its stroke reaches.
+    std::vector<QRectF> marks;
+    for (const DrawnShape& s : r.shapes) {
+        const bool small = s.bounds.width() > 0.5 && s.bounds.height() > 0.5 &&
+                           s.bounds.width() < 16 && s.bounds.height() < 16;
+        if (!s.rectangle && small && plot.contains(s.bounds.center())) {
+            const double stroke = s.penWidth / 2;
+            marks.push_back(s.bounds.adjusted(-stroke, -stroke, stroke, stroke));
+        }
+    }
+    ASSERT_GT(marks.size(), model.points.size());
+    std::vector<std::pair<std::string, QRectF>> labels;
+    labels.emplace_back(model.mark->label, QRectF());
+    for (const ChartMark& point : model.points) {
+        labels.emplace_back(point.label, QRectF());
+    }
+    for (auto& [text, box] : labels) {
+        const std::optional<std::size_t> at = Find(r, Q(text));
+        ASSERT_TRUE(at.has_value()) << text;
+        box = r.texts[*at].box;
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const auto& [text, box] = labels[i];
+        EXPECT_TRUE(plot.adjusted(-Hair, -Hair, Hair, Hair).contains(box)) << text;
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            EXPECT_FALSE(covers(box, labels[j].second)) << text << " on " << labels[j].first;
+        }
+        for (const QRectF& mark : marks) {
+            EXPECT_FALSE(covers(box, mark))
+                << text << " over a dot at " << mark.center().x() << ", " << mark.center().y();
+        }
+        // Across no line: no point of a line, a hundredth of a stretch at a
+        // time, inside the label's box.
+        const QRectF inside = box.adjusted(Hair, Hair, -Hair, -Hair);
+        for (const ChartSeries& series : model.series) {
+            for (std::size_t p = 1; p < series.points.size(); ++p) {
+                const QPointF from = chart.Position(series.points[p - 1]);
+                const QPointF to = chart.Position(series.points[p]);
+                for (int k = 0; k <= 100; ++k) {
+                    const QPointF on = from + (to - from) * (k / 100.0);
+                    EXPECT_FALSE(inside.contains(on)) << text << " across the line " << series.label
+                                                      << " at " << on.x() << ", " << on.y();
+                }
+            }
+        }
+        // Beside a dot, ring or marker (within a label's height of its
+        // edge), or joined to one by a line that ends at the label's box.
+        const auto near = [&box](const QRectF& mark) {
+            return box.adjusted(-10, -10, 10, 10).intersects(mark);
+        };
+        const bool beside = std::any_of(marks.begin(), marks.end(), near);
+        const bool joined = std::any_of(r.shapes.begin(), r.shapes.end(), [&](const DrawnShape& s) {
+            if (s.rectangle || s.bounds.width() + s.bounds.height() < 10) {
+                return false;
+            }
+            const bool fromMark = std::any_of(marks.begin(), marks.end(), [&](const QRectF& m) {
+                return m.contains(s.bounds.topLeft()) || m.contains(s.bounds.topRight()) ||
+                       m.contains(s.bounds.bottomLeft()) || m.contains(s.bounds.bottomRight());
+            });
+            return fromMark && s.bounds.adjusted(-3, -3, 3, 3).intersects(box) &&
+                   !covers(s.bounds, box);
+        });
+        EXPECT_TRUE(beside || joined) << text << " stands apart from every point";
+    }
+}
+
+// Runs at one grade and flow stand side by side in a row at the point's
+// height, the first on the point itself: each dot clear of the next, so that
+// none hides another, and closer to it than a dot's radius, so that the row
+// reads as one place rather than as runs at steeper grades.
+TEST(ChartGeometry, RunsAtOnePlaceStandSideBySideInACloseRow) {
+    ChartModel model;
+    model.series = {{"line", {{0.1, 0.01}, {1, 0.1}}}};
+    model.points = {{{0.2, 0.03}, "", std::nullopt, false},
+                    {{0.2, 0.03}, "", std::nullopt, false},
+                    {{0.2, 0.03}, "", std::nullopt, false}};
+    const DesignChart chart(model, QRectF(0, 0, 720, 468));
+    const Recorded r = Record(QSizeF(720, 468), [&](QPainter& p) { chart.Draw(p); });
+    std::vector<QRectF> dots;
+    for (const DrawnShape& s : r.shapes) {
+        if (!s.rectangle && s.brush == DesignChart::PointColour()) {
+            dots.push_back(s.bounds);
+        }
+    }
+    ASSERT_EQ(dots.size(), 3u);
+    std::sort(dots.begin(), dots.end(),
+              [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+    const QPointF at = chart.Position({0.2, 0.03});
+    EXPECT_NEAR(dots.front().center().x(), at.x(), 1e-9);
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        EXPECT_NEAR(dots[i].center().y(), at.y(), 1e-9) << i;
+        if (i > 0) {
+            const double gap = dots[i].left() - dots[i - 1].right();
+            EXPECT_GT(gap, 0) << "dot " << i << " on the one before";
+            EXPECT_LT(gap, dots[i].width() / 2) << "dot " << i << " apart from the one before";
+        }
+    }
+}
+
+// Each marker true to its name and centred on its point across the line,
+// so that a line's points lie where its marks are read: the circles and the
+// square as tall as wide and centred on the point both ways, the diamond
+// balanced about it both ways, the triangle pointing down the one pointing up
+// turned over, so that the two are told apart by which way they point alone.
+TEST(ChartGeometry, EachMarkerIsTrueToItsShapeAndCentredOnItsPoint) {
+    const QPointF at(100, 100);
+    const double radius = 3;
+    const auto drawn = [&](MarkerShape shape) {
+        const Recorded r = Record(QSizeF(200, 200), [&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            DesignChart::DrawMarker(p, shape, at, radius);
+        });
+        EXPECT_EQ(r.shapes.size(), 1u);
+        return r.shapes.empty() ? DrawnShape{} : r.shapes.front();
+    };
+    const auto bounds = [&](MarkerShape shape) { return drawn(shape).bounds; };
+    // Whether each corner has its match in the other shape, mirrored by `turn`.
+    const auto matched = [](const std::vector<QPointF>& a, const std::vector<QPointF>& b,
+                            const std::function<QPointF(QPointF)>& turn) {
+        return !a.empty() && std::all_of(a.begin(), a.end(), [&](const QPointF& p) {
+            return std::any_of(b.begin(), b.end(), [&](const QPointF& q) {
+                return QLineF(turn(p), q).length() < 1e-9;
+            });
+        });
+    };
+    for (const MarkerShape shape :
+         {MarkerShape::Circle, MarkerShape::Square, MarkerShape::Diamond, MarkerShape::Hollow}) {
+        const QRectF b = bounds(shape);
+        SCOPED_TRACE(static_cast<int>(shape));
+        EXPECT_NEAR(b.center().x(), at.x(), 1e-9);
+        EXPECT_NEAR(b.center().y(), at.y(), 1e-9);
+        if (shape != MarkerShape::Diamond) {
+            EXPECT_NEAR(b.width(), b.height(), 1e-9);
+        }
+        EXPECT_GT(b.width(), radius) << "drawn at about its radius";
+        EXPECT_LT(b.width(), 3 * radius);
+    }
+    const QRectF up = bounds(MarkerShape::TriangleUp);
+    const QRectF down = bounds(MarkerShape::TriangleDown);
+    EXPECT_NEAR(up.center().x(), at.x(), 1e-9);
+    EXPECT_NEAR(down.center().x(), at.x(), 1e-9);
+    EXPECT_NEAR(up.width(), down.width(), 1e-9);
+    EXPECT_NEAR(at.y() - up.top(), down.bottom() - at.y(), 1e-9) << "the points";
+    EXPECT_NEAR(up.bottom() - at.y(), at.y() - down.top(), 1e-9) << "the bases";
+    EXPECT_GT(at.y() - up.top(), up.bottom() - at.y()) << "pointing up";
+    // Corner by corner: the diamond the same turned half round its point
+    // and mirrored across it, each triangle mirrored left to right, the
+    // triangle pointing down the other mirrored top to bottom.
+    const auto half = [&at](QPointF p) { return 2 * at - p; };
+    const auto across = [&at](QPointF p) { return QPointF(2 * at.x() - p.x(), p.y()); };
+    const auto upDown = [&at](QPointF p) { return QPointF(p.x(), 2 * at.y() - p.y()); };
+    const std::vector<QPointF> diamond = drawn(MarkerShape::Diamond).points;
+    EXPECT_TRUE(matched(diamond, diamond, half));
+    EXPECT_TRUE(matched(diamond, diamond, across));
+    const std::vector<QPointF> pointingUp = drawn(MarkerShape::TriangleUp).points;
+    const std::vector<QPointF> pointingDown = drawn(MarkerShape::TriangleDown).points;
+    EXPECT_TRUE(matched(pointingUp, pointingUp, across));
+    EXPECT_TRUE(matched(pointingUp, pointingDown, upDown));
+    EXPECT_TRUE(matched(pointingDown, pointingUp, upDown));
+}
+
+// A chart with nothing to plot still shows its frame and its axes, each
+// over one decade from 1 to 10, named at both ends, and draws nowhere off
+// the page.
+TEST(ChartGeometry, AnEmptyChartShowsItsAxesOverOneDecade) {
+    const QRectF area(0, 0, 720, 468);
+    const ChartModel empty;
+    const DesignChart chart(empty, area);
+    for (const LogAxis* axis : {&chart.XAxis(), &chart.YAxis()}) {
+        EXPECT_DOUBLE_EQ(axis->Low(), 1);
+        EXPECT_DOUBLE_EQ(axis->High(), 10);
+    }
+    const Recorded r = Record(area.size(), [&](QPainter& p) { chart.Draw(p); });
+    const QRectF plot = chart.PlotArea();
+    EXPECT_NEAR(chart.XAxis().Position(1), plot.left(), 1e-9);
+    EXPECT_NEAR(chart.XAxis().Position(10), plot.right(), 1e-9);
+    EXPECT_NEAR(chart.YAxis().Position(1), plot.bottom(), 1e-9);
+    EXPECT_NEAR(chart.YAxis().Position(10), plot.top(), 1e-9);
+    for (const DrawnShape& s : r.shapes) {
+        EXPECT_TRUE(std::isfinite(s.bounds.left()) && std::isfinite(s.bounds.top()) &&
+                    std::isfinite(s.bounds.width()) && std::isfinite(s.bounds.height()));
+        // (by the edges: QRectF::contains takes a line's box for empty)
+        EXPECT_TRUE(s.bounds.left() >= area.left() - 1 && s.bounds.right() <= area.right() + 1 &&
+                    s.bounds.top() >= area.top() - 1 && s.bounds.bottom() <= area.bottom() + 1);
+    }
+    int ones = 0;
+    int tens = 0;
+    for (const DrawnText& t : r.texts) {
+        ones += t.text == QStringLiteral("1") ? 1 : 0;
+        tens += t.text == QStringLiteral("10") ? 1 : 0;
+    }
+    EXPECT_EQ(ones, 2) << "1 at the foot of each axis";
+    EXPECT_EQ(tens, 2) << "10 at the head of each axis";
+}
+
+// A chart of one point alone (a network of one run, a design with no
+// lines) spans that point on both axes, a step either side, and draws it
+// inside the frame.
+TEST(ChartGeometry, AChartOfOnePointSpansIt) {
+    for (const ChartPoint at : {ChartPoint{50, 0.3}, ChartPoint{0.2, 10}}) {
+        ChartModel model;
+        model.points = {{at, "run", std::nullopt, false}};
+        const DesignChart chart(model, QRectF(0, 0, 720, 468));
+        EXPECT_LT(chart.XAxis().Low(), at.x);
+        EXPECT_GT(chart.XAxis().High(), at.x);
+        EXPECT_LT(chart.YAxis().Low(), at.y);
+        EXPECT_GT(chart.YAxis().High(), at.y);
+        EXPECT_TRUE(chart.PlotArea().contains(chart.Position(at))) << at.x << ", " << at.y;
+    }
+}
+
 // A point's label is a note beside the design: in smaller type than the
 // mark's label, and that smaller than the chart's title.
 TEST(ChartGeometry, PointLabelsInSmallerTypeThanTheMarksAndTheTitle) {
@@ -581,31 +931,59 @@ TEST(ChartGeometry, AxesNameTheirEndsAndTheHalfDecadesOnlyWhereThereIsRoom) {
                    std::fabs((alongX ? MiddleX(t.box) : MiddleY(t.box)) - at) < Hair;
         });
     };
+    const auto labelAt = [](const Recorded& r, double value, bool alongX,
+                            double at) -> std::optional<DrawnText> {
+        for (const DrawnText& t : r.texts) {
+            if (t.text == Q(LogAxis::DecadeLabel(value)) &&
+                std::fabs((alongX ? MiddleX(t.box) : MiddleY(t.box)) - at) < Hair) {
+                return t;
+            }
+        }
+        return std::nullopt;
+    };
     const ChartModel model = TwoLines();
     const DesignChart chart(model, area);
     const Recorded r = Record(QSizeF(720, 468), [&](QPainter& p) { chart.Draw(p); });
+    // x runs from 20 to 700 and y from 20 to 10,000: the decades long enough
+    // on both for their halves, and neither end a decade on either.
+    ASSERT_LT(std::log10(chart.XAxis().High() / chart.XAxis().Low()), 2.0);
     for (const bool alongX : {true, false}) {
+        SCOPED_TRACE(alongX ? "x axis" : "y axis");
         const LogAxis& axis = alongX ? chart.XAxis() : chart.YAxis();
+        // The ends named as the decades are, in their type and colour: the
+        // span is read off them.
+        ASSERT_FALSE(axis.Decades().empty());
+        const double decade = axis.Decades().front();
+        const std::optional<DrawnText> decadeLabel =
+            labelAt(r, decade, alongX, axis.Position(decade));
+        ASSERT_TRUE(decadeLabel.has_value()) << decade;
         for (const double end : {axis.Low(), axis.High()}) {
-            EXPECT_TRUE(labelledAt(r, Q(LogAxis::DecadeLabel(end)), alongX, axis.Position(end)))
-                << (alongX ? "x " : "y ") << end;
+            const std::optional<DrawnText> label = labelAt(r, end, alongX, axis.Position(end));
+            ASSERT_TRUE(label.has_value()) << end;
+            EXPECT_EQ(label->colour, decadeLabel->colour) << end;
+            EXPECT_DOUBLE_EQ(label->box.height(), decadeLabel->box.height()) << end;
         }
-    }
-    // x runs from 20 to 700: under two decades across the plot.
-    const LogAxis& x = chart.XAxis();
-    ASSERT_LT(std::log10(x.High() / x.Low()), 2.0);
-    int halves = 0;
-    for (const double decade : {10.0, 100.0}) {
-        for (const double m : {2.0, 5.0}) {
-            const double tick = m * decade;
-            if (x.Holds(tick)) {
-                EXPECT_TRUE(labelledAt(r, Q(LogAxis::DecadeLabel(tick)), true, x.Position(tick)))
-                    << tick;
-                ++halves;
+        // 2 and 5 times each decade named between the ends, each centred on
+        // its place along the axis.
+        int halves = 0;
+        for (const double tick : axis.HalfDecadeTicks()) {
+            if (std::fabs(tick - axis.Low()) <= 1e-9 * tick ||
+                std::fabs(tick - axis.High()) <= 1e-9 * tick) {
+                continue;
             }
+            const std::optional<DrawnText> half = labelAt(r, tick, alongX, axis.Position(tick));
+            ASSERT_TRUE(half.has_value()) << tick;
+            // In smaller type than the decades', which are smaller than the
+            // axis's title: the scale reads from its decades, the axis by
+            // its title.
+            EXPECT_LT(half->box.height(), decadeLabel->box.height()) << tick;
+            ++halves;
         }
+        EXPECT_GE(halves, 2);
+        const std::optional<std::size_t> title = Find(r, Q(alongX ? model.xLabel : model.yLabel));
+        ASSERT_TRUE(title.has_value());
+        EXPECT_LT(decadeLabel->box.height(), r.texts[*title].box.height());
     }
-    EXPECT_GE(halves, 2);
 
     ChartModel wide;
     wide.series = {{"line", {{1, 1}, {1e6, 1e6}}}};
@@ -643,6 +1021,21 @@ TEST(ChartGeometry, ASlowRunStandsInARingOfItsOwnColour) {
     };
     EXPECT_EQ(ringsAt({10, 10}), 1);
     EXPECT_EQ(ringsAt({50, 20}), 0);
+    // Each run's own dot, slow or not, outlined in the points' colour, not in
+    // the ring's drawn before it.
+    for (const ChartPoint p : {ChartPoint{10, 10}, ChartPoint{50, 20}}) {
+        const QPointF at = chart.Position(p);
+        int dots = 0;
+        for (const DrawnShape& s : r.shapes) {
+            if (!s.rectangle && s.brush == DesignChart::PointColour() &&
+                std::fabs(MiddleX(s.bounds) - at.x()) < 1e-9 &&
+                std::fabs(MiddleY(s.bounds) - at.y()) < 1e-9) {
+                ++dots;
+                EXPECT_EQ(s.pen, DesignChart::PointColour()) << p.x << ", " << p.y;
+            }
+        }
+        EXPECT_EQ(dots, 1) << p.x << ", " << p.y;
+    }
 }
 
 // Between two decades the ticks stand at 2 to 9 times the lower, each once.

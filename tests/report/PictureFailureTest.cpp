@@ -15,8 +15,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <pthread.h>
+#include <string>
 #include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace drainage;
 using namespace drainage::report;
@@ -90,6 +97,63 @@ TEST_F(PictureFailure, AFileCutShortByAFullDiskIsAFailure) {
         EXPECT_NO_THROW(WriteReport(path, report, Paper::A4)) << name;
         EXPECT_GT(QFileInfo(path).size(), 1000) << name;
     }
+}
+
+// A write that a signal interrupts before it moves a byte (a timer, a
+// terminal resized) is tried again: a picture written into a pipe whose
+// reader is slow arrives whole, whatever signals come meanwhile.
+TEST_F(PictureFailure, AWriteInterruptedByASignalIsTriedAgain) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    // A handler that does nothing, installed without SA_RESTART, so that a
+    // write blocked on the full pipe returns EINTR; the signal sent to the
+    // writing thread itself, again and again, until the reader is done.
+    struct sigaction quiet {};
+    quiet.sa_handler = [](int) {};
+    sigemptyset(&quiet.sa_mask);
+    quiet.sa_flags = 0;
+    struct sigaction saved {};
+    ASSERT_EQ(sigaction(SIGUSR1, &quiet, &saved), 0);
+    const pthread_t writer = pthread_self();
+    std::atomic<bool> done{false};
+    std::thread pest([&done, writer] {
+        while (!done) {
+            pthread_kill(writer, SIGUSR1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+
+    QByteArray bytes(4 << 20, '\0');
+    for (int i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i * 7 + i / 4096);
+    }
+    QByteArray received;
+    std::thread reader([&received, in = ends[0]] {
+        char chunk[4096];
+        for (;;) {
+            const ssize_t got = read(in, chunk, sizeof chunk);
+            if (got > 0) {
+                received.append(chunk, static_cast<qsizetype>(got));
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+            } else if (got == 0 || errno != EINTR) {
+                return;
+            }
+        }
+    });
+    std::string failure;
+    try {
+        WriteBytes(ends[1], Path(QStringLiteral("pipe")), bytes);
+    } catch (const PictureError& error) {
+        failure = error.what();
+    }
+    close(ends[1]);
+    reader.join();
+    close(ends[0]);
+    done = true;
+    pest.join();
+    sigaction(SIGUSR1, &saved, nullptr);
+    EXPECT_EQ(failure, "");
+    EXPECT_TRUE(received == bytes) << received.size() << " of " << bytes.size() << " bytes";
 }
 
 TEST_F(PictureFailure, APrinterThatCannotStartIsReported) {

@@ -8,8 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -32,6 +35,10 @@ QString PopplerText(const char* tool, const QStringList& arguments) {
     return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
 ReportModel WorkedExample(const char* sediment = "0") {
     LateralDesign design;
     design.texts.sediment = sediment;
@@ -45,6 +52,102 @@ protected:
 private:
     QTemporaryDir folder_;
 };
+
+// A job's sheets, saved or printed, one page each in order, every sheet's
+// title and text on its page; and every PDF names the program and its
+// version as its maker, as a report's footer does.
+TEST_F(PictureFile, SheetsSavedOrPrintedHoldEverySheetAndEachPdfItsMaker) {
+    job::JobReport job;
+    job.title.project = "North field";
+    for (const char* title : {"Laterals", "Mains"}) {
+        job::Sheet sheet;
+        sheet.title = title;
+        sheet.blocks.push_back({job::BlockKind::Text, std::string(title) + " as designed"});
+        job.sheets.push_back(sheet);
+    }
+    const ChartModel noChart;
+    const QString saved = Path("sheets.pdf");
+    WriteSheets(saved, job, noChart, nullptr, Paper::Letter);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    const QString printed = Path("printed-sheets.pdf");
+    printer.setOutputFileName(printed);
+    ASSERT_TRUE(PrintSheets(printer, job, noChart, nullptr));
+    for (const QString& pdf : {saved, printed}) {
+        SCOPED_TRACE(pdf.toStdString());
+        EXPECT_TRUE(PopplerText(DRAINAGE_PDFINFO, {pdf}).contains(QStringLiteral("Pages: 2")));
+        for (const int page : {1, 2}) {
+            const QString text =
+                PopplerText(DRAINAGE_PDFTOTEXT,
+                            {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                             QString::number(page), pdf, QStringLiteral("-")});
+            const std::string& title = job.sheets[static_cast<std::size_t>(page - 1)].title;
+            EXPECT_TRUE(text.contains(Q(title + " as designed")))
+                << page << ": " << text.toStdString();
+        }
+    }
+
+    // The maker: the program and its version, as the report's footer begins.
+    const ReportModel report = WorkedExample();
+    const QString program = Q(report.footer).section(QLatin1Char(','), 0, 0);
+    ASSERT_FALSE(program.isEmpty());
+    const QString chart = Path("chart.pdf");
+    WriteChart(chart, report.chart, Paper::Letter);
+    const QString lateral = Path("report.pdf");
+    WriteReport(lateral, report, Paper::Letter);
+    for (const QString& pdf : {saved, chart, lateral}) {
+        EXPECT_TRUE(
+            PopplerText(DRAINAGE_PDFINFO, {pdf}).contains(QStringLiteral("Creator: ") + program))
+            << pdf.toStdString();
+    }
+}
+
+// Each kind of file is one whole file of its kind, on a white page: a PDF
+// from its header to its end-of-file mark, an SVG one XML document with
+// nothing after it, a PNG from its signature to its end chunk; an SVG or a
+// PNG laid on a dark page still shows white where nothing is drawn.
+TEST(PictureBytes, EachKindIsOneWholeFileOnAWhitePage) {
+    const ReportModel report = WorkedExample();
+    const ChartModel chart = report.chart;
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "a report" : "a chart");
+        const auto bytes = [&](PictureKind kind) {
+            return whole ? ReportBytes(kind, report, Paper::Letter)
+                         : ChartBytes(kind, chart, Paper::Letter);
+        };
+        const QByteArray pdf = bytes(PictureKind::Pdf);
+        EXPECT_TRUE(pdf.startsWith("%PDF-"));
+        EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+
+        const QByteArray svg = bytes(PictureKind::Svg);
+        QXmlStreamReader xml(svg);
+        while (!xml.atEnd()) {
+            xml.readNext();
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_TRUE(svg.trimmed().endsWith("</svg>"));
+        QSvgRenderer renderer(svg);
+        ASSERT_TRUE(renderer.isValid());
+        QImage onDark(612, 792, QImage::Format_ARGB32);
+        onDark.fill(Qt::black);
+        {
+            QPainter painter(&onDark);
+            renderer.render(&painter, QRectF(0, 0, 612, 792));
+        }
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(611, 0), QPoint(0, 791), QPoint(611, 791)}) {
+            EXPECT_EQ(onDark.pixelColor(corner), QColor(Qt::white)) << "svg";
+        }
+
+        const QByteArray png = bytes(PictureKind::Png);
+        EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+        EXPECT_TRUE(png.endsWith(QByteArray::fromHex("0000000049454e44ae426082")));
+        const QImage image = QImage::fromData(png, "PNG");
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white)) << "png";
+    }
+}
 
 // The worked example: 480 and 440 feet, 473.5 before the steps; A 0.0490873866
 // ft2 and Q 0.0171252069 ft3/s of a full 3-inch circle, Q / A 0.3488718, and a

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTextItem>
 
+#include <utility>
 #include <vector>
 
 // What a painting drew, each piece in page coordinates (the painter's whole
@@ -26,7 +27,8 @@ struct DrawnShape {
     QColor pen;   // invalid when there is no pen
     QColor brush; // invalid when there is no brush
     bool rectangle = false;
-    double penWidth = 0; // in points, as the pen was set (0 when there is no pen)
+    double penWidth = 0;         // in points, as the pen was set (0 when there is no pen)
+    std::vector<QPointF> points; // a line's, a path's or a polygon's; none for a box or an ellipse
 };
 
 class RecordingEngine : public QPaintEngine {
@@ -77,9 +79,13 @@ private:
         const QPen pen = painter()->pen();
         const QBrush brush = painter()->brush();
         const bool penned = pen.style() != Qt::NoPen;
+        std::vector<QPointF> points;
+        for (int i = 0; i < path.elementCount(); ++i) {
+            points.push_back(t.map(QPointF(path.elementAt(i))));
+        }
         shapes.push_back({bounds, penned ? pen.color() : QColor(),
                           brush.style() == Qt::NoBrush ? QColor() : brush.color(), rectangle,
-                          penned ? pen.widthF() : 0.0});
+                          penned ? pen.widthF() : 0.0, std::move(points)});
     }
 };
 

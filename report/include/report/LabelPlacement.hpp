@@ -5,8 +5,9 @@
 // Where a picture's labels go, worked out apart from the painter so that it
 // can be tried without painting: each label takes the first of a few places
 // around its point whose box meets no box already taken (another label, a
-// marker), and where none is free near the point, a place further out that
-// the painter joins to its point with a leader line.
+// marker) and no line it would lie across, and where none is free near the
+// point, a place further out that the painter joins to its point with a
+// leader line.
 namespace drainage::report {
 
 // A rectangle on the page, in points, y growing downward.
@@ -36,6 +37,9 @@ public:
     // A box no label may cover: a marker, a point's dot, a label placed by
     // other means.
     void Block(const LabelBox& box);
+    // A stretch of a line no label may lie across (a chart's line between two
+    // of its points), from (x1, y1) to (x2, y2).
+    void BlockLine(double x1, double y1, double x2, double y2);
 
     // A label of the size beside the point (x, y): the first free place
     // `gap` from the point, then rings further out (with a leader); where
@@ -49,8 +53,16 @@ private:
     bool Free(const LabelBox& box) const;
     int Crowding(const LabelBox& box) const;
 
+    struct Segment {
+        double x1, y1, x2, y2;
+    };
+    // Whether the segment runs through the box's inside (along its edge only
+    // does not count).
+    static bool Crosses(const Segment& s, const LabelBox& box);
+
     LabelBox bounds_;
     std::vector<LabelBox> taken_;
+    std::vector<Segment> lines_;
 };
 
 // Labels of a column (the lines' end labels at the right of a chart): the

@@ -11,7 +11,8 @@ namespace {
 class LateralRows : public RowWork {
 public:
     LateralRows(bool withDetails, UnitSystem units)
-        : withDetails_(withDetails), units_(units), lateral_(0, units) {
+        : withDetails_(withDetails), units_(units), startTexts_(StartTexts(units)),
+          lateral_(0, units) {
         AppendLateralResults(results_, withDetails, units);
     }
 
@@ -26,7 +27,7 @@ public:
     std::unique_ptr<RowWork> Copy() const override { return std::make_unique<LateralRows>(*this); }
 
     std::string_view Work(const RowCells& cells, std::vector<std::string>& results) override {
-        LateralTexts inputs = StartTexts(units_);
+        LateralTexts inputs = startTexts_;
         LateralValues values;
         Material material = StartMaterial;
         const std::string_view unread = lateral_.Read(cells, inputs, values, material);
@@ -39,6 +40,7 @@ public:
 private:
     bool withDetails_;
     UnitSystem units_;
+    LateralTexts startTexts_;
     std::vector<ResultColumn> results_;
     LateralCells lateral_;
 };

@@ -30,4 +30,16 @@ void AppendCsvField(OutputBuffer& out, std::string_view field, char separator) {
     out.Append('"');
 }
 
+char* PutQuotedCsvField(char* at, std::string_view field) {
+    *at++ = '"';
+    for (char c : field) {
+        if (c == '"') {
+            *at++ = '"';
+        }
+        *at++ = c;
+    }
+    *at++ = '"';
+    return at;
+}
+
 } // namespace drainage::cli

@@ -4,10 +4,15 @@
 #include "tables/CsvFormatError.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace drainage::cli {
 
@@ -49,6 +54,80 @@ std::string NoncharacterMessage(unsigned codePoint) {
 
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Splits plain text from `first` at `separator` into `fields`, eight bytes at
+// a time, up to the first byte that is not plain printable text (or is the
+// quote); gives that byte, or null where every byte up to `last` is plain.
+// `field` is left at the start of the field it stops in. A tab that separates
+// fields is read as a blank would be, for the test of plain text.
+template <bool TabSeparates>
+const char* SplitPlainText(const char* first, const char* last, char separator, const char*& field,
+                           std::vector<std::string_view>& fields) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    const char* p = first;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time where the processor compares them at once: a
+    // byte below the blank, as a signed byte, is a control character or one
+    // of UTF-8's; DEL and the quote are the other bytes that are not plain.
+    const __m128i separators16 = _mm_set1_epi8(separator);
+    const __m128i blanks = _mm_set1_epi8(' ');
+    const __m128i deletes = _mm_set1_epi8('\x7F');
+    const __m128i quotes = _mm_set1_epi8('"');
+    for (; last - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        auto separators =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, separators16)));
+        auto special = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_cmplt_epi8(bytes, blanks),
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, deletes), _mm_cmpeq_epi8(bytes, quotes)))));
+        if constexpr (TabSeparates) {
+            special &= ~separators;
+        }
+        if (special != 0) {
+            separators &= (special & (~special + 1)) - 1;
+        }
+        for (; separators != 0; separators &= separators - 1) {
+            const char* const at = p + std::countr_zero(separators);
+            fields.emplace_back(field, static_cast<std::size_t>(at - field));
+            field = at + 1;
+        }
+        if (special != 0) {
+            return p + std::countr_zero(special);
+        }
+    }
+#endif
+    for (; last - p >= 8; p += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        std::uint64_t separators = detail::BytesEqual(word, separator);
+        if constexpr (TabSeparates) {
+            word ^= ((separators >> 7) * 0xFF) & (ones * ('\t' ^ ' '));
+        }
+        const std::uint64_t special = NotPlainPrintable(word);
+        if (special != 0) {
+            // Only the separators before the first byte that is not plain.
+            separators &= (special & (~special + 1)) - 1;
+        }
+        for (; separators != 0; separators &= separators - 1) {
+            const char* const at = p + std::countr_zero(separators) / 8;
+            fields.emplace_back(field, static_cast<std::size_t>(at - field));
+            field = at + 1;
+        }
+        if (special != 0) {
+            return p + std::countr_zero(special) / 8;
+        }
+    }
+    for (; p != last; ++p) {
+        const char c = *p;
+        if (c == separator) {
+            fields.emplace_back(field, static_cast<std::size_t>(p - field));
+            field = p + 1;
+        } else if (!IsPrintableAscii(Byte(c)) || c == '"') {
+            return p;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -157,6 +236,9 @@ void CsvReader::UseSeparator(char separator) {
 }
 
 bool CsvReader::Next() {
+    if (!firstRecord_ && NextPlainRecord()) {
+        return true;
+    }
     for (;;) {
         std::size_t end = 0;
         std::size_t next = 0;
@@ -196,6 +278,43 @@ bool CsvReader::Next() {
         begin_ = next;
         return true;
     }
+}
+
+// Most records are printable ASCII with no quote, and their line end is in the
+// buffer already: such a record is found and split in one pass, eight bytes at
+// a time, up to the first byte that is not plain text. Anything else (a quote,
+// a control character, a byte of UTF-8, a CR without its LF, the end of the
+// bytes read, a record beyond the limit) is left, with nothing but the fields
+// changed, to the search and parse below, which read every input alike.
+bool CsvReader::NextPlainRecord() {
+    if constexpr (std::endian::native != std::endian::little) {
+        return false; // the first byte of a word is its lowest
+    }
+    const char* const b = buffer_.data();
+    const char* const first = b + begin_;
+    const char* const last = b + end_;
+    fields_.clear();
+    const char* field = first;
+    const char* const stop = separator_ == '\t'
+                                 ? SplitPlainText<true>(first, last, separator_, field, fields_)
+                                 : SplitPlainText<false>(first, last, separator_, field, fields_);
+    if (stop == nullptr || static_cast<std::size_t>(stop - first) > maxRecordSize_) {
+        return false;
+    }
+    std::size_t lineEnd = 0;
+    if (*stop == '\n') {
+        lineEnd = 1;
+    } else if (*stop == '\r' && last - stop >= 2 && stop[1] == '\n') {
+        lineEnd = 2;
+    } else {
+        return false;
+    }
+    fields_.emplace_back(field, static_cast<std::size_t>(stop - field));
+    anyQuoted_ = false;
+    text_ = std::string_view(first, static_cast<std::size_t>(stop - first));
+    recordLine_ = nextLine_++;
+    begin_ = static_cast<std::size_t>(stop - b) + lineEnd;
+    return true;
 }
 
 // Keeps the bytes of the current record, moved to the front, and reads after

@@ -340,6 +340,30 @@ TEST(CsvBatch, RowsBeyondOneReadAndFieldsLongerThanTheBufferStreamThrough) {
     EXPECT_TRUE(result.out == expected) << "the output differs from the expected rows";
 }
 
+// A row is written in place where it fits the output's room, and a piece at a
+// time where it does not: rows on both sides of that size, and of a whole
+// output block, plain and quoted, each come out whole and in their order.
+TEST(CsvBatch, RowsOfEveryLengthAroundTheOutputsRoomComeOutWhole) {
+    std::string csv = "diameter,slope,notes\n";
+    std::string expected = "diameter,slope,notes,max_length_ft,required_length_ft,status\n";
+    for (const std::size_t length :
+         {480, 500, 510, 520, 540, 960, 980, 990, 1000, 1010, 1040, 65530, 65536, 70000}) {
+        for (std::size_t shift = 0; shift < 8; ++shift) {
+            const std::string notes(length + shift, 'x');
+            csv += "3,0.05," + notes + "\n";
+            expected += "3,0.05," + notes + ",480,440,ok\n";
+            // A quote doubled: quoted again on the way out.
+            csv += "6,0.05,\"" + notes + "\"\"\"\n";
+            expected += "6,0.05,\"" + notes + "\"\"\",3010,440,ok\n";
+        }
+    }
+    for (const char* jobs : {"1", "4"}) {
+        const CliResult result = RunCli(WithStartValues({"--csv", "-", "--jobs", jobs}, csv), csv);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_TRUE(result.out == expected) << "the output differs with --jobs " << jobs;
+    }
+}
+
 TEST(CsvBatch, ManyRowsWithDoubledQuotesEachKeepEveryField) {
     // Each row unescapes two fields into one text, which must start afresh with
     // each row: grown across rows, it moves under the fields of a row already

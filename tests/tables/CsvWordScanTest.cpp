@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -124,3 +125,64 @@ TEST(CsvWordScan, AWholeWordOfOneKindAndItsNeighbours) {
 }
 
 } // namespace
+
+namespace {
+
+// Everything a reader gives of its records, one line each, up to its fault.
+std::string Transcript(const std::string& input, std::size_t piece, CsvReaderOptions options) {
+    StringSource source(input, piece);
+    CsvReader reader(source, options);
+    std::string said;
+    try {
+        while (reader.Next()) {
+            said += "line " + std::to_string(reader.Line()) + (reader.AnyQuoted() ? " q" : "") +
+                    (reader.Blank() ? " blank" : "") + " sep " +
+                    std::to_string(int(reader.Separator())) + ":";
+            for (std::string_view field : reader.Fields()) {
+                said += " [" + std::string(field) + "]";
+            }
+            if (!reader.AnyQuoted()) {
+                said += " as {" + std::string(reader.Text()) + "}";
+            }
+            said += '\n';
+        }
+    } catch (const CsvFormatError& error) {
+        said += "line " + std::to_string(error.Line()) + ": " + error.what() + '\n';
+    }
+    return said;
+}
+
+} // namespace
+
+// Records read from a buffer that holds them whole are found and split in one
+// pass where they are plain; read a byte at a time, none ever is. Both must
+// give the same fields, lines and faults, wherever a byte of any kind stands in
+// a word, whatever the separator and the limit on a record.
+TEST(CsvWordScan, RecordsReadWholeAreReadAsRecordsReadAByteAtATime) {
+    const std::vector<std::string> pieces = {
+        "0.375", "66",   "a",        "",           "plastic",  "ABCDEFGHIJKLM",
+        " ",     ",",    ",",        ",",          ";",        ";",
+        "\t",    "\t",   "\n",       "\n",         "\n",       "\r\n",
+        "\r",    "\"",   "\"q,\"",   "\"a\"\"b\"", "\"x\ny\"", "\xC3\xA9",
+        "\x01",  "\x7F", "\xC2\x85", "\xFF",       "~",        "sep=;\n"};
+    std::mt19937 pick(29);
+    int plain = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string input;
+        const std::size_t count = 1 + pick() % 40;
+        for (std::size_t k = 0; k < count; ++k) {
+            input += pieces[pick() % pieces.size()];
+        }
+        CsvReaderOptions options;
+        options.separator = "\0,;\t"[pick() % 4];
+        options.maxRecordSize =
+            pick() % 3 == 0 ? 1 + pick() % 24 : CsvReaderOptions{}.maxRecordSize;
+        const std::string whole = Transcript(input, input.size() + 1, options);
+        EXPECT_EQ(whole, Transcript(input, 1, options))
+            << "input " << i << " {" << input << "}, separator " << int(options.separator)
+            << ", limit " << options.maxRecordSize;
+        plain += whole.find(" as {") != std::string::npos ? 1 : 0;
+    }
+    // The table holds plenty of plain records, not only faults.
+    EXPECT_GT(plain, 1000);
+}

@@ -20,10 +20,6 @@ constexpr std::array<std::string_view LateralTexts::*, 6> NumberInputs = {
     &LateralTexts::dc,    &LateralTexts::spacing,  &LateralTexts::diameter,
     &LateralTexts::slope, &LateralTexts::sediment, &LateralTexts::area};
 
-constexpr std::array<double LateralValues::*, 6> NumberValues = {
-    &LateralValues::dc,    &LateralValues::spacing,  &LateralValues::diameter,
-    &LateralValues::slope, &LateralValues::sediment, &LateralValues::area};
-
 // Each input of the calculation: its column and the range it accepts.
 struct InputColumn {
     LateralInput input;
@@ -108,28 +104,31 @@ std::string_view LateralCells::Read(const RowCells& cells, LateralTexts& inputs,
     // Each text is read once, here, rather than again wherever the
     // calculation writes a text of its own and reads it back. The plain
     // digits most cells hold are a strict number read at once, except
-    // where a point separates thousands.
+    // where a point separates thousands; each input is read in line, in the
+    // order of the columns, which names the first that cannot be read.
     values = startValues_;
     const bool plainAtOnce = cells.windowReading || cells.convention.decimalMark == '.';
-    for (std::size_t i = 0; i < NumberInputs.size(); ++i) {
-        if (!cells.Has(first_ + i)) {
-            continue; // the start value
+    const std::string_view* const texts = cells.texts.data() + first_;
+    const char* const present = cells.present.data() + first_;
+    const auto read = [&](Column column, std::string_view& input, double& value) {
+        if (!present[column]) {
+            return true; // the start value
         }
-        const std::string_view text = cells.Text(first_ + i);
-        if (const std::optional<double> plain = plainAtOnce ? PlainNumber(text) : std::nullopt) {
-            inputs.*NumberInputs[i] = text;
-            values.*NumberValues[i] = *plain;
-            continue;
+        if (plainAtOnce) {
+            if (const std::optional<double> plain = PlainNumber(texts[column])) {
+                input = texts[column];
+                value = *plain;
+                return true;
+            }
         }
-        const NumberCell cell = ReadNumberCell(cells, first_ + i, scratch_[i]);
-        if (cell.problem.empty()) {
-            inputs.*NumberInputs[i] = cell.text;
-        } else if (i == Sediment && cell.problem == "is empty") {
-            inputs.sediment = EmptySediment;
-        } else {
-            return Invalid(std::string(LateralColumns[i].name) + " " + std::string(cell.problem));
-        }
-        values.*NumberValues[i] = TextToNumber(inputs.*NumberInputs[i]);
+        return ReadNumber(cells, column, input, value);
+    };
+    if (!read(Dc, inputs.dc, values.dc) || !read(Spacing, inputs.spacing, values.spacing) ||
+        !read(Diameter, inputs.diameter, values.diameter) ||
+        !read(Slope, inputs.slope, values.slope) ||
+        !read(Sediment, inputs.sediment, values.sediment) ||
+        !read(Area, inputs.area, values.area)) {
+        return status_;
     }
     if (cells.Has(first_ + N)) {
         const std::string_view n = cells.Text(first_ + N);
@@ -149,32 +148,64 @@ std::string_view LateralCells::Read(const RowCells& cells, LateralTexts& inputs,
     return {};
 }
 
+bool LateralCells::ReadNumber(const RowCells& cells, std::size_t column, std::string_view& input,
+                              double& value) {
+    const NumberCell cell = ReadNumberCell(cells, first_ + column, scratch_[column]);
+    if (cell.problem.empty()) {
+        input = cell.text;
+    } else if (column == Sediment && cell.problem == "is empty") {
+        input = EmptySediment;
+    } else {
+        Invalid(std::string(LateralColumns[column].name) + " " + std::string(cell.problem));
+        return false;
+    }
+    value = TextToNumber(input);
+    return true;
+}
+
 std::string_view LateralCells::Answer(const RowCells& cells, const LateralTexts& inputs,
                                       const LateralValues& values, Material material,
                                       bool withDetails, std::vector<std::string>& results,
                                       std::size_t at) {
+    if (!withDetails) {
+        // The result's two texts are all the row takes: moved on as they are,
+        // with no answer made of them.
+        LateralResult result = CalculateLateral(values, material, units_);
+        if (result.failure) {
+            const LateralFailure& failure = *result.failure;
+            return cells.windowReading ? StatusInvalidInput
+                                       : Why(failure.input, failure.cause, failure.text, inputs);
+        }
+        // Emptied and appended to, which copies in place, rather than
+        // assigned, which first looks for the text within itself.
+        results[at].clear();
+        results[at].append(WithoutSignPosition(*result.maxLength));
+        results[at + 1].swap(*result.requiredLengthText);
+        return StatusOk;
+    }
     LateralAnswer answer = AnswerLateral(values, material, withDetails, units_);
     if (!answer.ok) {
-        return cells.windowReading ? StatusInvalidInput : Why(answer, inputs);
+        return cells.windowReading
+                   ? StatusInvalidInput
+                   : Why(answer.failedInput, answer.failureCause, answer.failure, inputs);
     }
     results[at] = WithoutSignPosition(answer.maxLength);
     results[at + 1] = std::move(answer.requiredLength);
-    if (withDetails) {
-        const std::span<const DetailColumn> details = DetailColumns(units_);
-        for (std::size_t i = 0; i < details.size(); ++i) {
-            results[at + 3 + i] = std::move(answer.*details[i].value);
-        }
+    const std::span<const DetailColumn> details = DetailColumns(units_);
+    for (std::size_t i = 0; i < details.size(); ++i) {
+        results[at + 3 + i] = std::move(answer.*details[i].value);
     }
     return StatusOk;
 }
 
 // The first input out of its range, or the cause of the step that failed.
-std::string_view LateralCells::Why(const LateralAnswer& answer, const LateralTexts& inputs) {
-    if (!answer.failedInput) {
-        return answer.failure; // a length beyond the range
+std::string_view LateralCells::Why(std::optional<LateralInput> failedInput, FailureCause cause,
+                                   std::string_view failure, const LateralTexts& inputs) {
+    if (!failedInput) {
+        return failure; // a length beyond the range
     }
     for (const InputColumn& input : InputColumns) {
-        if (input.input != *answer.failedInput) {
+        if (input.input != *failedInput) {
             continue;
         }
         const std::string name(LateralColumns[input.column].name);
@@ -187,9 +218,9 @@ std::string_view LateralCells::Why(const LateralAnswer& answer, const LateralTex
             return Invalid(name + (range.lowIncluded ? " must be " + low + " or above"
                                                      : " must be above " + low));
         }
-        return Invalid(name + " " + std::string(CauseText(answer.failureCause)));
+        return Invalid(name + " " + std::string(CauseText(cause)));
     }
-    return answer.failure;
+    return failure;
 }
 
 std::string_view LateralCells::Invalid(const std::string& why) {

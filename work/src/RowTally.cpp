@@ -21,14 +21,7 @@ std::string Counted(std::size_t count, std::string_view kind) {
 
 } // namespace
 
-void RowTally::Count(std::string_view status, std::size_t line) {
-    ++rows_;
-    // The status most rows have, first once counted: a status that is a kind
-    // itself has no cause after it.
-    if (!kinds_.empty() && kinds_.front().first == status) {
-        ++kinds_.front().second;
-        return;
-    }
+void RowTally::CountAnother(std::string_view status, std::size_t line) {
     const std::string_view kind = status.substr(0, status.find(':'));
     if (kind == StatusMalformedRow && firstMalformedLine_ == 0) {
         firstMalformedLine_ = line;

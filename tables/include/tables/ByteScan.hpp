@@ -33,21 +33,28 @@ inline std::size_t HighBits(std::uint64_t found) {
 
 } // namespace detail
 
-// Whether every byte of bytes..end is printable ASCII other than the quote, as
-// most records' are; tested eight bytes at a time. (Each test of a word is
-// exact as to whether any of its bytes is such: a borrow or carry between
-// bytes starts only at a byte that is itself found.)
-inline bool AllPlainPrintable(const char* bytes, const char* end) {
+// The bytes of a word that are not printable ASCII or are the quote: the high
+// bit of each such byte set, and of some bytes after the first such one. The
+// first such byte is found exactly (a borrow or carry between bytes starts
+// only at a byte that is itself found, and runs on only to later ones).
+inline std::uint64_t NotPlainPrintable(std::uint64_t word) {
     constexpr std::uint64_t ones = 0x0101010101010101;
     constexpr std::uint64_t highs = 0x8080808080808080;
+    const std::uint64_t belowBlank = (word - ones * 0x20) & ~word;
+    const std::uint64_t fromDelete = (word + ones) | word;
+    const std::uint64_t quotes = word ^ (ones * '"');
+    const std::uint64_t quote = (quotes - ones) & ~quotes;
+    return (belowBlank | fromDelete | quote) & highs;
+}
+
+// Whether every byte of bytes..end is printable ASCII other than the quote, as
+// most records' are; tested eight bytes at a time. (Each test of a word is
+// exact as to whether any of its bytes is such.)
+inline bool AllPlainPrintable(const char* bytes, const char* end) {
     for (; end - bytes >= 8; bytes += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, bytes, sizeof word);
-        const std::uint64_t belowBlank = (word - ones * 0x20) & ~word;
-        const std::uint64_t fromDelete = (word + ones) | word;
-        const std::uint64_t quotes = word ^ (ones * '"');
-        const std::uint64_t quote = (quotes - ones) & ~quotes;
-        if (((belowBlank | fromDelete | quote) & highs) != 0) {
+        if (NotPlainPrintable(word) != 0) {
             return false;
         }
     }

@@ -105,6 +105,7 @@ private:
     // inside them, or just after a quote inside them (closing, or doubled).
     enum class Scan { Plain, Quoted, QuoteInQuoted };
 
+    bool NextPlainRecord();
     bool FindRecordEnd(std::size_t& end, std::size_t& next);
     void Fill();
     void UseSeparator(char separator);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,7 +85,12 @@ public:
                             std::vector<std::string>& results, std::size_t at);
 
 private:
-    std::string_view Why(const LateralAnswer& answer, const LateralTexts& inputs);
+    // Reads the number cell of `column` (of LateralColumns) strictly, or
+    // gives false with the row's status made.
+    bool ReadNumber(const RowCells& cells, std::size_t column, std::string_view& input,
+                    double& value);
+    std::string_view Why(std::optional<LateralInput> failedInput, FailureCause cause,
+                         std::string_view failure, const LateralTexts& inputs);
     std::string_view Invalid(const std::string& why);
 
     std::size_t first_;

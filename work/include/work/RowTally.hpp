@@ -14,7 +14,17 @@ namespace drainage::cli {
 class RowTally {
 public:
     // `line`: where the row starts in its file, for the first malformed one.
-    void Count(std::string_view status, std::size_t line = 0);
+    void Count(std::string_view status, std::size_t line = 0) {
+        ++rows_;
+        // The status most rows have, first once counted: a status that is a
+        // kind itself has no cause after it. Compared in line, as it is a
+        // few letters long.
+        if (!kinds_.empty() && SameText(kinds_.front().first, status)) {
+            ++kinds_.front().second;
+            return;
+        }
+        CountAnother(status, line);
+    }
     // Adds the counts of rows that came after those counted here.
     void Add(const RowTally& later);
     std::size_t Rows() const { return rows_; }
@@ -27,6 +37,18 @@ public:
     std::string Summary() const;
 
 private:
+    static bool SameText(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+    void CountAnother(std::string_view status, std::size_t line);
     void CountKind(std::string_view kind, std::size_t count);
 
     std::size_t rows_ = 0;

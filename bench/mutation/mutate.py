@@ -69,20 +69,70 @@ AREAS = {
                  "cli/src/commands/MinSlopeCommand.cpp", "cli/src/commands/NetworkFileCommand.cpp",
                  "cli/src/commands/PipeQuestionCommand.cpp", "cli/src/commands/SizeCommand.cpp",
                  "cli/src/commands/SpacingCommand.cpp", "cli/src/commands/TableCommand.cpp"],
+    # The job file (on toml++) and the chain that works a job out, its bill
+    # and its sheets, and the writer that replaces an output file whole.
+    "job": ["job/src/BillCsv.cpp", "job/src/JobFile.cpp", "job/src/JobForm.cpp",
+            "job/src/JobNetwork.cpp", "job/src/JobSheets.cpp", "job/src/JobSpacing.cpp",
+            "job/src/LayoutRule.cpp", "job/src/NetworkFaultText.cpp", "job/src/OutputFile.cpp",
+            "job/src/ShownText.cpp"],
+    # The layout on GDAL, the module the command line loads for a layout.
+    "layout": ["layout/src/ElevationModel.cpp", "layout/src/FieldFrame.cpp",
+               "layout/src/FieldLayout.cpp", "layout/src/GdalMessages.cpp",
+               "layout/src/LaidRun.cpp", "layout/src/LateralPattern.cpp",
+               "layout/src/LayoutEntry.cpp", "layout/src/LinesFile.cpp", "layout/src/MainLine.cpp",
+               "layout/src/RunGrade.cpp", "layout/src/VectorSource.cpp"],
+    # The design window: the job's form, its runs' table and their work, the
+    # page shown.
+    "design": ["window/src/design/DesignWindow.cpp", "window/src/design/FormField.cpp",
+               "window/src/design/PageCanvas.cpp", "window/src/design/RunsFile.cpp",
+               "window/src/design/RunsModel.cpp", "window/src/design/RunsWork.cpp",
+               "window/src/design/TabularText.cpp"],
 }
 
-# What is built and run: the test programs of the layers these areas lie in
-# and of the layers above them short of the window (whose tests take minutes
-# and reach these areas only through the core and the report), and the
-# programs they start. The measure is therefore, if anything, low.
-TARGETS = ["core_tests", "tables_tests", "cli_tests", "report_tests", "drainage-laterals-cli",
-           "drainage-report", "drainage-layout"]
-TEST_PROGRAMS = ["tests/core/core_tests", "tests/tables/tables_tests", "tests/cli/cli_tests",
-                 "tests/report/report_tests"]
-SUITES = []  # the test suites of those programs, as ctest names their tests
-# Tests of the command line's programs that are not suites of those programs:
-# the layout subcommand's, run on its own program through GDAL's Python.
-SCRIPT_TESTS = ["layout_command"]
+# What is built and run for an area: the test programs of the layers it lies
+# in and of the layers above them short of the window (whose tests take minutes
+# and reach the core's, the command line's and the report's areas only through
+# those layers), the programs they start, and tests of those programs that are
+# not suites of a test program (the layout subcommand's, run on its own program
+# through GDAL's Python). The measure is therefore, if anything, low.
+DEFAULT_TESTS = {
+    "targets": ["core_tests", "tables_tests", "cli_tests", "report_tests",
+                "drainage-laterals-cli", "drainage-report", "drainage-layout"],
+    "programs": ["tests/core/core_tests", "tests/tables/tables_tests", "tests/cli/cli_tests",
+                 "tests/report/report_tests"],
+    "scripts": ["layout_command"],
+}
+# The layers written since have tests of their own. The job file is read and
+# written through the command line's job command and shown by the report, so
+# their tests run too; the layout is a module the command line loads, its
+# subcommand's test the one that runs it as a user does; the design window's
+# own test program is the only one that opens it (the others take minutes and
+# never do).
+AREA_TESTS = {
+    "job": {
+        "targets": ["job_tests", "cli_tests", "report_tests", "drainage-laterals-cli",
+                    "drainage-report"],
+        "programs": ["tests/job/job_tests", "tests/cli/cli_tests", "tests/report/report_tests"],
+        "scripts": [],
+    },
+    "layout": {
+        "targets": ["layout_tests", "drainage-laterals-cli", "drainage-layout"],
+        "programs": ["tests/layout/layout_tests"],
+        "scripts": ["layout_command"],
+    },
+    "design": {
+        "targets": ["design_window_tests", "drainage-laterals-cli", "drainage-report",
+                    "drainage-layout"],
+        "programs": ["tests/window/design_window_tests"],
+        "scripts": [],
+    },
+}
+SUITES = {}  # for each test program, its suites, as ctest names their tests
+
+
+def tests_of(area):
+    return AREA_TESTS.get(area, DEFAULT_TESTS)
+
 
 RELATIONAL = [("<=", "<"), (">=", ">"), ("<", "<="), (">", ">="), ("==", "!="), ("!=", "==")]
 ARITHMETIC = [("+", "-"), ("-", "+"), ("*", "/"), ("/", "*")]
@@ -236,15 +286,16 @@ def run(cmd, timeout):
         raise
 
 
-def build(timeout):
-    return run(["cmake", "--build", str(BUILD), "--parallel", "4", "--target", *TARGETS], timeout)
+def build(tests, timeout):
+    return run(["cmake", "--build", str(BUILD), "--parallel", "4", "--target", *tests["targets"]],
+               timeout)
 
 
-def test(timeout_each, timeout_all):
+def test(tests, timeout_each, timeout_all):
+    suites = sorted({s for program in tests["programs"] for s in SUITES[program]})
+    names = ["(" + "|".join(suites) + ")\\..*"] + tests["scripts"]
     env_cmd = ["ctest", "--test-dir", str(BUILD), "-j4", "--timeout", str(timeout_each),
-               "--stop-on-failure", "-R",
-               "^((" + "|".join(SUITES) + ")\\..*|" + "|".join(SCRIPT_TESTS) + ")$",
-               "--output-on-failure"]
+               "--stop-on-failure", "-R", "^(" + "|".join(names) + ")$", "--output-on-failure"]
     return run(env_cmd, timeout_all)
 
 
@@ -301,11 +352,12 @@ def try_mutant(m, args):
     PENDING.write_text(json.dumps({"file": m["file"], "text": original}))
     try:
         path.write_text("\n".join(lines))
-        code, out = build(args.build_timeout)
+        tests = tests_of(m["area"])
+        code, out = build(tests, args.build_timeout)
         if code != 0:
             m["build"] = out[-1500:]
             return "uncompilable"
-        code, out = test(args.test_timeout, args.suite_timeout)
+        code, out = test(tests, args.test_timeout, args.suite_timeout)
         if code == "timeout":
             return "killed"  # a hang is a failure
         if code != 0:
@@ -378,17 +430,28 @@ def main():
         return
 
     configure()
-    code, out = build(args.build_timeout * 3)
-    if code != 0:
-        sys.exit("the unchanged sources do not build:\n" + out[-3000:])
-    for program in TEST_PROGRAMS:
-        listing = subprocess.run([str(BUILD / program), "--gtest_list_tests"], stdout=subprocess.PIPE,
-                                 text=True, check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
-        SUITES.extend(l.rstrip(".") for l in listing.splitlines() if l and not l.startswith(" "))
-    code, out = test(args.test_timeout, args.suite_timeout)
-    if code != 0:
-        sys.exit("the unchanged sources fail their tests:\n" + out[-3000:])
-    print(f"{len(re.findall(r'Test +#', out))} tests in {len(SUITES)} suites", flush=True)
+    # Each set of tests the chosen areas need, built and run once on the
+    # unchanged sources.
+    test_sets = []
+    for m in chosen:
+        if tests_of(m["area"]) not in test_sets:
+            test_sets.append(tests_of(m["area"]))
+    for tests in test_sets:
+        code, out = build(tests, args.build_timeout * 3)
+        if code != 0:
+            sys.exit("the unchanged sources do not build:\n" + out[-3000:])
+        for program in tests["programs"]:
+            if program in SUITES:
+                continue
+            listing = subprocess.run([str(BUILD / program), "--gtest_list_tests"],
+                                     stdout=subprocess.PIPE, text=True, check=True,
+                                     env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
+            SUITES[program] = [l.rstrip(".") for l in listing.splitlines()
+                               if l and not l.startswith(" ")]
+        code, out = test(tests, args.test_timeout, args.suite_timeout)
+        if code != 0:
+            sys.exit("the unchanged sources fail their tests:\n" + out[-3000:])
+        print(f"{len(re.findall(r'Test +#', out))} tests of {', '.join(tests['programs'])}", flush=True)
 
     done = {}
     if args.resume and args.resume.exists():
@@ -416,7 +479,8 @@ def main():
             if m["result"] == "survived":
                 survivors.append(m)
     # rebuild the unchanged sources, so that the folder's programs match them
-    build(args.build_timeout)
+    for tests in test_sets:
+        build(tests, args.build_timeout)
     with open(BASE / "survivors.txt", "w") as f:
         for m in survivors:
             f.write(f"# {m['area']} {m['file']}:{m['line']} {m['what']}\n#  - {m['old'].strip()}\n#  + {m['new'].strip()}\n")

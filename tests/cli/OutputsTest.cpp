@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -62,6 +63,8 @@ const OutputCase Cases[] = {
      "test \"$(stat -c %a new.csv)\" = 640"},
     {"a device is written through, not replaced", "", "--csv in.csv --output /dev/null", 0,
      "test -c /dev/null && test ! -s stdout"},
+    {"a device opened with standard input closed, so that it takes descriptor 0", "",
+     "--table --output /dev/null <&-", 0, "test -c /dev/null && test ! -s stderr"},
     {"a named pipe is written through to its reader",
      "mkfifo pipe.csv && { cat pipe.csv > got.csv & }", "--csv in.csv --output pipe.csv", 0,
      "wait && test -p pipe.csv && cmp got.csv want.csv"},
@@ -225,9 +228,17 @@ std::vector<std::string> Hidden(const std::string& folder) {
 
 // Halfway through a batch read from a pipe, each ending signal: the temporary
 // file goes, the old output stays, and the program ends by the signal itself.
+// A hangup the caller ignores (as nohup does) stays ignored: the run goes on
+// and, its input ended, puts its output in place.
 TEST(Outputs, ASignalHalfwayRemovesTheTemporaryFile) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        const std::string folder = TempPath("signal-" + std::to_string(signal));
+    struct Case {
+        int signal;
+        bool ignored;
+    };
+    for (const auto [signal, ignored] :
+         {Case{SIGINT, false}, Case{SIGTERM, false}, Case{SIGHUP, false}, Case{SIGHUP, true}}) {
+        const std::string folder =
+            TempPath("signal-" + std::to_string(signal) + (ignored ? "-ignored" : ""));
         fs::create_directories(folder);
         std::ofstream(folder + "/out.csv") << "old\n";
         int feed[2];
@@ -238,6 +249,9 @@ TEST(Outputs, ASignalHalfwayRemovesTheTemporaryFile) {
             ::dup2(feed[0], STDIN_FILENO);
             ::close(feed[0]);
             ::close(feed[1]);
+            if (ignored) {
+                ::signal(signal, SIG_IGN); // kept across exec
+            }
             if (::chdir(folder.c_str()) != 0) {
                 ::_exit(120);
             }
@@ -254,12 +268,24 @@ TEST(Outputs, ASignalHalfwayRemovesTheTemporaryFile) {
         }
         EXPECT_EQ(Hidden(folder).size(), 1u) << "no temporary file while writing";
         ::kill(child, signal);
+        if (ignored) {
+            // Left time to end, as it would have without the signal ignored.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        ::close(feed[1]);
         int status = 0;
         ::waitpid(child, &status, 0);
-        ::close(feed[1]);
+        EXPECT_TRUE(Hidden(folder).empty()) << "signal " << signal;
+        if (ignored) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+            const std::string out = ReadWholeFile(folder + "/out.csv");
+            EXPECT_NE(out, "old\n");
+            EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 5)
+                << out; // a header, the 4 rows fed
+            continue;
+        }
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
             << "signal " << signal << ", status " << status;
-        EXPECT_TRUE(Hidden(folder).empty()) << "signal " << signal;
         EXPECT_EQ(ReadWholeFile(folder + "/out.csv"), "old\n");
     }
 }

@@ -165,6 +165,14 @@ TEST(JobFile, RefusesWhatItCannotReadNamingFileLineAndKey) {
          "outlet_invert = 99\n",
          "north80.toml:1: [layout] min_cover, max_depth and outlet_invert lay each run at one "
          "grade: they need min_grade, the least grade to lay at"},
+        {"an unknown key of the layout",
+         "[layout]\nfield = \"f.gpkg\"\nmain_edge = \"south\"\nslope = 0.1\nspaceing = 20\n",
+         "north80.toml:5: [layout] has no key spaceing: it reads "},
+        {"a field laid flat", "[layout]\nfield = \"f.gpkg\"\nmain_edge = \"south\"\nslope = 0\n",
+         "north80.toml:4: [layout] slope must be above 0"},
+        {"a main falling the wrong way",
+         "[layout]\nfield = \"f.gpkg\"\nmain_edge = \"south\"\nslope = 0.1\nmain_slope = -0.2\n",
+         "north80.toml:5: [layout] main_slope must be above 0"},
         {"sides outside their names", "[layout]\nfield = \"f.gpkg\"\nsides = \"all\"\n",
          "north80.toml:3: [layout] sides must be \"field\", \"left\", \"right\" or \"both\""},
     };

@@ -79,6 +79,77 @@ TEST(JobNetwork, CountsTheFittingsOfEveryKindOfJoin) {
     EXPECT_FALSE(network.bill.pipeCost[1]); // 5 in: no price
 }
 
+// The summary of the network above, each figure tallied by hand from its six
+// runs, and the index of the sheets that follow it.
+TEST(JobNetwork, TheSummaryTalliesTheRunsTheirPipesAndTheSheets) {
+    const Job job = ReadJob("[design]\ndc = 0.375\njunction = \"wye\"\nmin_velocity = 1.4\n"
+                            "[prices]\nfittings = { wye = 7 }\n"
+                            "[[prices.pipe]]\nmaterial = \"plastic\"\ndiameter = 4\nprice = 0.5\n",
+                            "job.toml");
+    const JobNetwork network = WorkNetwork(job, std::nullopt,
+                                           RunsOf({{"L1", "S", 500, 50.0f, 0, 4},
+                                                   {"L2", "S", 500, 50.0f, 0, 4},
+                                                   {"S", "M", 200, {}, 0, 5},
+                                                   {"P", "M", 100, {}, 0.5, 4},
+                                                   {"L3", "M", 300, 50.0f, 0, 4},
+                                                   {"M", "", 400, {}, 1, 6}}));
+    const JobReport report = MakeJobReport(job, std::nullopt, &network, TitleBlock{});
+    const Sheet& summary = report.sheets.front();
+    ASSERT_EQ(summary.title, "Summary");
+    ASSERT_EQ(summary.blocks.size(), 3u);
+    // Laterals are the runs with a spacing; the outlet's run M drains them all
+    // (500 and 500 and 300 ft at 50 ft: 1300 * 50 / 43560 acres) besides the
+    // 0.5 and 1 acre of P and M: 2.99 acres. Every 4 in run flows 1.336 ft/s
+    // full at 0.5 %, below the 1.4 asked; the 5 and 6 in runs are faster.
+    const std::vector<std::vector<std::string>> rows = {
+        {"Item", "Value"},
+        {"Drainage coefficient", "0.375 in/day"},
+        {"Pipe material", "corrugated plastic tubing"},
+        {"Laterals", "4 in: 3 runs, 1300 ft"},
+        {"Submains and mains", "4 in: 1 run, 100 ft, 5 in: 1 run, 200 ft and 6 in: 1 run, 400 ft"},
+        {"Area drained at the outlets", "2.99 acres"},
+        {"Pipe to order", "2000 ft"},
+        {"Fittings to order", "11"}, // 4 wyes, 5 end caps, a reducer, an outlet
+        {"Cost of the bill", "$728.00 (lines without a price left out)"},
+        {"Slow runs", "L1, L2, P and L3: below 1.4 ft/s: fine soil may settle in it"},
+    };
+    EXPECT_EQ(summary.blocks[0].rows, rows);
+    EXPECT_EQ(summary.blocks[0].flagged.back(), true);
+    EXPECT_EQ(summary.blocks[1].text, "Sheets");
+    // Every sheet of the report, the summary first, numbered from 1.
+    std::vector<std::vector<std::string>> index = {{"Sheet", "Shows"}};
+    for (std::size_t i = 0; i < report.sheets.size(); ++i) {
+        index.push_back({std::to_string(i + 1), report.sheets[i].title});
+    }
+    EXPECT_EQ(index.size(), 6u); // the summary, the network, the bill, the chart, the method
+    EXPECT_EQ(summary.blocks[2].rows, index);
+}
+
+// The title block's revision line, from whichever of its three parts the job gives.
+TEST(JobNetwork, TheRevisionLineWritesWhicheverPartsAreGiven) {
+    struct Case {
+        const char* revision;
+        const char* date;
+        const char* note;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"", "", "", ""},
+        {"B", "", "", "Rev. B"},
+        {"", "2027-01-03", "", "Rev. -, 2027-01-03"},
+        {"", "", "laterals regraded", "Rev. -: laterals regraded"},
+        {"B", "2027-01-03", "laterals regraded", "Rev. B, 2027-01-03: laterals regraded"},
+    };
+    for (const Case& c : cases) {
+        JobTitle title;
+        title.revision = c.revision;
+        title.revisionDate = c.date;
+        title.revisionNote = c.note;
+        EXPECT_EQ(TitleBlockOf(title, "2027-01-04", "drainage 1").revision, c.line)
+            << c.revision << "|" << c.date << "|" << c.note;
+    }
+}
+
 TEST(JobNetwork, GivesSoilRunsTheJobsSpacingOrRefusesThemNamingTheirLine) {
     const Job job = ReadJob("[design]\ndc = 0.375\n", "north80.toml");
     JobRuns runs = RunsOf({{"L1", "M", 660, {}, 0, 4}, {"M", "", 100, {}, 0, 6}});

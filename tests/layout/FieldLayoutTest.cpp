@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <numeric>
 #include <tuple>
 
@@ -206,6 +208,47 @@ TEST_F(FieldLayout, FieldInLongitudeAndLatitude) {
     EXPECT_NEAR(laterals.front()->down.x, -93, 0.01); // zone 15's central meridian
 }
 
+// A field in degrees is laid in the UTM zone its centre lies in: six degrees
+// of longitude each from 180° W, north or south of the equator, from 80° S to
+// 84° N. Each field a hundredth of a degree wide and 0.003° (333 m) long.
+TEST_F(FieldLayout, AFieldInDegreesIsLaidInTheZoneOfItsCentre) {
+    const struct {
+        double west;
+        double south;
+        const char* zone; // empty: outside the zones
+    } cases[] = {
+        {-96.5, 40, "UTM zone 14N"},
+        {-95.99, 40, "UTM zone 15N"},
+        {-96.5, -30, "UTM zone 14S"},
+        {-179.99, 10, "UTM zone 1N"},
+        {179.98, 10, "UTM zone 60N"},
+        {-93, 83.99, "UTM zone 15N"},
+        {-93, -79.99, "UTM zone 15S"},
+        {-93, 84.01, ""},
+        {-93, -80.01, ""},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.west) + ", " + std::to_string(c.south));
+        const std::string path = folder + "degrees" + std::to_string(++n) + ".geojson";
+        WritePolygons(path, {LongitudeLatitude},
+                      {{Rectangle(c.west, c.south, c.west + 0.01, c.south + 0.003)}});
+        if (*c.zone == 0) {
+            try {
+                LayOut(Metric(path, MainEdge::South, 20));
+                ADD_FAILURE() << "laid out";
+            } catch (const LayoutError& error) {
+                EXPECT_NE(std::string(error.what()).find("lies outside the UTM zones"),
+                          std::string::npos)
+                    << error.what();
+            }
+            continue;
+        }
+        const Layout layout = LayOut(Metric(path, MainEdge::South, 20));
+        EXPECT_TRUE(layout.planSystem.ends_with(c.zone)) << layout.planSystem;
+    }
+}
+
 // The L: 400 m by 150 m along the south, 200 m by a further 150 m on its west
 // half. From the south edge, ten laterals of 300 m and ten of 150 m.
 TEST_F(FieldLayout, LShapedFromTheSouth) {
@@ -265,6 +308,27 @@ TEST_F(FieldLayout, LengthOutsideTheFieldCounted) {
     const Layout layout = LayOut(Metric(path, MainEdge::North, 20));
     ASSERT_EQ(Of(layout, true).size(), 20u);
     EXPECT_DOUBLE_EQ(layout.outsideLength, 10 * 150);
+}
+
+// A farmstead (a hole in the field) 4 m from the south edge, within the 5 m
+// setback, so that the strip below it is not laid in: the five laterals beside
+// it start on the main, cross the strip and the farmstead, and run on to 5 m
+// short of the north edge, 295 m; 46 m of each lies outside the field.
+TEST_F(FieldLayout, AHoleCrossedOnTheWayIsCountedOutsideTheField) {
+    const std::string path = folder + "farmstead.geojson";
+    Outline hole = Rectangle(West + 100, South + 4, West + 200, South + 50);
+    std::reverse(hole.begin(), hole.end());
+    WritePolygons(path, {Utm15North}, {{Rectangle(West, South, West + 400, South + 300), hole}});
+    LayoutOptions options = Metric(path, MainEdge::South, 20);
+    options.setback = 5;
+    const Layout layout = LayOut(options);
+    const auto laterals = Of(layout, true);
+    ASSERT_EQ(laterals.size(), 20u);
+    for (const LaidRun* lateral : laterals) {
+        EXPECT_NEAR(lateral->length, 295, 1e-9);
+    }
+    EXPECT_NEAR(layout.outsideLength, 5 * 46, 1e-9);
+    EXPECT_EQ(layout.cutOffPieces, 0u);
 }
 
 // A drawn main through the middle of the rectangle from an outlet 50 m west
@@ -559,6 +623,9 @@ TEST_F(FieldLayout, BadInputs) {
     // GeoJSON without a crs member is longitude and latitude by the format's rule.
     const std::string metresAsDegrees = folder + "nocrs.geojson";
     WritePolygons(metresAsDegrees, {}, {{Rectangle(West, South, West + 400, South + 300)}});
+    // In degrees, but north of the UTM zones' 84° N.
+    const std::string polar = folder + "polar.geojson";
+    WritePolygons(polar, {}, {{Rectangle(-93, 84.5, -92.99, 84.503)}});
     const std::string text = folder + "notes.txt";
     {
         std::FILE* file = std::fopen(text.c_str(), "w");
@@ -571,6 +638,25 @@ TEST_F(FieldLayout, BadInputs) {
     WriteRaster(smallDem, {Utm15North}, West, South + 100, 10, 10, 10, Plane(), "m");
     const std::string oddUnit = folder + "odd.tif";
     WriteRaster(oddUnit, {Utm15North}, West - 20, South + 320, 10, 44, 34, Plane(), "fathom");
+    // Two millionths from the international foot: another unit, not the one given.
+    const std::string usFeet = folder + "usfeet.tif";
+    WriteRaster(usFeet, {Utm15North}, West - 20, South + 320, 10, 44, 34, Plane(),
+                "US survey foot");
+    // Heights in metres above NAVD88, said by its compound system alone (a
+    // virtual raster over a GeoTIFF, whose band says no unit).
+    const std::string navd88 = folder + "navd88.vrt";
+    WriteRaster(folder + "navd88.tif", {Utm15North}, West - 20, South + 320, 10, 44, 34, Plane(),
+                "");
+    std::ofstream(navd88) << "<VRTDataset rasterXSize=\"44\" rasterYSize=\"34\">\n"
+                             "  <SRS>EPSG:32615+5703</SRS>\n"
+                             "  <GeoTransform>"
+                          << std::to_string(West - 20) << ", 10, 0, " << std::to_string(South + 320)
+                          << ", 0, -10</GeoTransform>\n"
+                             "  <VRTRasterBand dataType=\"Float64\" band=\"1\">\n"
+                             "    <SimpleSource><SourceFilename relativeToVRT=\"1\">navd88.tif"
+                             "</SourceFilename><SourceBand>1</SourceBand></SimpleSource>\n"
+                             "  </VRTRasterBand>\n"
+                             "</VRTDataset>\n";
     const std::string holed = folder + "holed.tif";
     WriteRaster(
         holed, {Utm15North}, West - 20, South + 320, 10, 44, 34,
@@ -588,6 +674,8 @@ TEST_F(FieldLayout, BadInputs) {
          2, "no coordinate system"},
         {"metres read as degrees",
          [&](LayoutOptions& o, const std::string&) { o.field = metresAsDegrees; }, 2,
+         "lies outside the UTM zones"},
+        {"a field beyond 84° N", [&](LayoutOptions& o, const std::string&) { o.field = polar; }, 2,
          "lies outside the UTM zones"},
         {"no such layer", [](LayoutOptions& o, const std::string&) { o.layer = "fields"; }, 2,
          "has no layer \"fields\" (its layers: field)"},
@@ -644,6 +732,20 @@ TEST_F(FieldLayout, BadInputs) {
              o.demUnit = VerticalUnit::Foot;
          },
          2, "not in the --dem-unit"},
+        {"model in US survey feet asked in feet",
+         [&](LayoutOptions& o, const std::string&) {
+             o.slope.reset();
+             o.dem = usFeet;
+             o.demUnit = VerticalUnit::Foot;
+         },
+         2, "elevations are in 0.304800609601 m units by its band's unit (US survey foot)"},
+        {"model in metres by its vertical system asked in feet",
+         [&](LayoutOptions& o, const std::string&) {
+             o.slope.reset();
+             o.dem = navd88;
+             o.demUnit = VerticalUnit::Foot;
+         },
+         2, "elevations are in 1 m units by its vertical coordinate system, not in the --dem-unit"},
         {"model with a hole",
          [&](LayoutOptions& o, const std::string&) {
              o.slope.reset();

@@ -4,6 +4,8 @@
 #include "DesignFixture.hpp"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSet>
@@ -92,6 +94,27 @@ TEST_F(DesignAccessibility, EveryCommandHasItsShortcutAndATip) {
     for (QAction* action : bar->actions()) {
         EXPECT_FALSE(action->toolTip().isEmpty()) << action->objectName().toStdString();
     }
+}
+
+// The soil's message (why it is not worked out, or what it came to) is text a
+// designer quotes: clicked into, it is selected and copied from the keyboard.
+TEST_F(DesignAccessibility, TheSoilsMessageIsSelectedAndCopiedFromTheKeyboard) {
+    OpenWorkedJob();
+    auto* soil = Control<QLabel>("lblSoilStatus");
+    auto* pages = Control<QTabWidget>("tabPages");
+    for (int page = 0; page < pages->count(); ++page) {
+        if (pages->widget(page)->isAncestorOf(soil)) {
+            pages->setCurrentIndex(page);
+        }
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(soil->isVisible());
+    ASSERT_FALSE(soil->text().isEmpty());
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::mouseClick(soil, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::keyClick(soil, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(soil, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), soil->text());
 }
 
 } // namespace

@@ -9,9 +9,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace {
@@ -222,12 +228,25 @@ TEST_F(DesignWindowTest, ACellTheNetworkCannotReadIsMarkedWithItsReason) {
         const QString tip = cell.data(Qt::ToolTipRole).toString();
         EXPECT_TRUE(tip.contains(QString::fromLatin1(c.reason))) << tip.toStdString();
         EXPECT_FALSE(cell.data(Qt::DecorationRole).isNull());
+        // A screen reader is told the reason too.
+        EXPECT_EQ(cell.data(Qt::AccessibleDescriptionRole).toString(), tip);
         // The run's other cells are not marked.
-        EXPECT_TRUE(
-            Runs().index(RowOf(id), Column(QStringLiteral("note"))).data(Qt::ToolTipRole).isNull());
+        const QModelIndex note = Runs().index(RowOf(id), Column(QStringLiteral("note")));
+        EXPECT_TRUE(note.data(Qt::ToolTipRole).isNull());
+        EXPECT_TRUE(note.data(Qt::AccessibleDescriptionRole).isNull());
         window->UndoStack().undo();
         EXPECT_TRUE(cell.data(Qt::ToolTipRole).isNull());
     }
+    // The status bar counts the runs marked, and every run once none is.
+    auto* status = Control<QLabel>("lblStatus");
+    EXPECT_EQ(status->text(), QStringLiteral("10 runs worked out."));
+    Edit(QStringLiteral("A2"), QStringLiteral("slope"), QStringLiteral("steep"));
+    Edit(QStringLiteral("B2"), QStringLiteral("length"), QString());
+    EXPECT_EQ(status->text(),
+              QStringLiteral("2 runs cannot be worked out: their cells are marked."));
+    window->UndoStack().undo();
+    window->UndoStack().undo();
+    EXPECT_EQ(status->text(), QStringLiteral("10 runs worked out."));
     // A box of the form the job file would refuse is marked so too.
     auto* dc = Control<QLineEdit>("fld_design_dc");
     dc->setFocus();
@@ -268,8 +287,11 @@ TEST_F(DesignWindowTest, ANetworkOfManyRunsIsWorkedOutOffTheWindowsThread) {
     window->findChild<QAction*>(QStringLiteral("actPaste"))->trigger();
     EXPECT_TRUE(Runs().Calculating());
     EXPECT_TRUE(Control("prgNetwork")->isVisible());
+    auto* status = Control<QLabel>("lblStatus");
+    EXPECT_EQ(status->text(), QStringLiteral("Working the network out…"));
     QTRY_VERIFY_WITH_TIMEOUT(!Runs().Calculating(), 60000);
     EXPECT_FALSE(Control("prgNetwork")->isVisible());
+    EXPECT_EQ(status->text(), QStringLiteral("%1 runs worked out.").arg(Runs().rowCount()));
     EXPECT_FALSE(
         Cell(QStringLiteral("L%1").arg(many - 1), QStringLiteral("drained_acres")).isEmpty());
 }
@@ -301,6 +323,26 @@ TEST_F(DesignWindowTest, TheReportShowsAsManySheetsAsItSavesAndPrints) {
     OpenWorkedJob();
     const int shown = ShownSheets(window.get());
     EXPECT_GE(shown, 5);
+    // Each shown sheet is drawn: text and lines on the white of the page.
+    auto* pages = Control<QTabWidget>("tabPages");
+    for (int sheet = 1; sheet <= shown; ++sheet) {
+        auto* canvas = window->findChild<QWidget*>(QStringLiteral("picSheet%1").arg(sheet));
+        for (int page = 0; page < pages->count(); ++page) {
+            if (pages->widget(page)->isAncestorOf(canvas)) {
+                pages->setCurrentIndex(page);
+            }
+        }
+        canvas->clearFocus();
+        QApplication::processEvents();
+        const QImage image = canvas->grab().toImage();
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, image.width() * image.height() / 500) << "sheet " << sheet;
+    }
     const QString pdf = folder.filePath(QStringLiteral("plan.pdf"));
     dialogs.plain.AnswerSaveAs(pdf);
     window->findChild<QAction*>(QStringLiteral("actSaveReport"))->trigger();
@@ -382,6 +424,108 @@ TEST_F(DesignWindowTest, TheTableIsEditedFromTheKeyboardAlone) {
     EXPECT_EQ(Runs().rowCount(), 11);
     QTest::keyClick(table, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(Runs().rowCount(), 10);
+}
+
+// A window as it opens, and File > New over an opened job: an empty job, its
+// runs' table with its columns and no run, nothing to save.
+TEST_F(DesignWindowTest, ANewWindowAndFileNewHoldAnEmptyJob) {
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "after New" : "as opened");
+        if (opened) {
+            OpenWorkedJob();
+            window->findChild<QAction*>(QStringLiteral("actNew"))->trigger();
+        }
+        EXPECT_EQ(ShownTitle(), QStringLiteral("untitled – Drainage Design"));
+        EXPECT_FALSE(window->isWindowModified());
+        EXPECT_EQ(Control<QLabel>("lblStatus")->text(),
+                  QStringLiteral("A new job: fill in its pages, then save it."));
+        EXPECT_EQ(Runs().rowCount(), 0);
+        EXPECT_GE(Column(QStringLiteral("id")), 0);
+        EXPECT_GE(Column(QStringLiteral("to")), 0);
+        EXPECT_TRUE(Control<QLineEdit>("fld_job_project")->text().isEmpty());
+        EXPECT_TRUE(Control<QLineEdit>("fld_design_dc")->text().isEmpty());
+    }
+}
+
+// Every command is reached from the menu bar, where a keyboard user looks for it.
+TEST_F(DesignWindowTest, EveryCommandIsInAMenu) {
+    QSet<QAction*> inMenus;
+    QList<QMenu*> menus;
+    for (QAction* action : window->menuBar()->actions()) {
+        if (action->menu() != nullptr) {
+            menus.append(action->menu());
+        }
+    }
+    while (!menus.isEmpty()) {
+        QMenu* menu = menus.takeFirst();
+        for (QAction* action : menu->actions()) {
+            inMenus.insert(action);
+            if (action->menu() != nullptr) {
+                menus.append(action->menu());
+            }
+        }
+    }
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->objectName().startsWith(QStringLiteral("act"))) {
+            EXPECT_TRUE(inMenus.contains(action)) << action->objectName().toStdString();
+        }
+    }
+}
+
+// Every box of the soil emptied: the job has no soil, so no spacing is worked
+// out, and the runs that take theirs from the soil have none.
+TEST_F(DesignWindowTest, ASoilTakenAwayLeavesTheSoilsRunsWithoutASpacing) {
+    OpenWorkedJob();
+    const QString soil = QStringLiteral("fld_soil_");
+    for (auto* list : window->findChildren<QComboBox*>()) {
+        if (list->objectName().startsWith(soil)) {
+            ASSERT_EQ(list->currentIndex(), 0) << list->objectName().toStdString();
+        }
+    }
+    for (auto* box : window->findChildren<QLineEdit*>()) {
+        if (box->objectName().startsWith(soil) && !box->text().isEmpty()) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+        }
+    }
+    EXPECT_EQ(Control<QLabel>("lblSoilStatus")->text(),
+              QStringLiteral("No soil given: the runs' spacings are their own."));
+    const QString status = Control<QLabel>("lblStatus")->text();
+    EXPECT_TRUE(status.contains(QStringLiteral("spacing \"soil\" needs the spacing from the soil")))
+        << status.toStdString();
+    EXPECT_TRUE(Cell(QStringLiteral("A1"), QStringLiteral("drained_acres")).isEmpty());
+}
+
+// A run put in before the first row or past the last goes in at that end of
+// the table; Delete with no cell selected takes the current cell's run.
+TEST_F(DesignWindowTest, RunsGoInAtEitherEndAndDeleteTakesTheCurrentRun) {
+    OpenWorkedJob();
+    const int id = Column(QStringLiteral("id"));
+    const QString first = Runs().index(0, id).data().toString();
+    const QString last = Runs().index(9, id).data().toString();
+    Runs().InsertRuns(-3, 1);
+    Runs().InsertRuns(99, 2);
+    ASSERT_EQ(Runs().rowCount(), 13);
+    EXPECT_EQ(Runs().index(0, id).data().toString(), QString());
+    EXPECT_EQ(Runs().index(1, id).data().toString(), first);
+    EXPECT_EQ(Runs().index(10, id).data().toString(), last);
+    EXPECT_EQ(Runs().index(11, id).data().toString(), QString());
+    EXPECT_EQ(Runs().index(12, id).data().toString(), QString());
+    window->UndoStack().undo();
+    window->UndoStack().undo();
+    ASSERT_EQ(Runs().rowCount(), 10);
+    EXPECT_EQ(Runs().index(0, id).data().toString(), first);
+
+    auto* table = Control<QTableView>("tblRuns");
+    table->selectionModel()->clearSelection();
+    table->selectionModel()->setCurrentIndex(
+        Runs().index(RowOf(QStringLiteral("B2")), Column(QStringLiteral("length"))),
+        QItemSelectionModel::NoUpdate);
+    ASSERT_TRUE(table->selectionModel()->selectedIndexes().isEmpty());
+    window->findChild<QAction*>(QStringLiteral("actDeleteRun"))->trigger();
+    EXPECT_EQ(Runs().rowCount(), 9);
+    EXPECT_EQ(RowOf(QStringLiteral("B2")), -1);
 }
 
 } // namespace

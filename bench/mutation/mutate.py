@@ -44,7 +44,7 @@ PENDING = BASE / "pending-restore.json"
 # Each area: the files mutated. Globs are relative to the source root.
 AREAS = {
     "sizing": ["core/src/PipeSizing.cpp", "core/src/PipeQuestion.cpp",
-               "core/src/SiltedSection.cpp", "core/src/Sediment.cpp",
+               "core/include/core/SiltedSection.hpp", "core/src/Sediment.cpp",
                "core/include/core/PipeSizing.hpp"],
     "network": ["core/src/DrainageNetwork.cpp", "core/src/NetworkSizing.cpp",
                 "work/src/NetworkCommand.cpp", "work/src/NetworkRunReader.cpp"],

@@ -284,6 +284,43 @@ char* generalLayout(char* t, bool negative, std::uint64_t rounded, int digits, i
                : layoutIn(t, negative, rounded, digits, exponent);
 }
 
+// How many decimal digits a 32-bit magnitude has: 1 to 10.
+std::size_t digitCount(std::uint32_t magnitude) {
+    std::size_t count = 1;
+    for (std::uint32_t bound = 10; count < 10 && magnitude >= bound; bound *= 10) {
+        ++count;
+    }
+    return count;
+}
+
+// A 32-bit integer's digits, after a minus if it is negative: its length
+// counted first, then written from the last digit back, two at a time, where
+// to_chars was (checked against it at every width and both ends).
+char* integerDigits(char* at, std::int32_t number) {
+    const bool negative = number < 0;
+    if (negative) {
+        *at++ = '-';
+    }
+    // The magnitude in unsigned arithmetic, where that of INT32_MIN fits.
+    std::uint32_t magnitude =
+        negative ? 0U - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
+    char* const end = at + digitCount(magnitude);
+    char* p = end;
+    while (magnitude >= 100) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(magnitude % 100);
+        magnitude /= 100;
+        *--p = pairs[pair + 1];
+        *--p = pairs[pair];
+    }
+    if (magnitude >= 10) {
+        *--p = pairs[2 * magnitude + 1];
+        *--p = pairs[2 * magnitude];
+    } else {
+        *--p = static_cast<char>('0' + magnitude);
+    }
+    return end;
+}
+
 char* copied(char* at, std::string_view text) {
     return std::copy(text.begin(), text.end(), at);
 }
@@ -328,15 +365,14 @@ char* NumberWriter::FloatHeld(char* at, double number) {
 }
 
 char* NumberWriter::Plain(char* at, std::int32_t number) {
-    // A minus and ten digits.
-    return std::to_chars(at, at + 11, number).ptr;
+    return integerDigits(at, number);
 }
 
 char* NumberWriter::Signed(char* at, std::int32_t number) {
     if (number >= 0) {
         *at++ = ' ';
     }
-    return std::to_chars(at, at + 11, number).ptr;
+    return integerDigits(at, number);
 }
 
 } // namespace drainage

@@ -104,4 +104,31 @@ TEST(NetworkSizing, BillOfEachMaterialAndDiameter) {
     EXPECT_EQ(laid[1].length, 200);
 }
 
+// A line's lengths are summed smallest first however they come, equal ones
+// side by side or apart: 2^53 and twelve 1s give 2^53 + 12 only with the 1s
+// first (each added to 2^53 on its own is lost to rounding).
+TEST(NetworkSizing, ABillSumsItsLengthsSmallestFirstInAnyOrder) {
+    constexpr double big = 9007199254740992.0; // 2^53
+    const std::vector<std::vector<double>> orders = {
+        {big, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+        {1, 1, 1, 1, 1, 1, big, 1, 1, 1, 1, 1, 1},
+        {1, big, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+        {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, big},
+    };
+    for (const std::vector<double>& lengths : orders) {
+        BillGathering bill;
+        SizingAnswer answer;
+        answer.pipe.diameter = 4;
+        for (const double length : lengths) {
+            PipeRun run;
+            run.length = length;
+            bill.Add(run, answer);
+        }
+        const std::vector<BillLine> lines = bill.Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].length, big + 12);
+        EXPECT_EQ(lines[0].runs, 13);
+    }
+}
+
 } // namespace

@@ -44,7 +44,7 @@ PENDING = BASE / "pending-restore.json"
 # Each area: the files mutated. Globs are relative to the source root.
 AREAS = {
     "sizing": ["core/src/PipeSizing.cpp", "core/src/PipeQuestion.cpp",
-               "core/src/SiltedSection.cpp", "core/src/Sediment.cpp",
+               "core/include/core/SiltedSection.hpp", "core/src/Sediment.cpp",
                "core/include/core/PipeSizing.hpp"],
     "network": ["core/src/DrainageNetwork.cpp", "core/src/NetworkSizing.cpp",
                 "work/src/NetworkCommand.cpp", "work/src/NetworkRunReader.cpp"],
@@ -327,13 +327,17 @@ SANITIZE = False
 
 
 def configure():
+    """Configures the build folder, or, where it is configured, generates its
+    build files again: a target added since the last run (a layer moved into
+    a folder of its own) is otherwise unknown to the build tool."""
     BUILD.mkdir(parents=True, exist_ok=True)
+    flags = []
     if not (BUILD / "CMakeCache.txt").exists():
         flags = (["-DCMAKE_BUILD_TYPE=Debug", "-DDRAINAGE_SANITIZE=ON"] if SANITIZE
                  else ["-DCMAKE_BUILD_TYPE=RelWithDebInfo"])
-        code, out = run(["cmake", "-S", str(ROOT), "-B", str(BUILD), *flags], 900)
-        if code != 0:
-            sys.exit("configure failed:\n" + out)
+    code, out = run(["cmake", "-S", str(ROOT), "-B", str(BUILD), *flags], 900)
+    if code != 0:
+        sys.exit("configure failed:\n" + out)
 
 
 def try_mutant(m, args):

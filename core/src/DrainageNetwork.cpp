@@ -3,9 +3,11 @@
 #include "core/WatchedArithmetic.hpp"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <numeric>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace drainage {
@@ -33,6 +35,18 @@ public:
         slots_.resize(size);
     }
 
+    // Asks for the first slot of a hash to be brought into the cache, so
+    // that it is there when looked in a little later: the table is far larger
+    // than the cache, and most lookups would otherwise wait on memory.
+    void Prefetch(std::size_t hash) const {
+        __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+    }
+
+    // The run in the first slot of a hash, or Empty.
+    std::uint32_t FirstRun(std::size_t hash) const {
+        return slots_[hash & (slots_.size() - 1)].run;
+    }
+
     // The slot of the id: the run that has it, or the empty slot where it goes.
     IdSlot& Find(std::string_view id, std::size_t hash) {
         const std::size_t mask = slots_.size() - 1;
@@ -50,6 +64,17 @@ private:
     std::vector<IdSlot> slots_;
 };
 
+// How far ahead of its lookup an id is hashed and its slot asked for: far
+// enough for memory to answer, near enough that the slot is still cached.
+// A `to` looked up is compared with the id of the run in its slot, which is
+// itself asked for in two steps: where the run's id is told (its bounds),
+// once the slot has come, then its text, once those have.
+constexpr std::uint32_t SlotAhead = 24;
+constexpr std::uint32_t IdPlaceAhead = 16;
+constexpr std::uint32_t IdTextAhead = 8;
+using HashesAhead = std::array<std::size_t, 32>;
+static_assert(SlotAhead < std::tuple_size_v<HashesAhead>);
+
 // The first eight bytes of an id, the first the most significant and zeros
 // after a shorter one: ordered as the ids are wherever they differ.
 std::uint64_t IdPrefix(std::string_view id) {
@@ -66,7 +91,7 @@ DrainageNetwork::DrainageNetwork(std::span<const std::string_view> ids,
                                  std::span<const std::string_view> tos) {
     Join(
         ids.size(), [ids](std::size_t run) { return ids[run]; },
-        [tos](std::size_t run) { return tos[run]; });
+        [tos](std::size_t run) { return tos[run]; }, [ids](std::size_t run) { return &ids[run]; });
 }
 
 DrainageNetwork::DrainageNetwork(std::string_view texts, std::span<const std::uint32_t> bounds) {
@@ -76,11 +101,12 @@ DrainageNetwork::DrainageNetwork(std::string_view texts, std::span<const std::ui
     Join(
         bounds.empty() ? 0 : (bounds.size() - 1) / 2,
         [&text](std::size_t run) { return text(2 * run); },
-        [&text](std::size_t run) { return text(2 * run + 1); });
+        [&text](std::size_t run) { return text(2 * run + 1); },
+        [bounds](std::size_t run) { return &bounds[2 * run]; });
 }
 
-template <class IdOf, class ToOf>
-void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf) {
+template <class IdOf, class ToOf, class IdPlaceOf>
+void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf, IdPlaceOf idPlaceOf) {
     if (count >= NoRun) {
         throw std::length_error("too many runs for one network");
     }
@@ -89,9 +115,22 @@ void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf) {
     {
         RunsById<IdOf> runsById(count, idOf);
         const std::hash<std::string_view> hashOf;
+        // The hashes of the next runs' ids, their slots asked for ahead.
+        HashesAhead ahead;
+        const auto hashAhead = [&](std::uint32_t run, std::string_view text) {
+            const std::size_t hash = hashOf(text);
+            runsById.Prefetch(hash);
+            ahead[run % ahead.size()] = hash;
+        };
+        for (std::uint32_t run = 0; run < count && run < SlotAhead; ++run) {
+            hashAhead(run, idOf(run));
+        }
         for (std::uint32_t run = 0; run < count; ++run) {
             const std::string_view id = idOf(run);
-            const std::size_t hash = hashOf(id);
+            const std::size_t hash = ahead[run % ahead.size()];
+            if (run + SlotAhead < count) {
+                hashAhead(run + SlotAhead, idOf(run + SlotAhead));
+            }
             IdSlot& slot = runsById.Find(id, hash);
             if (slot.run == Empty) {
                 slot = {static_cast<std::uint32_t>(hash), run};
@@ -100,13 +139,34 @@ void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf) {
             }
         }
         bool anyOutlet = false;
+        for (std::uint32_t run = 0; run < count && run < SlotAhead; ++run) {
+            hashAhead(run, toOf(run));
+        }
         for (std::uint32_t run = 0; run < count; ++run) {
             const std::string_view to = toOf(run);
+            const std::size_t hash = ahead[run % ahead.size()];
+            if (run + SlotAhead < count) {
+                hashAhead(run + SlotAhead, toOf(run + SlotAhead));
+            }
+            if (run + IdPlaceAhead < count) {
+                const std::uint32_t held =
+                    runsById.FirstRun(ahead[(run + IdPlaceAhead) % ahead.size()]);
+                if (held != Empty) {
+                    __builtin_prefetch(idPlaceOf(held));
+                }
+            }
+            if (run + IdTextAhead < count) {
+                const std::uint32_t held =
+                    runsById.FirstRun(ahead[(run + IdTextAhead) % ahead.size()]);
+                if (held != Empty) {
+                    __builtin_prefetch(idOf(held).data());
+                }
+            }
             if (to.empty()) {
                 anyOutlet = true;
                 continue;
             }
-            const IdSlot& found = runsById.Find(to, hashOf(to));
+            const IdSlot& found = runsById.Find(to, hash);
             if (found.run == Empty) {
                 faults_.push_back({NetworkFaultKind::UnknownTo, {run}});
             } else {
@@ -133,14 +193,20 @@ void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf) {
     // Each run's place in its group, then, once the groups are filled, how many
     // runs above it are still to join the order.
     std::vector<std::uint32_t> counter(upstreamStart_.begin(), upstreamStart_.end() - 1);
+    // The first eight bytes of each run's id, read here, where the runs come
+    // in their order and so their ids one after another in memory, and kept
+    // in the place the run takes in its group.
+    std::vector<std::uint64_t> prefixes(upstreamOf_.size());
     for (std::uint32_t run = 0; run < count; ++run) {
         if (downstream_[run] != NoRun) {
-            upstreamOf_[counter[downstream_[run]]++] = run;
+            const std::uint32_t place = counter[downstream_[run]]++;
+            upstreamOf_[place] = run;
+            prefixes[place] = IdPrefix(idOf(run));
         }
     }
-    // Each group is sorted on the first eight bytes of its ids, read once for
-    // each run, and only where those are alike on the whole ids: comparing
-    // the texts themselves would reach for each many times, all over memory.
+    // Each group is sorted on those prefixes, and only where they are alike
+    // on the whole ids: comparing the texts themselves would reach for each
+    // many times, all over memory.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> group;
     for (std::size_t run = 0; run < count; ++run) {
         const std::uint32_t begin = upstreamStart_[run];
@@ -150,7 +216,7 @@ void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf) {
         }
         group.clear();
         for (std::uint32_t i = begin; i < end; ++i) {
-            group.emplace_back(IdPrefix(idOf(upstreamOf_[i])), upstreamOf_[i]);
+            group.emplace_back(prefixes[i], upstreamOf_[i]);
         }
         std::sort(group.begin(), group.end(), [&idOf](const auto& x, const auto& y) {
             if (x.first != y.first) {
@@ -164,6 +230,7 @@ void DrainageNetwork::Join(std::size_t count, IdOf idOf, ToOf toOf) {
             upstreamOf_[i] = group[i - begin].second;
         }
     }
+    std::vector<std::uint64_t>().swap(prefixes);
 
     // Upstream first: a run joins the order once every run that empties into
     // it has. The runs of a loop never do, and, since each run empties into

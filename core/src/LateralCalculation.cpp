@@ -43,26 +43,29 @@ LateralFailure Failure(std::optional<LateralInput> input, FailureCause cause,
     return {input, cause, input ? InputText(*input) : beyondRange};
 }
 
-// Calculate on the inputs as the texts of its boxes read.
+// Calculate on the inputs as the texts of its boxes read. Each part is made in
+// the result itself, so that no part is made on the side and then moved in.
 LateralResult Calculate(const CapacityInputs& inputs, double area) {
     LateralResult result;
     std::optional<LateralInput> failedInput;
     try {
-        result.steps = CapacityLengthSteps(inputs, failedInput);
+        result.steps.emplace_from([&] { return CapacityLengthSteps(inputs, failedInput); });
     } catch (const CalculationFailure& failure) {
         result.failure = Failure(failedInput, failure.cause(), MaxLengthBeyondRange);
         return result;
     }
-    result.capacityLength = result.steps->L;
+    const CapacitySteps& steps = *result.steps;
+    result.capacityLength = steps.L;
     try {
-        result.maxLength = CapacityLengthText(result.steps->L);
+        result.maxLength.emplace_from([&] { return CapacityLengthText(steps.L); });
     } catch (const CalculationFailure& failure) {
         result.failure = Failure(std::nullopt, failure.cause(), MaxLengthBeyondRange);
         return result;
     }
     try {
-        result.requiredLength = RequiredLength(area, result.steps->spacing);
-        result.requiredLengthText = RequiredLengthText(*result.requiredLength);
+        const double required = RequiredLength(area, steps.spacing);
+        result.requiredLength = required;
+        result.requiredLengthText.emplace_from([&] { return RequiredLengthText(required); });
     } catch (const CalculationFailure& failure) {
         // The spacing has passed already, so only the area's own check raises
         // NotAboveZero here; anything else is a length beyond the range.

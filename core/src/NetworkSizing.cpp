@@ -120,20 +120,31 @@ std::vector<BillLine> BillOfMaterials(std::span<const PipeRun> runs,
 
 void BillGathering::Add(const PipeRun& run, const SizingAnswer& answer) {
     if (answer.verdict != SizingVerdict::NoDiameterCarries) {
-        lengths_[{run.pipe.material, answer.pipe.diameter}].push_back(run.length);
+        std::vector<std::pair<double, std::size_t>>& runLengths =
+            lengths_[{run.pipe.material, answer.pipe.diameter}];
+        if (!runLengths.empty() && runLengths.back().first == run.length) {
+            ++runLengths.back().second;
+        } else {
+            runLengths.emplace_back(run.length, 1);
+        }
     }
 }
 
 std::vector<BillLine> BillGathering::Lines() {
     // The lengths of each line, summed smallest first: the same runs in any
-    // order give the same total to the bit.
+    // order give the same total to the bit. Equal lengths one after another
+    // are held once with their count (a field's laterals are often all alike),
+    // and added as many times.
     std::vector<BillLine> bill;
     bill.reserve(lengths_.size());
     for (auto& [pipe, runLengths] : lengths_) {
         std::sort(runLengths.begin(), runLengths.end());
-        BillLine line{pipe.first, pipe.second, 0, static_cast<int>(runLengths.size())};
-        for (const double length : runLengths) {
-            line.length = watched::Add(line.length, length);
+        BillLine line{pipe.first, pipe.second, 0, 0};
+        for (const auto& [length, count] : runLengths) {
+            for (std::size_t i = 0; i < count; ++i) {
+                line.length = watched::Add(line.length, length);
+            }
+            line.runs += static_cast<int>(count);
         }
         bill.push_back(line);
     }

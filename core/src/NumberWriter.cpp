@@ -29,6 +29,49 @@ constexpr int largestFivePower = 27;
 constexpr std::array<std::uint64_t, 28> powersOfFive = powersOf(5);
 constexpr std::array<std::uint64_t, 28> powersOfTen = powersOf(10);
 
+// The 10^k up to 10^22, 64-bit floats exactly.
+constexpr std::array<double, 23> exactPowersOfTen = [] {
+    std::array<double, 23> powers{};
+    double power = 1;
+    for (double& each : powers) {
+        each = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The rounding below tried first in doubles, where it can be told to be the
+// same: magnitude x 10^k is rounded once, to `scaled`, which is then within
+// scaled x 2^-53 of the exact product. So where the fraction of `scaled` is
+// further than twice that from a half, the exact product lies on the same
+// side of the half and rounds to the same whole number; nearer a half (a tie
+// among them), or where the digits are not `digits` of them or 10^k is not
+// exact, the exact rounding decides. A whole part of 1 or more is exactly
+// what the conversion keeps, and the fraction exactly what is left.
+bool scaledInDoubles(double magnitude, int digits, std::uint64_t low, std::uint64_t high,
+                     std::uint64_t& rounded, int& exponent) {
+    const int k = digits - 1 - exponent;
+    if (k < 0 || k >= static_cast<int>(exactPowersOfTen.size())) {
+        return false;
+    }
+    const double scaled = magnitude * exactPowersOfTen[static_cast<std::size_t>(k)];
+    if (!(scaled >= static_cast<double>(low) && scaled < static_cast<double>(high))) {
+        return false;
+    }
+    // Below 10^15, so a signed conversion (one instruction) takes it.
+    const auto whole = static_cast<std::int64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (!(std::fabs(fraction - 0.5) > scaled * 0x1p-52)) {
+        return false;
+    }
+    rounded = static_cast<std::uint64_t>(fraction > 0.5 ? whole + 1 : whole);
+    if (rounded == high) {
+        rounded = low;
+        ++exponent;
+    }
+    return true;
+}
+
 // printf's %.{digits}E rounding of a normal, positive number, worked out
 // exactly in 128-bit integers: magnitude = M x 2^E, so magnitude x 10^k is
 // M x 5^k x 2^(E + k), one integer over another, whose quotient and remainder
@@ -45,10 +88,46 @@ bool roundedDigits(double magnitude, int digits, std::uint64_t& rounded, int& ex
     // floor(binaryExponent x log10 2), which misses the decimal exponent by at
     // most one; the quotient tells.
     exponent = (binaryExponent * 78913) >> 18;
+    if (scaledInDoubles(magnitude, digits, low, high, rounded, exponent)) {
+        return true;
+    }
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = digits - 1 - exponent;
         if (k > largestFivePower || k < -largestFivePower) {
             return false;
+        }
+        const int shift = E + k;
+        if (k >= 0 && shift < 0 && shift > -64) {
+            // Most numbers written: magnitude x 10^k is M x 5^k over a power of
+            // two below 2^64, so the quotient is the product's two halves
+            // shifted and the remainder its low bits, in 64-bit steps.
+            const Wide product = Wide{mantissa} * powersOfFive[static_cast<std::size_t>(k)];
+            const auto lowHalf = static_cast<std::uint64_t>(product);
+            const auto highHalf = static_cast<std::uint64_t>(product >> 64);
+            const int places = -shift;
+            // A quotient of 2^64 or more is at least `high`.
+            const std::uint64_t quotient = (highHalf >> places) != 0
+                                               ? high
+                                               : (lowHalf >> places) | (highHalf << (64 - places));
+            if (quotient < low) {
+                --exponent;
+                continue;
+            }
+            if (quotient >= high) {
+                ++exponent;
+                continue;
+            }
+            const std::uint64_t remainder = lowHalf & ((std::uint64_t{1} << places) - 1);
+            const std::uint64_t half = std::uint64_t{1} << (places - 1);
+            rounded = quotient;
+            if (remainder > half || (remainder == half && (rounded & 1) != 0)) {
+                ++rounded;
+            }
+            if (rounded == high) {
+                rounded = low;
+                ++exponent;
+            }
+            return true;
         }
         Wide numerator = mantissa;
         Wide denominator = 1;
@@ -57,7 +136,6 @@ bool roundedDigits(double magnitude, int digits, std::uint64_t& rounded, int& ex
         } else {
             denominator = powersOfFive[static_cast<std::size_t>(-k)];
         }
-        const int shift = E + k;
         Wide quotient = 0;
         Wide remainder = 0;
         if (shift >= 0) {
@@ -101,35 +179,64 @@ bool roundedDigits(double magnitude, int digits, std::uint64_t& rounded, int& ex
     return false;
 }
 
-// printf's %.{digits}G of rounded digits and their exponent, written at t:
-// fixed where -4 <= exponent < digits, else with an exponent of at least two
-// digits; trailing zeros dropped.
-char* generalLayout(char* t, bool negative, std::uint64_t rounded, int digits, int exponent) {
-    // Exactly `digits` of them, two at a time.
-    static constexpr std::array<char, 200> pairs = [] {
-        std::array<char, 200> made{};
-        for (std::size_t i = 0; i < 100; ++i) {
-            made[2 * i] = static_cast<char>('0' + i / 10);
-            made[2 * i + 1] = static_cast<char>('0' + i % 10);
-        }
-        return made;
-    }();
-    std::array<char, 16> written{};
-    int i = digits;
-    for (; i >= 2; i -= 2) {
-        const std::size_t pair = 2 * static_cast<std::size_t>(rounded % 100);
-        rounded /= 100;
-        written[static_cast<std::size_t>(i - 2)] = pairs[pair];
-        written[static_cast<std::size_t>(i - 1)] = pairs[pair + 1];
+// The digit pairs "00" to "99".
+constexpr std::array<char, 200> pairs = [] {
+    std::array<char, 200> made{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        made[2 * i] = static_cast<char>('0' + i / 10);
+        made[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
-    if (i == 1) {
-        written[0] = static_cast<char>('0' + rounded);
+    return made;
+}();
+
+// Writes the `count` digits of value (below 10^count, leading zeros written)
+// to end at `end`, two at a time from the last.
+template <typename Unsigned> void digitsEndingAt(char* end, Unsigned value, int count) {
+    for (; count >= 2; count -= 2) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
+        value /= 100;
+        end -= 2;
+        end[0] = pairs[pair];
+        end[1] = pairs[pair + 1];
     }
+    if (count == 1) {
+        end[-1] = static_cast<char>('0' + value);
+    }
+}
+
+char* zeros(char* t, int count) {
+    for (; count > 0; --count) {
+        *t++ = '0';
+    }
+    return t;
+}
+
+// printf's %.{digits}G of rounded digits (exactly `digits` of them, the first
+// not 0) and their exponent, written at t: fixed where -4 <= exponent <
+// digits, else with an exponent of at least two digits; trailing zeros
+// dropped. Each digit is written once, in its place, but for those before a
+// point, written one place on and moved back: no division by a power of ten.
+template <typename Unsigned>
+char* layoutIn(char* t, bool negative, Unsigned rounded, int digits, int exponent) {
     int count = digits;
-    while (count > 1 && written[static_cast<std::size_t>(count - 1)] == '0') {
+    // Trailing zeros dropped eight, four, then two at a time: a whole number
+    // to 15 digits ("3" is 300000000000000) in three steps, not seven.
+    if (count > 8 && rounded % 100000000 == 0) {
+        rounded /= 100000000;
+        count -= 8;
+    }
+    if (count > 4 && rounded % 10000 == 0) {
+        rounded /= 10000;
+        count -= 4;
+    }
+    while (count > 2 && rounded % 100 == 0) {
+        rounded /= 100;
+        count -= 2;
+    }
+    if (count > 1 && rounded % 10 == 0) {
+        rounded /= 10;
         --count;
     }
-    const char* const d = written.data();
     if (negative) {
         *t++ = '-';
     }
@@ -137,30 +244,81 @@ char* generalLayout(char* t, bool negative, std::uint64_t rounded, int digits, i
         if (exponent < 0) {
             *t++ = '0';
             *t++ = '.';
-            t = std::fill_n(t, -exponent - 1, '0');
-            return std::copy_n(d, count, t);
+            t = zeros(t, -exponent - 1);
+            digitsEndingAt(t + count, rounded, count);
+            return t + count;
         }
         if (count <= exponent + 1) {
-            t = std::copy_n(d, count, t);
-            return std::fill_n(t, exponent + 1 - count, '0');
+            digitsEndingAt(t + count, rounded, count);
+            return zeros(t + count, exponent + 1 - count);
         }
-        t = std::copy_n(d, exponent + 1, t);
-        *t++ = '.';
-        return std::copy_n(d + exponent + 1, count - exponent - 1, t);
+        // The whole part's exponent + 1 digits, the point, the rest.
+        digitsEndingAt(t + 1 + count, rounded, count);
+        for (int i = 0; i <= exponent; ++i) {
+            t[i] = t[i + 1];
+        }
+        t[exponent + 1] = '.';
+        return t + 1 + count;
     }
-    *t++ = d[0];
+    digitsEndingAt(t + 1 + count, rounded, count);
+    t[0] = t[1];
     if (count > 1) {
-        *t++ = '.';
-        t = std::copy_n(d + 1, count - 1, t);
+        t[1] = '.';
+        t += count + 1;
+    } else {
+        ++t;
     }
     *t++ = 'E';
     *t++ = exponent < 0 ? '-' : '+';
     const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) {
-        *t++ = '0';
+    // A 64-bit float's decimal exponent has two or three digits here.
+    const int exponentDigits = magnitude < 100 ? 2 : 3;
+    digitsEndingAt(t + exponentDigits, static_cast<Unsigned>(magnitude), exponentDigits);
+    return t + exponentDigits;
+}
+
+// The digits of a float's 7 are worked in 32 bits, which is cheaper.
+char* generalLayout(char* t, bool negative, std::uint64_t rounded, int digits, int exponent) {
+    return digits <= 9
+               ? layoutIn(t, negative, static_cast<std::uint32_t>(rounded), digits, exponent)
+               : layoutIn(t, negative, rounded, digits, exponent);
+}
+
+// How many decimal digits a 32-bit magnitude has: 1 to 10.
+std::size_t digitCount(std::uint32_t magnitude) {
+    std::size_t count = 1;
+    for (std::uint32_t bound = 10; count < 10 && magnitude >= bound; bound *= 10) {
+        ++count;
     }
-    // A 64-bit float's decimal exponent has at most three digits.
-    return std::to_chars(t, t + 3, magnitude).ptr;
+    return count;
+}
+
+// A 32-bit integer's digits, after a minus if it is negative: its length
+// counted first, then written from the last digit back, two at a time, where
+// to_chars was (checked against it at every width and both ends).
+char* integerDigits(char* at, std::int32_t number) {
+    const bool negative = number < 0;
+    if (negative) {
+        *at++ = '-';
+    }
+    // The magnitude in unsigned arithmetic, where that of INT32_MIN fits.
+    std::uint32_t magnitude =
+        negative ? 0U - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
+    char* const end = at + digitCount(magnitude);
+    char* p = end;
+    while (magnitude >= 100) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(magnitude % 100);
+        magnitude /= 100;
+        *--p = pairs[pair + 1];
+        *--p = pairs[pair];
+    }
+    if (magnitude >= 10) {
+        *--p = pairs[2 * magnitude + 1];
+        *--p = pairs[2 * magnitude];
+    } else {
+        *--p = static_cast<char>('0' + magnitude);
+    }
+    return end;
 }
 
 char* copied(char* at, std::string_view text) {
@@ -207,15 +365,14 @@ char* NumberWriter::FloatHeld(char* at, double number) {
 }
 
 char* NumberWriter::Plain(char* at, std::int32_t number) {
-    // A minus and ten digits.
-    return std::to_chars(at, at + 11, number).ptr;
+    return integerDigits(at, number);
 }
 
 char* NumberWriter::Signed(char* at, std::int32_t number) {
     if (number >= 0) {
         *at++ = ' ';
     }
-    return std::to_chars(at, at + 11, number).ptr;
+    return integerDigits(at, number);
 }
 
 } // namespace drainage

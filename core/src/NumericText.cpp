@@ -64,14 +64,17 @@ bool exactlyRepresented(std::uint64_t digits, std::size_t digitCount, std::int64
            power >= -detail::largestExactPower && power <= detail::largestExactPower;
 }
 
-template <typename Integer> Integer roundChecked(double x, double lowest, double highest) {
-    // nearbyint rounds in the current mode, which the program never changes
-    // from round-to-nearest-even; it raises no exception of its own.
-    const double rounded = std::nearbyint(x);
-    if (!(rounded >= lowest && rounded <= highest)) {
-        throw CalculationFailure(FailureCause::OutOfRange, "rounding out of range");
-    }
-    return static_cast<Integer>(rounded);
+// An integer's text made in the string's own short buffer, which a sign
+// position and ten digits never outgrow, and cut to its length with erase,
+// which only shortens: the string comes back where the caller keeps it (NRVO),
+// never copied in from elsewhere nor moved.
+template <bool signPosition> std::string integerText(std::int32_t number) {
+    std::string text(15, ' ');
+    char* const at = text.data();
+    char* const end =
+        signPosition ? NumberWriter::Signed(at, number) : NumberWriter::Plain(at, number);
+    text.erase(static_cast<std::size_t>(end - at));
+    return text;
 }
 
 } // namespace
@@ -143,21 +146,19 @@ std::string FloatHeldText(double number) {
 }
 
 std::string PlainText(std::int32_t number) {
-    char text[NumberWriter::NumberTextMost];
-    return std::string(text, NumberWriter::Plain(text, number));
+    return integerText<false>(number);
 }
 
 std::string SignedText(std::int32_t number) {
-    char text[NumberWriter::NumberTextMost];
-    return std::string(text, NumberWriter::Signed(text, number));
+    return integerText<true>(number);
 }
 
-std::int32_t RoundLong(double x) {
-    return roundChecked<std::int32_t>(x, -2147483648.0, 2147483647.0);
+namespace detail {
+
+void raiseRoundingOutOfRange() {
+    throw CalculationFailure(FailureCause::OutOfRange, "rounding out of range");
 }
 
-std::int16_t RoundInteger(double x) {
-    return roundChecked<std::int16_t>(x, -32768.0, 32767.0);
-}
+} // namespace detail
 
 } // namespace drainage

@@ -14,6 +14,7 @@
 #include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -317,6 +318,32 @@ TEST(CommandLine, HelpListsTheCommandsAndEachCommandItsOptions) {
         EXPECT_GE(examples, 2u) << help.out;
         EXPECT_LE(examples, 3u) << help.out;
         EXPECT_NE(help.out.find("--units"), std::string::npos) << command;
+        // The options' lines within 80 characters (the examples after them are
+        // commands to copy, kept whole); characters, not bytes: a UTF-8
+        // sequence's following bytes are not counted.
+        for (const std::string& line : Lines(help.out.substr(0, help.out.find("\nExamples:")))) {
+            const auto characters = std::count_if(line.begin(), line.end(), [](char c) {
+                return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            });
+            EXPECT_LE(characters, 80) << command << ": " << line;
+        }
+    }
+    // A description wrapped onto the next lines reads as written, a blank
+    // between each two words, once the wrapping is run together.
+    std::string network;
+    for (const char c : RunCli({"network", "--help"}).out) {
+        const bool blank = c == ' ' || c == '\n';
+        if (!blank) {
+            network += c;
+        } else if (network.empty() || network.back() != ' ') {
+            network += ' ';
+        }
+    }
+    for (const char* option :
+         {" --bill FILE Write the total length of each material and diameter into FILE ",
+          " --min-velocity FPS Report a velocity flowing full below this (ft/s; m/s): slow lines "
+          "silt up "}) {
+        EXPECT_NE(network.find(option), std::string::npos) << option << "\nin: " << network;
     }
     for (const char* shared : {"--units", "--output", "--window-reading", "Exit status:"}) {
         EXPECT_NE(top.out.find(shared), std::string::npos) << shared;

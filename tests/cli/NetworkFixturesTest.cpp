@@ -62,6 +62,24 @@ TEST(NetworkFixtures, RowsAndBillAsTheEarlierBuildWroteThem) {
     }
 }
 
+// With a chart to draw, the command holds every run's result (the chart needs
+// them) rather than streaming the rows: the same rows and bill, to the byte.
+TEST(NetworkFixtures, TheSameRowsAndBillWhenAChartIsDrawnBeside) {
+    for (const FixtureCase& c : Cases) {
+        SCOPED_TRACE(c.expected);
+        const std::string bill = TempPath("charted-bill.csv");
+        const std::string chart = TempPath("network.svg");
+        std::vector<std::string> arguments = Arguments(c, Fixture(c.input), bill);
+        arguments.insert(arguments.end(), {"--chart", chart});
+        const CliResult charted = RunBinary(arguments);
+        EXPECT_EQ(charted.status, 0) << charted.err;
+        EXPECT_EQ(charted.out, ReadWholeFile(Fixture(std::string(c.expected) + ".csv")));
+        EXPECT_EQ(ReadWholeFile(bill),
+                  ReadWholeFile(Fixture(std::string(c.expected) + "-bill.csv")));
+        EXPECT_TRUE(std::filesystem::exists(chart));
+    }
+}
+
 // The copy of the input lives in a file that no name points to: the
 // temporary folder is as empty after the command as before it. Where there is
 // no such folder, the copy is held in memory, to the same rows.

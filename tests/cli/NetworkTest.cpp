@@ -177,6 +177,76 @@ TEST(Network, EachRunsStatusAndWhatItDoesBelowIt) {
     }
 }
 
+// However little a run drains, it drains: a lateral at half a foot's spacing,
+// a main of a hundredth of an acre. Streamed, or with every result held for a
+// chart, the network is sized, each run "ok" (half a foot by 660 feet is
+// 330 / 43,560 acres).
+TEST(Network, TheLeastWaterStillDrains) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"id,to,length,spacing,slope\nL,M,660,0.5,0.2\nM,,300,,0.15\n", "0.007575758"},
+        {"id,to,length,area,slope\nL,M,660,,0.2\nM,,300,0.01,0.15\n", "0.01"},
+    };
+    for (const auto& [csv, acres] : cases) {
+        for (const bool chart : {false, true}) {
+            std::vector<std::string> arguments = {"network", "-"};
+            if (chart) {
+                arguments.insert(arguments.end(), {"--chart", TempPath("least.svg")});
+            }
+            const CliResult result = RunBinary(arguments, csv);
+            ASSERT_EQ(result.status, 0) << csv << result.err;
+            const auto results = ResultsById(result.out);
+            EXPECT_EQ(results.at("M")[0], acres) << csv;
+            EXPECT_EQ(results.at("M")[7], "ok") << csv;
+        }
+    }
+}
+
+// A run that fails only once it is sized (its flow past the largest double),
+// wherever it stands: the runs below it are not worked out, and those above
+// and beside it are. The command streams a network in readings of the file
+// when it needs no chart and holds every run's result when it draws one; the
+// two ways give the same rows, summary and status.
+TEST(Network, ARunThatFailsOnlyWhenSizedStreamedOrHeld) {
+    const std::string header = "id,to,length,spacing,area,slope\n";
+    struct Case {
+        const char* what;
+        std::string rows;
+        std::map<std::string, std::string> statuses;
+    };
+    const std::string overflow = "invalid input: floating-point overflow";
+    const std::string notWorkedOut = "upstream not worked out";
+    const Case cases[] = {
+        {"a main with nothing above it, below it in the file",
+         "M2,,100,,1,0.1\nM1,M2,1000,,1e300,0.1\n",
+         {{"M1", overflow}, {"M2", notWorkedOut}}},
+        {"a submain under two laterals, above the outlet in the file",
+         "O,,100,,1,0.1\nS,O,100,,1e300,0.1\nL1,S,500,50,,0.1\nL2,S,500,50,,0.1\nE,,100,,2,0.1\n",
+         {{"O", notWorkedOut}, {"S", overflow}, {"L1", "ok"}, {"L2", "ok"}, {"E", "ok"}}},
+        {"a lateral with a lateral above it",
+         "L,S,1e300,66,,0.1\nK,L,100,66,,0.1\nS,,100,,1,0.1\n",
+         {{"L", overflow}, {"K", "ok"}, {"S", notWorkedOut}}},
+        {"a chain, the failure in its middle",
+         "C,D,100,,1,0.1\nD,,100,,1,0.1\nB,C,100,,1e300,0.1\nA,B,100,,1,0.1\n",
+         {{"A", "ok"}, {"B", overflow}, {"C", notWorkedOut}, {"D", notWorkedOut}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CliResult streamed = RunBinary({"network", "-", "--dc", "0.375"}, header + c.rows);
+        const CliResult held = RunBinary(
+            {"network", "-", "--dc", "0.375", "--chart", TempPath("failing.svg")}, header + c.rows);
+        EXPECT_EQ(streamed.status, 0) << streamed.err;
+        const auto results = ResultsById(streamed.out);
+        std::map<std::string, std::string> statuses;
+        for (const auto& [id, fields] : results) {
+            statuses[id] = fields.back();
+        }
+        EXPECT_EQ(statuses, c.statuses);
+        EXPECT_EQ(held.out, streamed.out);
+        EXPECT_EQ(held.err, streamed.err);
+        EXPECT_EQ(held.status, streamed.status);
+    }
+}
+
 TEST(Network, OptionsGiveTheSystemsDefaults) {
     const std::string csv = "id,to,length,area,slope,material,sediment\n"
                             "A,,100,20,0.1,,\n"

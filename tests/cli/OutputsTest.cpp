@@ -110,6 +110,12 @@ const OutputCase Cases[] = {
      "test ! -s stdout && grep -q 'nodir/r.pdf: No such file or directory' stderr"},
     {"a chart with no folder prints nothing", "", "--table --chart nodir/c.png", 1,
      "test ! -s stdout && grep -q 'nodir/c.png: No such file or directory' stderr"},
+    {"a pipe's answer is written to its file", "",
+     "size --dc 0.375 --area 20 --slope 0.1 --output size.txt", 0,
+     "grep -q 'Design flow.* 0.3151042$' size.txt && test ! -s stdout" NO_TEMPORARY},
+    {"a pipe that cannot be worked out keeps the old file", "echo old > check.txt",
+     "check --dc 0.375 --spacing 100 --diameter 0 --slope 0.1 --length 1300 --output check.txt", 3,
+     "test \"$(cat check.txt)\" = old && grep -q 'Invalid input data' stderr" NO_TEMPORARY},
 };
 
 struct Ran {

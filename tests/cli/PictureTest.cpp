@@ -329,6 +329,50 @@ TEST_F(Pictures, WithoutTheReportLibraryPicturesFailAndTheRestWorks) {
     EXPECT_FALSE(fs::exists(folder + "/x.pdf"));
 }
 
+// The same for every command that draws a picture: the answer is printed, the
+// picture is said to be impossible, and the run ends as a failure, so that a
+// script that goes on to print the picture does not take the run for done.
+// (Each answer's figure is worked by hand: a 3-inch lateral at 0.1 and 0.2 %
+// carries 0.02422 and 0.03425 ft³/s, which 100 feet at 0.375 inch a day fill
+// at 670 and 950 feet to the ten; 20 acres at 0.375 inch a day are 0.3151042
+// ft³/s; a lateral of 660 by 66 feet drains an acre, and the main below it
+// that and its own 3.)
+TEST_F(Pictures, WithoutTheReportLibraryEachCommandPrintsItsAnswerAndFails) {
+    const std::string folder = Path("alone-each");
+    fs::create_directories(folder);
+    const std::string program = folder + "/drainage-laterals-cli";
+    fs::copy_file(DRAINAGE_CLI_PROGRAM, program);
+    std::ofstream(folder + "/runs.csv") << "id,to,length,spacing,area,slope,diameter\n"
+                                           "L1,M,660,66,,0.2,\n"
+                                           "M,,300,,3,0.15,6\n";
+    struct Case {
+        std::string arguments;
+        std::string answer; // a part of the answer printed
+    };
+    const Case cases[] = {
+        {"table --chart x.svg", "670 950"},
+        {"size --dc 0.375 --area 20 --slope 0.1 --report x.pdf", "0.3151042"},
+        {"check --dc 0.375 --spacing 100 --diameter 4 --slope 0.1 --length 1300 --report x.svg",
+         "Capacity length (feet) 1442.06"},
+        {"network runs.csv --chart x.png", "M,,300,,3,0.15,6,4,"},
+        {"spacing --dc 0.375 --k 1 --drain-depth 3.5 --water-table 1 --drain-radius 0.2 "
+         "--report x.pdf",
+         "Spacing (feet)"},
+    };
+    for (const Case& c : cases) {
+        const Printed run =
+            Shell("cd '" + folder + "' && ./drainage-laterals-cli " + c.arguments + " 2>&1");
+        EXPECT_EQ(run.status, 1) << c.arguments << ": " << run.text;
+        EXPECT_NE(run.text.find(c.answer), std::string::npos) << c.arguments << ": " << run.text;
+        EXPECT_NE(run.text.find("is not installed, so drainage-laterals-cli makes no pictures"),
+                  std::string::npos)
+            << c.arguments << ": " << run.text;
+        for (const char* picture : {"x.svg", "x.pdf", "x.png"}) {
+            EXPECT_FALSE(fs::exists(folder + "/" + picture)) << c.arguments;
+        }
+    }
+}
+
 // A report library cut short (a copy interrupted halfway) or built for another
 // machine, beside the program: refused with a message before it is loaded,
 // where loading it would end the program with SIGBUS, and the rest works.

@@ -111,6 +111,50 @@ TEST(DrainageNetwork, AnyRowOrderGivesTheSameFiguresToTheBit) {
     }
 }
 
+// The runs into a run come in the order of their ids as texts compare, byte
+// by byte (bytes above 127 after every ASCII one, a shorter id before the
+// longer it begins), wherever two ids first differ: at any of their first
+// eight bytes, after them, or in their length alone. Each set is given in
+// several row orders, to both forms of the network.
+TEST(DrainageNetwork, UpstreamRunsComeInTheOrderOfTheirIds) {
+    const std::vector<std::vector<std::string>> sets = {
+        {"B1", "A9", "C0"},
+        {"xA", "yZ", "xB", "yA"},
+        {"ab9", "ac1", "ab1"},
+        {"abcdefg9", "abcdefh1", "abcdefg1", "abcdeff9"},
+        {"abcdefgh2", "abcdefgh10", "abcdefgh1", "abcdefgi"},
+        {"lateral-000012", "lateral-000002", "lateral-000101", "lateral-00001"},
+        {"ab", "ab1", "a", std::string("ab\0", 3), "abc"},
+        {"\xC3\xA9t\xC3\xA9", "z", "e", "\xC3\xA8", "Z"},
+        {"9", "10", "1", "09"},
+    };
+    for (const std::vector<std::string>& ids : sets) {
+        std::vector<std::string> sorted = ids;
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<std::size_t> order(ids.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        std::mt19937 random(7);
+        for (int shuffle = 0; shuffle < 6; ++shuffle) {
+            std::shuffle(order.begin(), order.end(), random);
+            Runs runs;
+            for (const std::size_t i : order) {
+                runs.Add(ids[i], "main", 1.0);
+            }
+            runs.Add("main", "", 1.0);
+            for (const DrainageNetwork& network : {runs.Network(), runs.Buffered()}) {
+                ASSERT_TRUE(network.IsNetwork());
+                std::vector<std::string> upstream;
+                for (const std::uint32_t run : network.Upstream(ids.size())) {
+                    upstream.push_back(runs.ids[run]);
+                }
+                EXPECT_EQ(upstream, sorted) << "given as " << testing::PrintToString(runs.ids);
+            }
+        }
+    }
+}
+
 TEST(DrainageNetwork, NothingBelowARunNotWorkedOutHasAFigure) {
     Runs runs = Field();
     runs.acres[4] = std::nullopt; // L5

@@ -342,11 +342,11 @@ TEST(CalculateLateral, FromTheNumbersTheTypedTextsReadAsGivesTheSameBits) {
                             if (fromTexts.steps) {
                                 EXPECT_TRUE(SameSteps(*fromTexts.steps, *fromNumbers.steps));
                             }
-                            EXPECT_TRUE(
-                                sameBits(fromTexts.capacityLength, fromNumbers.capacityLength));
+                            EXPECT_TRUE(sameBits(fromTexts.capacityLength.optional(),
+                                                 fromNumbers.capacityLength.optional()));
                             EXPECT_EQ(fromTexts.maxLength, fromNumbers.maxLength);
-                            EXPECT_TRUE(
-                                sameBits(fromTexts.requiredLength, fromNumbers.requiredLength));
+                            EXPECT_TRUE(sameBits(fromTexts.requiredLength.optional(),
+                                                 fromNumbers.requiredLength.optional()));
                             EXPECT_EQ(fromTexts.requiredLengthText, fromNumbers.requiredLengthText);
                             ASSERT_EQ(fromTexts.failure.has_value(),
                                       fromNumbers.failure.has_value());

@@ -53,6 +53,25 @@ TEST(NetworkSizing, ARunThatCannotBeSizedLeavesTheRunsBelowUnknown) {
     System zeroSpacing;
     zeroSpacing.runs[0].spacing = 0.0f;
     EXPECT_EQ(zeroSpacing.Size()[0].failure, "spacing must be above 0");
+
+    // A run its row already failed (a cell the reader refused), though every
+    // figure it holds would size: it keeps the reader's word, and the run
+    // below it is not sized without its water, nor billed.
+    System refused;
+    refused.runs[3].pipe.slope = 0.1;
+    refused.runs[1].invalid = "unknown material";
+    const std::vector<RunResult> afterRefusal = refused.Size();
+    EXPECT_EQ(afterRefusal[1].state, RunResult::State::Invalid);
+    EXPECT_EQ(afterRefusal[1].failure, "unknown material");
+    EXPECT_EQ(afterRefusal[2].state, RunResult::State::UpstreamNotWorkedOut);
+    EXPECT_EQ(afterRefusal[0].state, RunResult::State::WorkedOut);
+    EXPECT_EQ(afterRefusal[3].state, RunResult::State::WorkedOut);
+    const std::vector<BillLine> bill = BillOfMaterials(refused.runs, afterRefusal);
+    int billed = 0;
+    for (const BillLine& line : bill) {
+        billed += line.runs;
+    }
+    EXPECT_EQ(billed, 2); // L and X
 }
 
 TEST(NetworkSizing, BillOfEachMaterialAndDiameter) {
@@ -83,6 +102,33 @@ TEST(NetworkSizing, BillOfEachMaterialAndDiameter) {
     ASSERT_EQ(laid.size(), 3u);
     EXPECT_EQ(laid[0].length, 0.2);
     EXPECT_EQ(laid[1].length, 200);
+}
+
+// A line's lengths are summed smallest first however they come, equal ones
+// side by side or apart: 2^53 and twelve 1s give 2^53 + 12 only with the 1s
+// first (each added to 2^53 on its own is lost to rounding).
+TEST(NetworkSizing, ABillSumsItsLengthsSmallestFirstInAnyOrder) {
+    constexpr double big = 9007199254740992.0; // 2^53
+    const std::vector<std::vector<double>> orders = {
+        {big, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+        {1, 1, 1, 1, 1, 1, big, 1, 1, 1, 1, 1, 1},
+        {1, big, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+        {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, big},
+    };
+    for (const std::vector<double>& lengths : orders) {
+        BillGathering bill;
+        SizingAnswer answer;
+        answer.pipe.diameter = 4;
+        for (const double length : lengths) {
+            PipeRun run;
+            run.length = length;
+            bill.Add(run, answer);
+        }
+        const std::vector<BillLine> lines = bill.Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].length, big + 12);
+        EXPECT_EQ(lines[0].runs, 13);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -437,6 +438,33 @@ TEST(SignedText, PutsABlankOrAMinusInTheSignPosition) {
     EXPECT_EQ(SignedText(130), " 130");
     EXPECT_EQ(SignedText(0), " 0");
     EXPECT_EQ(SignedText(-470), "-470");
+}
+
+// The digits are written by hand, two at a time from the last: they agree with
+// the standard library's to_chars at each change in the number of digits, at
+// both ends of the range and over a seeded spread of every width.
+TEST(SignedText, WritesTheDigitsToCharsWritesAndPlainTextTheSameWithNoSignPosition) {
+    std::vector<std::int32_t> numbers = {
+        0, 1, -1, 9, -9, 99, -99, INT32_MAX, INT32_MIN, INT32_MAX - 1, INT32_MIN + 1};
+    for (std::int64_t power = 10; power <= 1'000'000'000; power *= 10) {
+        for (const std::int64_t near : {power - 1, power, power + 1}) {
+            numbers.push_back(static_cast<std::int32_t>(near));
+            numbers.push_back(static_cast<std::int32_t>(-near));
+        }
+    }
+    std::mt19937_64 random(20270103);
+    for (int i = 0; i < 100'000; ++i) {
+        // A magnitude of any width, not mostly ten digits as a uniform draw gives.
+        const int bits = static_cast<int>(random() % 32);
+        const auto magnitude = static_cast<std::int64_t>(random() >> (64 - bits - 1) >> 1);
+        numbers.push_back(static_cast<std::int32_t>(random() % 2 == 0 ? magnitude : -magnitude));
+    }
+    for (const std::int32_t number : numbers) {
+        char digits[16];
+        const std::string expected(digits, std::to_chars(digits, digits + 16, number).ptr);
+        ASSERT_EQ(PlainText(number), expected);
+        ASSERT_EQ(SignedText(number), number < 0 ? expected : " " + expected);
+    }
 }
 
 struct RoundCase {

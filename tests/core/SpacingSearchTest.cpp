@@ -14,6 +14,7 @@
 #include <limits>
 #include <random>
 #include <sstream>
+#include <vector>
 
 using namespace drainage;
 
@@ -97,6 +98,38 @@ TEST(SpacingSearch, EachSoilGetsTheFirstSpacingThatDrainsTheRate) {
     // The table reaches both forms, most soils having an answer.
     EXPECT_GT(solved, 1000);
     EXPECT_GT(wide, 100);
+}
+
+// A barrier so close below the drains (more than one drain radius, less than
+// 1.2) that Moody's forms, meeting at D / 0.3, meet short of the narrowest
+// spacing tried, 4 drain radii: the wide form alone holds from there, and the
+// answer is still the first crossing.
+TEST(SpacingSearch, ABarrierJustBelowTheDrains) {
+    for (const double radius : {0.5, 3.0, 6.0}) { // inches
+        for (const double share : {1.001, 1.1, 1.19}) {
+            DrainedSoil soil;
+            soil.kAbove = 1;
+            soil.kBelow = 0.5;
+            soil.waterTable = 1;
+            soil.drainDepth = 3.5;
+            soil.drainRadius = radius;
+            soil.barrierDepth = soil.drainDepth + share * radius / 12;
+            ASSERT_LT(MoodyFormsMeet(soil.barrierDepth - soil.drainDepth), 4 * radius / 12);
+            // Rates of everyday soils, and, where it is a foot or more, those at
+            // spacings just past the narrowest, where a search begun anywhere
+            // else would land.
+            std::vector<double> rates = {0.1, 0.375, 1.0};
+            const double narrowest = 4 * radius / 12;
+            if (narrowest >= 1) {
+                rates.push_back(DrainageRate(soil, 1.1 * narrowest).rate);
+                rates.push_back(DrainageRate(soil, 1.5 * narrowest).rate);
+            }
+            for (const double dc : rates) {
+                const SpacingAnswer answer = SolveSpacing(soil, dc);
+                EXPECT_TRUE(IsFirstCrossing(soil, dc, answer)) << Described(soil, dc);
+            }
+        }
+    }
 }
 
 // For a few barrier depths, the rate just short of the meeting point (the

@@ -298,6 +298,37 @@ TEST(CsvReader, FieldsWithDoubledQuotesKeepTheirValuesOverManyRecords) {
     EXPECT_EQ(records, count);
 }
 
+// Each kind of line end, and a last line with none, gives the same records
+// however the bytes arrive: read a byte at a time, a CR that ends the file
+// is known to be the last line's end only once the source says no more.
+// (Read in small pieces, the buffer past the data still holds the bytes of
+// lines read before, so the search for a CR's LF must stop at the data's end.)
+TEST(CsvReader, EveryLineEndReadsTheSameInPiecesOfAnySize) {
+    using Records = std::vector<std::vector<std::string>>;
+    struct Case {
+        std::string text;
+        Records records;
+    };
+    const Case cases[] = {
+        {"ab\nab\nx\r", {{"ab"}, {"ab"}, {"x"}}},
+        {"ab\r\nab\r\nx\r", {{"ab"}, {"ab"}, {"x"}}},
+        {"a,b\rc,d\r", {{"a", "b"}, {"c", "d"}}},
+        {"a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
+        {"a,b\nc,d", {{"a", "b"}, {"c", "d"}}},
+        {"a\n\r\nb\r\rc\n", {{"a"}, {""}, {"b"}, {""}, {"c"}}},
+        {"long,line\nx\r\n\r", {{"long", "line"}, {"x"}, {""}}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t piece = 1; piece <= c.text.size() + 1; ++piece) {
+            const Read read = ReadAll(c.text, {}, piece);
+            EXPECT_EQ(read.fault, "")
+                << testing::PrintToString(c.text) << " in pieces of " << piece;
+            EXPECT_EQ(read.records, c.records)
+                << testing::PrintToString(c.text) << " in pieces of " << piece;
+        }
+    }
+}
+
 TEST(CsvReader, ManyShortRowsStreamThroughABufferThatDoesNotGrow) {
     std::string text = "a,b\n";
     while (text.size() < (std::size_t{4} << 20)) {

@@ -204,8 +204,12 @@ public:
             return "upstream not worked out";
         }
         const PipeRun run = reader_.Read(cells);
-        if (std::optional<std::string> failure = OwnFailure(run)) {
-            return Invalid(*failure);
+        // Its own row was worked out in the first reading: only one found
+        // invalid there is worked out again, for why.
+        if ((state & OwnInvalid) != 0) {
+            if (std::optional<std::string> failure = OwnFailure(run)) {
+                return Invalid(*failure);
+            }
         }
         SizingAnswer answer;
         try {

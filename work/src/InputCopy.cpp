@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -47,6 +48,29 @@ bool WriteAll(int file, const char* bytes, std::size_t size) {
     return true;
 }
 
+// The line ends of a chunk, '\n' and '\r' alike, eight bytes at a time: a
+// byte equal to one has its top bit set in `ends`, and the top bits, one a
+// byte, are summed by one multiplication.
+std::size_t LineEnds(const char* bytes, std::size_t size) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t low7 = 0x7f7f7f7f7f7f7f7f;
+    // The top bit of each byte that is 0, and of no other.
+    const auto zeroBytes = [](std::uint64_t x) { return ~(((x & low7) + low7) | x | low7); };
+    std::size_t count = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, 8);
+        const std::uint64_t ends =
+            zeroBytes(word ^ (ones * '\n')) | zeroBytes(word ^ (ones * '\r'));
+        count += static_cast<std::size_t>(((ends >> 7) * ones) >> 56);
+    }
+    for (; i < size; ++i) {
+        count += bytes[i] == '\n' || bytes[i] == '\r' ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace
 
 InputCopy::InputCopy(ByteSource& source) : file_(AnonymousFile()) {
@@ -56,8 +80,7 @@ InputCopy::InputCopy(ByteSource& source) : file_(AnonymousFile()) {
         if (read == 0) {
             break;
         }
-        lineEnds_ += static_cast<std::size_t>(std::count(chunk.data(), chunk.data() + read, '\n'));
-        lineEnds_ += static_cast<std::size_t>(std::count(chunk.data(), chunk.data() + read, '\r'));
+        lineEnds_ += LineEnds(chunk.data(), read);
         if (file_ >= 0 && !WriteAll(file_, chunk.data(), read)) {
             Hold();
         }

@@ -6,6 +6,8 @@
 #include "tables/NameMatch.hpp"
 #include "work/MaterialName.hpp"
 
+#include <algorithm>
+
 namespace drainage::cli {
 
 namespace {
@@ -17,8 +19,9 @@ constexpr std::array<Quantity, 11> ColumnQuantities = {
     Quantity::Diameter, Quantity::Area,     Quantity::Length};
 static_assert(ColumnQuantities.size() == NetworkColumns.size());
 
+// Most cells begin with what they hold: one comparison or two.
 bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t") == std::string_view::npos;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
 } // namespace
@@ -26,6 +29,10 @@ bool IsBlank(std::string_view text) {
 double UsFigure(UnitSystem units, Quantity quantity, double value) {
     return units == UnitSystem::Si ? ToUs(quantity, value) : value;
 }
+
+NetworkRunReader::NetworkRunReader(const NetworkRequest& request, DiameterLists& diameterLists)
+    : request_(request), diameterLists_(diameterLists),
+      requestSediment_(HeldSediment(request.sediment)) {}
 
 PipeRun NetworkRunReader::Read(const RowCells& cells) {
     cells_ = &cells;
@@ -51,8 +58,8 @@ PipeRun NetworkRunReader::Read(const RowCells& cells) {
     } else if (Given(N)) {
         Invalid("n is read only for material other");
     }
-    run.pipe.sediment = HeldSediment(Given(Sediment) ? NumberText(Sediment).value_or("0")
-                                                     : std::string_view(request_.sediment));
+    run.pipe.sediment =
+        Given(Sediment) ? HeldSediment(NumberText(Sediment).value_or("0")) : requestSediment_;
     if (Given(Diameter)) {
         run.diameter = Number(Diameter);
     }
@@ -100,6 +107,15 @@ std::optional<double> NetworkRunReader::Number(NetworkColumn column) {
     if (!cells_->Has(column)) {
         Invalid(std::string(NetworkColumns[column].name) + " is empty");
         return std::nullopt;
+    }
+    // Digits with at most one point, which most cells hold, are a number
+    // however the row's numbers are read where the decimal mark is a point,
+    // and are read here in one pass, to the same value.
+    if (cells_->windowReading || cells_->fromDefault[column] ||
+        cells_->convention.decimalMark == '.') {
+        if (const std::optional<double> plain = PlainNumber(cells_->Text(column))) {
+            return UsFigure(request_.units, ColumnQuantities[column], *plain);
+        }
     }
     const std::optional<std::string_view> text = NumberText(column);
     if (!text) {

@@ -87,7 +87,10 @@ private:
     // in a few arrays of 4 bytes a run.
     static constexpr std::uint32_t NoRun = std::numeric_limits<std::uint32_t>::max();
 
-    template <class IdOf, class ToOf> void Join(std::size_t count, IdOf idOf, ToOf toOf);
+    // idOf and toOf give a run's id and `to`; idPlaceOf where the id is told
+    // (its text's bounds, or its view), to be asked for ahead of the text.
+    template <class IdOf, class ToOf, class IdPlaceOf>
+    void Join(std::size_t count, IdOf idOf, ToOf toOf, IdPlaceOf idPlaceOf);
 
     std::vector<std::uint32_t> downstream_;
     // The runs upstream first: every run after all that empty into it.

@@ -5,6 +5,7 @@
 #include "core/LateralInput.hpp"
 #include "core/LateralLength.hpp"
 #include "core/MetricUnits.hpp"
+#include "core/ResultPart.hpp"
 #include "core/Roughness.hpp"
 
 #include <optional>
@@ -56,14 +57,16 @@ struct LateralFailure {
 // leaves the later parts out and keeps the earlier ones. The steps are always in
 // feet, as the calculation holds them; the lengths are in metres where the
 // lateral was asked for in metric units, and rounded the safe way
-// (SafeMaxLengthMetres, SafeRequiredLengthMetres).
+// (SafeMaxLengthMetres, SafeRequiredLengthMetres). Each part is a ResultPart,
+// so that a result starts empty at the cost of six flags, not of clearing its
+// parts.
 struct LateralResult {
-    std::optional<CapacitySteps> steps;
-    std::optional<float> capacityLength;           // feet, before the 10-foot stepping: steps->L
-    std::optional<std::string> maxLength;          // stepped, with a sign position: " 480"
-    std::optional<double> requiredLength;          // feet, area x 43,560 / spacing before stepping
-    std::optional<std::string> requiredLengthText; // stepped: "440"
-    std::optional<LateralFailure> failure;
+    ResultPart<CapacitySteps> steps;
+    ResultPart<float> capacityLength;           // feet, before the 10-foot stepping: steps->L
+    ResultPart<std::string> maxLength;          // stepped, with a sign position: " 480"
+    ResultPart<double> requiredLength;          // feet, area x 43,560 / spacing before stepping
+    ResultPart<std::string> requiredLengthText; // stepped: "440"
+    ResultPart<LateralFailure> failure;
 };
 
 // The start texts in the given units: the window's start values, or the same

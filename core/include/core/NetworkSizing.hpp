@@ -3,11 +3,13 @@
 #include "core/DrainageNetwork.hpp"
 #include "core/PipeSizing.hpp"
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Sizing a whole drainage system run by run: each run carries the water of its
@@ -93,7 +95,8 @@ public:
     std::vector<BillLine> Lines();
 
 private:
-    std::map<std::pair<Material, double>, std::vector<double>> lengths_;
+    // Each line's lengths, those equal one after another held once with their count.
+    std::map<std::pair<Material, double>, std::vector<std::pair<double, std::size_t>>> lengths_;
 };
 
 } // namespace drainage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -34,21 +35,37 @@ struct PlainDigits {
     std::size_t count = 0;
 };
 
-inline PlainDigits readPlainDigits(const char*& p, const char* end) {
-    const char* const number = p;
-    PlainDigits read;
+// The digits from p on taken into value, modulo 2^64, and p moved past them.
+// Both are held in locals while the digits are read: through a reference, the
+// value would be stored after each digit, as a char read may alias it.
+inline std::uint64_t readDigitRun(const char*& from, const char* end, std::uint64_t value) {
+    const char* p = from;
     for (; p != end; ++p) {
         const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-        if (digit <= 9) {
-            read.digits = read.digits * 10 + digit;
-        } else if (*p == '.' && read.point == nullptr) {
-            read.point = p;
-        } else {
+        if (digit > 9) {
             break;
         }
+        value = value * 10 + digit;
     }
-    const auto length = static_cast<std::size_t>(p - number);
+    from = p;
+    return value;
+}
+
+// The digits before the point and those after it each in a loop of its own, so
+// that no digit pays for a look at the point.
+inline PlainDigits readPlainDigits(const char*& from, const char* end) {
+    const char* p = from;
+    PlainDigits read;
+    std::uint64_t digits = readDigitRun(p, end, 0);
+    if (p != end && *p == '.') {
+        read.point = p;
+        ++p;
+        digits = readDigitRun(p, end, digits);
+    }
+    const auto length = static_cast<std::size_t>(p - from);
+    read.digits = digits;
     read.count = read.point == nullptr ? length : length - 1;
+    from = p;
     return read;
 }
 
@@ -85,28 +102,34 @@ inline std::optional<double> PlainNumber(std::string_view text) {
 inline double TextToNumber(std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
-    // Blanks and tabs are below '!', so a text that starts with a digit passes
-    // with one comparison.
-    while (p != end && static_cast<unsigned char>(*p) <= ' ' && (*p == ' ' || *p == '\t')) {
-        ++p;
+    if (p == end) {
+        return 0.0;
     }
     bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
+    // A text that starts with a digit, as nearly every one typed into a form
+    // does, has neither blanks nor a sign to pass.
+    if (static_cast<unsigned>(static_cast<unsigned char>(*p) - unsigned{'0'}) > 9) {
+        while (p != end && (*p == ' ' || *p == '\t')) {
+            ++p;
+        }
+        if (p != end && (*p == '+' || *p == '-')) {
+            negative = *p == '-';
+            ++p;
+        }
     }
     // Digits with at most one point, in one pass.
     const char* const number = p;
     const detail::PlainDigits read = detail::readPlainDigits(p, end);
+    // Most texts typed into a form have a few digits (1 to plainDigitsHeld: one
+    // unsigned comparison) and no exponent.
+    if (read.count - 1 < detail::plainDigitsHeld && (p == end || (*p != 'e' && *p != 'E'))) {
+        const double magnitude = detail::plainValue(read, p);
+        return negative ? -magnitude : magnitude;
+    }
     if (read.count == 0) {
         return 0.0;
     }
-    // Most texts typed into a form have a few digits and no exponent.
-    if (read.count > detail::plainDigitsHeld || (p != end && (*p == 'e' || *p == 'E'))) {
-        return detail::readAnyForm(number, end, negative);
-    }
-    const double magnitude = detail::plainValue(read, p);
-    return negative ? -magnitude : magnitude;
+    return detail::readAnyForm(number, end, negative);
 }
 
 // Number to text with no sign position: at most 7 significant digits for a 32-bit
@@ -122,9 +145,31 @@ std::string FloatHeldText(double number);
 // front of negative ones: 130 gives " 130".
 std::string SignedText(std::int32_t number);
 
+namespace detail {
+
+[[noreturn]] void raiseRoundingOutOfRange();
+
+// In line at each caller, with the raise out of line: both lengths of a
+// lateral are rounded on the way to their texts.
+template <typename Integer> Integer roundChecked(double x, double lowest, double highest) {
+    // nearbyint rounds in the current mode, which the program never changes
+    // from round-to-nearest-even; it raises no exception of its own.
+    const double rounded = std::nearbyint(x);
+    if (!(rounded >= lowest && rounded <= highest)) {
+        raiseRoundingOutOfRange();
+    }
+    return static_cast<Integer>(rounded);
+}
+
+} // namespace detail
+
 // Nearest 32-bit / 16-bit signed integer, ties to the even neighbour. Raise
 // CalculationFailure when the rounded value does not fit (or x is not a number).
-std::int32_t RoundLong(double x);
-std::int16_t RoundInteger(double x);
+inline std::int32_t RoundLong(double x) {
+    return detail::roundChecked<std::int32_t>(x, -2147483648.0, 2147483647.0);
+}
+inline std::int16_t RoundInteger(double x) {
+    return detail::roundChecked<std::int16_t>(x, -32768.0, 32767.0);
+}
 
 } // namespace drainage

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,8 +39,7 @@ double UsFigure(UnitSystem units, Quantity quantity, double value);
 // empty or absent. The first cell that cannot be read makes the run invalid.
 class NetworkRunReader {
 public:
-    NetworkRunReader(const NetworkRequest& request, DiameterLists& diameterLists)
-        : request_(request), diameterLists_(diameterLists) {}
+    NetworkRunReader(const NetworkRequest& request, DiameterLists& diameterLists);
 
     // Whether the last run read takes the job's spacing.
     bool SoilSpacing() const { return soil_; }
@@ -55,6 +55,8 @@ private:
 
     const NetworkRequest& request_;
     DiameterLists& diameterLists_;
+    // The sediment of a run whose row gives none, read once.
+    std::int16_t requestSediment_;
     const RowCells* cells_ = nullptr;
     PipeRun* run_ = nullptr;
     bool soil_ = false;

@@ -25,11 +25,28 @@ struct HeldLayout : DrainageLayout {
     std::vector<size_t> excludedRingSizeArray;
 };
 
+bool Continues(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// A message longer than the caller's buffer is cut before the UTF-8 character
+// the cut would fall inside (the file names in it may be in any script), so
+// that the caller never shows half a character. Bytes that are not UTF-8 (more
+// than three continuation bytes in a row) are cut where they fall.
 void Say(const std::string& text, char* message, size_t messageSize) {
     if (message == nullptr || messageSize == 0) {
         return;
     }
-    const size_t length = std::min(text.size(), messageSize - 1);
+    size_t length = std::min(text.size(), messageSize - 1);
+    if (length < text.size()) {
+        size_t start = length;
+        while (start > 0 && length - start < 3 && Continues(text[start])) {
+            --start;
+        }
+        if (!Continues(text[start])) {
+            length = start;
+        }
+    }
     std::memcpy(message, text.data(), length);
     message[length] = '\0';
 }

@@ -96,18 +96,22 @@ TEST_F(DesignAccessibility, EveryCommandHasItsShortcutAndATip) {
     }
 }
 
+// The page the control is on, made the current one.
+void ShowPageOf(QTabWidget* pages, QWidget* control) {
+    for (int page = 0; page < pages->count(); ++page) {
+        if (pages->widget(page)->isAncestorOf(control)) {
+            pages->setCurrentIndex(page);
+        }
+    }
+    QApplication::processEvents();
+}
+
 // The soil's message (why it is not worked out, or what it came to) is text a
 // designer quotes: clicked into, it is selected and copied from the keyboard.
 TEST_F(DesignAccessibility, TheSoilsMessageIsSelectedAndCopiedFromTheKeyboard) {
     OpenWorkedJob();
     auto* soil = Control<QLabel>("lblSoilStatus");
-    auto* pages = Control<QTabWidget>("tabPages");
-    for (int page = 0; page < pages->count(); ++page) {
-        if (pages->widget(page)->isAncestorOf(soil)) {
-            pages->setCurrentIndex(page);
-        }
-    }
-    QApplication::processEvents();
+    ShowPageOf(Control<QTabWidget>("tabPages"), soil);
     ASSERT_TRUE(soil->isVisible());
     ASSERT_FALSE(soil->text().isEmpty());
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -115,6 +119,34 @@ TEST_F(DesignAccessibility, TheSoilsMessageIsSelectedAndCopiedFromTheKeyboard) {
     QTest::keyClick(soil, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(soil, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), soil->text());
+}
+
+// With no mouse at all: Tab goes from the spacing's last figure to the
+// message (and Shift+Tab back), which is then selected and copied, and a
+// screen reader reads it out under a name.
+TEST_F(DesignAccessibility, TabReachesTheSoilsMessage) {
+    OpenWorkedJob();
+    auto* soil = Control<QLabel>("lblSoilStatus");
+    auto* verdict = Control<QLineEdit>("txtPlannedVerdict");
+    ShowPageOf(Control<QTabWidget>("tabPages"), soil);
+    ASSERT_FALSE(soil->text().isEmpty());
+    verdict->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), verdict);
+    QTest::keyClick(verdict, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), soil);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(soil, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(soil, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), soil->text());
+    QTest::keyClick(soil, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), verdict);
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(soil);
+    ASSERT_NE(face, nullptr);
+    const QString name = face->text(QAccessible::Name);
+    EXPECT_FALSE(name.trimmed().isEmpty());
+    EXPECT_TRUE(name.contains(soil->text())) << name.toStdString();
+    EXPECT_FALSE(soil->toolTip().isEmpty());
 }
 
 } // namespace

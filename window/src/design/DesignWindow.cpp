@@ -533,6 +533,8 @@ QWidget* DesignWindow::BuildSoilPage() {
     soilStatus_->setObjectName(QStringLiteral("lblSoilStatus"));
     soilStatus_->setWordWrap(true);
     soilStatus_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    soilStatus_->setToolTip(tr("What the soil came to, or why it is not worked out: select it "
+                               "to copy it"));
     form->addRow(soilStatus_);
     columns->addWidget(answer, 1);
     return widget;
@@ -1662,6 +1664,16 @@ void DesignWindow::ClearMarks() {
     UpdateUnits();
 }
 
+// Qt gives a selectable label click focus only: while it says something, Tab
+// reaches the soil's message too (after the spacing's figures), so that it is
+// selected and copied without a mouse.
+void DesignWindow::SaySoil(const QString& message) {
+    soilStatus_->setText(message);
+    soilStatus_->setAccessibleName(message.isEmpty() ? QString()
+                                                     : tr("Soil message: %1").arg(message));
+    soilStatus_->setFocusPolicy(message.isEmpty() ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
 void DesignWindow::WorkOutSpacing() {
     const bool si = FieldText("job.units") == QStringLiteral("si");
     for (QLineEdit* box :
@@ -1671,17 +1683,17 @@ void DesignWindow::WorkOutSpacing() {
     spacing_.reset();
     const std::optional<job::Job> job = FormJob();
     if (!job) {
-        soilStatus_->setText(tr("Not worked out: %1").arg(status_->text()));
+        SaySoil(tr("Not worked out: %1").arg(status_->text()));
         return;
     }
     if (!job->soil) {
-        soilStatus_->setText(tr("No soil given: the runs' spacings are their own."));
+        SaySoil(tr("No soil given: the runs' spacings are their own."));
         return;
     }
     try {
         spacing_ = job::WorkSpacing(*job);
     } catch (const job::JobError& error) {
-        soilStatus_->setText(tr("Not worked out: %1").arg(FromStd(error.what())));
+        SaySoil(tr("Not worked out: %1").arg(FromStd(error.what())));
         return;
     }
     const auto length = [si](double feet) {
@@ -1693,8 +1705,8 @@ void DesignWindow::WorkOutSpacing() {
         depthD_->setText(length(*spacing_->depth));
     }
     tableHeight_->setText(length(spacing_->answer.waterTableHeight));
-    soilStatus_->setText(tr("Runs whose spacing reads soil take %1 %2.")
-                             .arg(spacingRounded_->text(), si ? tr("m") : tr("feet")));
+    SaySoil(tr("Runs whose spacing reads soil take %1 %2.")
+                .arg(spacingRounded_->text(), si ? tr("m") : tr("feet")));
     const QString planned = plannedSpacing_->text().trimmed();
     if (planned.isEmpty()) {
         return;

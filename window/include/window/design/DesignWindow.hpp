@@ -114,6 +114,7 @@ private:
     // Works every page out again from what the controls hold.
     void WorkOut();
     void WorkOutSpacing();
+    void SaySoil(const QString& message);
     void WorkOutPipe();
     void ShowBill();
     void ShowChart();

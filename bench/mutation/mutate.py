@@ -50,7 +50,7 @@ AREAS = {
                 "work/src/NetworkCommand.cpp", "work/src/NetworkRunReader.cpp"],
     # The network command's streamed path, an area of its own so that the
     # network's seeded samples stay what they were.
-    "streamed": ["work/src/CompactNetwork.cpp"],
+    "stream": ["work/src/CompactNetwork.cpp"],
     "spacing": ["core/src/DrainSpacing.cpp", "core/src/EquivalentDepth.cpp",
                 "core/src/PortableLogarithm.cpp", "core/include/core/BracketedRoot.hpp"],
     "metric": ["core/src/MetricUnits.cpp", "core/include/core/MetricUnits.hpp"],

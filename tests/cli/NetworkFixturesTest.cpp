@@ -65,6 +65,9 @@ TEST(NetworkFixtures, RowsAndBillAsTheEarlierBuildWroteThem) {
 // With a chart to draw, the command holds every run's result (the chart needs
 // them) rather than streaming the rows: the same rows and bill, to the byte.
 TEST(NetworkFixtures, TheSameRowsAndBillWhenAChartIsDrawnBeside) {
+    if (!DRAINAGE_REPORT_BUILT) {
+        GTEST_SKIP() << "this build has no report library";
+    }
     for (const FixtureCase& c : Cases) {
         SCOPED_TRACE(c.expected);
         const std::string bill = TempPath("charted-bill.csv");

@@ -188,6 +188,9 @@ TEST(Network, TheLeastWaterStillDrains) {
     };
     for (const auto& [csv, acres] : cases) {
         for (const bool chart : {false, true}) {
+            if (chart && !DRAINAGE_REPORT_BUILT) {
+                continue; // the chart's path needs the report library
+            }
             std::vector<std::string> arguments = {"network", "-"};
             if (chart) {
                 arguments.insert(arguments.end(), {"--chart", TempPath("least.svg")});
@@ -232,8 +235,6 @@ TEST(Network, ARunThatFailsOnlyWhenSizedStreamedOrHeld) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const CliResult streamed = RunBinary({"network", "-", "--dc", "0.375"}, header + c.rows);
-        const CliResult held = RunBinary(
-            {"network", "-", "--dc", "0.375", "--chart", TempPath("failing.svg")}, header + c.rows);
         EXPECT_EQ(streamed.status, 0) << streamed.err;
         const auto results = ResultsById(streamed.out);
         std::map<std::string, std::string> statuses;
@@ -241,6 +242,11 @@ TEST(Network, ARunThatFailsOnlyWhenSizedStreamedOrHeld) {
             statuses[id] = fields.back();
         }
         EXPECT_EQ(statuses, c.statuses);
+        if (!DRAINAGE_REPORT_BUILT) {
+            continue; // every result is held only for a chart, which needs the report library
+        }
+        const CliResult held = RunBinary(
+            {"network", "-", "--dc", "0.375", "--chart", TempPath("failing.svg")}, header + c.rows);
         EXPECT_EQ(held.out, streamed.out);
         EXPECT_EQ(held.err, streamed.err);
         EXPECT_EQ(held.status, streamed.status);
